@@ -1,0 +1,38 @@
+# Entry points. `make play` and `make test` install what is missing, then build.
+JOBS ?= $(shell nproc)
+BUILD ?= build
+ASAN_BUILD ?= build-asan
+CMAKE_FLAGS ?=
+
+.PHONY: deps configure build play test test-normal test-asan bench format clean
+
+deps:
+	@bash scripts/install-deps.sh
+
+configure: deps
+	@cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CMAKE_FLAGS) >/dev/null
+
+build: configure
+	@cmake --build $(BUILD) -j $(JOBS)
+
+play: build
+	@bash scripts/play.sh $(BUILD) $(ARGS)
+
+test: deps
+	@bash scripts/run-tests.sh $(BUILD) normal
+	@bash scripts/run-tests.sh $(ASAN_BUILD) asan
+
+test-normal: deps
+	@bash scripts/run-tests.sh $(BUILD) normal
+
+test-asan: deps
+	@bash scripts/run-tests.sh $(ASAN_BUILD) asan
+
+bench: deps
+	@bash scripts/run-bench.sh build-release
+
+format:
+	@git ls-files '*.cpp' '*.h' | xargs clang-format -i
+
+clean:
+	@rm -rf $(BUILD) $(ASAN_BUILD) build-release

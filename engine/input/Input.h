@@ -1,0 +1,70 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/core/Event.h"
+#include "engine/core/Math.h"
+#include "engine/input/InputEvent.h"
+
+namespace engine {
+
+enum class TouchPhase { Began, Moved, Stationary, Ended, Cancelled };
+
+struct Touch {
+    int fingerId = 0;
+    Vec2 position;       // screen pixels, origin bottom left
+    Vec2 deltaPosition;  // since the last frame
+    TouchPhase phase = TouchPhase::Began;
+};
+
+/// This frame's input: touches with phases, the primary mouse button, the back key and the
+/// pointer. Built once per frame from the events of the source and of inject().
+/// A press and release within one frame are spread over two frames, so no tap is lost.
+class Input {
+public:
+    /// The backend that is polled each frame; not owned, may be null.
+    void setSource(InputSource* source) { source_ = source; }
+    /// Adds an event for the next frame (tests, the window backend).
+    void inject(const InputEvent& event) { injected_.push_back(event); }
+
+    /// Screen size in pixels (headless: the size the runner sets).
+    Vec2 screenSize() const { return screen_; }
+    void setScreenSize(Vec2 pixels) { screen_ = pixels; }
+
+    const std::vector<Touch>& touches() const { return touches_; }
+    int touchCount() const { return static_cast<int>(touches_.size()); }
+
+    /// Primary button went down this frame / is held / went up this frame.
+    bool mouseButtonDown() const { return mouseDown_; }
+    bool mouseButton() const { return mouseHeld_; }
+    bool mouseButtonUp() const { return mouseUp_; }
+    Vec2 mousePosition() const { return mousePosition_; }
+
+    /// The back key (Escape, Android back) went down this frame.
+    bool backKeyDown() const { return backDown_; }
+    bool hasFocus() const { return focus_; }
+    /// Fired when the application gains (true) or loses (false) the focus.
+    Event<bool> focusChanged;
+
+    /// Engine side: builds this frame's state.
+    void beginFrame(double realTime);
+
+private:
+    void apply(const InputEvent& e);
+    void applyTouch(const InputEvent& e);
+    void applyMouse(const InputEvent& e);
+    Touch* findTouch(int finger);
+
+    InputSource* source_ = nullptr;
+    std::vector<InputEvent> injected_;
+    std::vector<InputEvent> deferred_;  // releases that must wait one frame
+    std::vector<InputEvent> scratch_;
+    std::vector<Touch> touches_;
+    Vec2 screen_{540, 960};
+    Vec2 mousePosition_;
+    bool mouseDown_ = false, mouseHeld_ = false, mouseUp_ = false;
+    bool backDown_ = false;
+    bool focus_ = true;
+};
+
+}  // namespace engine

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/core/Math.h"
+
+namespace engine {
+
+/// One raw input event from a backend (window, script, test). Positions are in screen
+/// pixels with the origin at the bottom left and y pointing up.
+struct InputEvent {
+    enum class Type {
+        TouchDown,
+        TouchMove,
+        TouchUp,
+        TouchCancel,
+        MouseDown,
+        MouseMove,
+        MouseUp,
+        BackKey,
+        FocusGained,
+        FocusLost,
+    };
+    Type type = Type::MouseMove;
+    int finger = 0;
+    Vec2 position;
+};
+
+/// Where input comes from. poll() appends every event that happened up to `realTime`.
+class InputSource {
+public:
+    virtual ~InputSource() = default;
+    virtual void poll(double realTime, std::vector<InputEvent>& out) = 0;
+};
+
+}  // namespace engine

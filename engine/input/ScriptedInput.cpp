@@ -1,0 +1,102 @@
+#include "engine/input/ScriptedInput.h"
+
+#include <cmath>
+#include <fstream>
+#include <sstream>
+
+namespace engine {
+namespace {
+
+bool parseNumber(const std::string& word, double& out) {
+    std::size_t used = 0;
+    try {
+        out = std::stod(word, &used);
+    } catch (...) {
+        return false;
+    }
+    return used == word.size() && std::isfinite(out);
+}
+
+InputEvent::Type touchTypeOf(const std::string& verb, int line) {
+    if (verb == "down") return InputEvent::Type::TouchDown;
+    if (verb == "move") return InputEvent::Type::TouchMove;
+    if (verb == "up") return InputEvent::Type::TouchUp;
+    if (verb == "back") return InputEvent::Type::BackKey;
+    throw InputScriptError(line, "unknown event '" + verb + "' (expected down, move, up or back)");
+}
+
+float parseFraction(const std::string& word, const char* axis, int line) {
+    double v = 0;
+    if (!parseNumber(word, v) || v < 0 || v > 1) {
+        throw InputScriptError(line, std::string(axis) + " must be a number from 0 to 1, got '" +
+                                         word + "'");
+    }
+    return static_cast<float>(v);
+}
+
+ScriptedInput::Step parseLine(const std::vector<std::string>& words, int line, double previous) {
+    ScriptedInput::Step step;
+    if (!parseNumber(words[0], step.time) || step.time < 0) {
+        throw InputScriptError(line, "time must be a number of seconds, got '" + words[0] + "'");
+    }
+    if (step.time < previous) throw InputScriptError(line, "time goes backwards");
+    if (words.size() < 2) throw InputScriptError(line, "missing event after the time");
+    step.type = touchTypeOf(words[1], line);
+    const std::size_t expected = step.type == InputEvent::Type::BackKey ? 2 : 4;
+    if (words.size() != expected) {
+        throw InputScriptError(line, "'" + words[1] + "' takes " +
+                                         (expected == 2 ? "no position" : "a position X Y"));
+    }
+    if (expected == 4) {
+        step.x = parseFraction(words[2], "X", line);
+        step.y = parseFraction(words[3], "Y", line);
+    }
+    return step;
+}
+
+}  // namespace
+
+std::vector<ScriptedInput::Step> ScriptedInput::parse(const std::string& text) {
+    std::vector<Step> steps;
+    std::istringstream in(text);
+    std::string raw;
+    int line = 0;
+    while (std::getline(in, raw)) {
+        ++line;
+        std::istringstream words(raw);
+        std::vector<std::string> w;
+        for (std::string s; words >> s;) w.push_back(s);
+        if (w.empty() || w[0][0] == '#') continue;
+        steps.push_back(parseLine(w, line, steps.empty() ? 0 : steps.back().time));
+    }
+    return steps;
+}
+
+std::vector<ScriptedInput::Step> ScriptedInput::parseFile(const std::string& path) {
+    std::ifstream f(path);
+    if (!f) throw std::runtime_error("cannot read input file '" + path + "'");
+    std::stringstream buffer;
+    buffer << f.rdbuf();
+    return parse(buffer.str());
+}
+
+ScriptedInput::ScriptedInput(std::vector<Step> steps, Vec2 screenSize, Device device)
+    : steps_(std::move(steps)), screen_(screenSize), device_(device) {}
+
+void ScriptedInput::poll(double realTime, std::vector<InputEvent>& out) {
+    using T = InputEvent::Type;
+    while (next_ < steps_.size() && steps_[next_].time <= realTime + 1e-9) {
+        const Step& s = steps_[next_++];
+        InputEvent e;
+        e.type = s.type;
+        e.position = {s.x * screen_.x, (1.0f - s.y) * screen_.y};
+        if (device_ == Device::Mouse) {
+            if (s.type == T::TouchDown) e.type = T::MouseDown;
+            if (s.type == T::TouchMove) e.type = T::MouseMove;
+            if (s.type == T::TouchUp) e.type = T::MouseUp;
+        }
+        out.push_back(e);
+    }
+}
+
+}  // namespace engine

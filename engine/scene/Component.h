@@ -1,0 +1,76 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+
+#include "engine/core/Handle.h"
+#include "engine/scene/Collision.h"
+#include "engine/sched/Routine.h"
+
+namespace engine {
+
+class Engine;
+class GameObject;
+class Transform;
+
+/// A behaviour attached to a game object. The engine calls its hooks in this order: awake (at
+/// creation), onEnable (when it becomes active and enabled), start (once, before its first fixed
+/// step and update), fixedUpdate, update, lateUpdate each frame, onDisable, onDestroy.
+class Component : public Object {
+public:
+    ~Component() override = default;
+
+    GameObject& gameObject() const { return *owner_; }
+    Transform& transform() const;
+    Engine& engine() const;
+
+    bool enabled() const { return enabled_; }
+    /// Enables or disables this component; runs onEnable or onDisable when that changes
+    /// whether it is active and enabled.
+    void setEnabled(bool on);
+    /// True when enabled and its object is active in the hierarchy.
+    bool isActiveAndEnabled() const;
+    bool started() const { return started_; }
+
+    /// Starts a routine owned by this component: it runs at once up to its first wait, and stops
+    /// when this component is disabled or destroyed. Returns 0 when the component is inactive.
+    RoutineId startRoutine(Routine routine);
+    void stopRoutine(RoutineId id);
+    void stopAllRoutines();
+
+    /// Calls `fn` after `delaySeconds` of game time (or real time), unless this component is
+    /// disabled or destroyed first. A negative or non-finite delay schedules nothing (returns 0).
+    std::uint64_t invoke(float delaySeconds, std::function<void()> fn, bool realTime = false);
+    void cancelInvoke(std::uint64_t id);
+    void cancelAllInvokes();
+
+    // Hooks. Physics and rendering call the contact and visibility hooks.
+    virtual void awake() {}
+    virtual void onEnable() {}
+    virtual void start() {}
+    virtual void fixedUpdate() {}
+    virtual void update() {}
+    virtual void lateUpdate() {}
+    virtual void onDisable() {}
+    virtual void onDestroy() {}
+    virtual void onCollisionEnter(const Collision&) {}
+    virtual void onTriggerEnter(const Collision&) {}
+    virtual void onTriggerStay(const Collision&) {}
+    virtual void onTriggerExit(const Collision&) {}
+    virtual void onBecameVisible() {}
+
+private:
+    friend class GameObject;
+    friend class Engine;
+
+    GameObject* owner_ = nullptr;
+    bool enabled_ = true;
+    bool awoken_ = false;
+    bool enableHookActive_ = false;  // onEnable ran without its onDisable yet
+    bool started_ = false;
+    bool destroyed_ = false;
+    bool markedForDestroy_ = false;
+    std::uint64_t creationIndex_ = 0;
+};
+
+}  // namespace engine

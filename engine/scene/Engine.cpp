@@ -1,0 +1,352 @@
+#include "engine/scene/Engine.h"
+
+#include <algorithm>
+
+#include "engine/core/Log.h"
+
+namespace engine {
+
+Engine::Engine() : scheduler_(clock_) {}
+
+Engine::~Engine() {
+    // Tear down like a final scene unload: every object gets its disable and destroy hooks.
+    for (auto& o : objects_) {
+        if (o && !o->parent_) markForDestroy(o.get());
+    }
+    processDestruction();
+    tweens_.killAll();
+}
+
+// ---- frame ----
+
+void Engine::tick(float realDeltaSeconds) {
+    inFrame_ = true;
+    clock_.beginFrame(realDeltaSeconds);
+    for (EngineSystem* s : systems_) s->frameBegin(*this);
+    input_.beginFrame(clock_.realTime());
+    runStartPhase();
+    runFixedSteps();
+    forEachLiveComponent([](Component* c) { c->update(); });
+    scheduler_.runFramePhase();
+    forEachLiveComponent([](Component* c) { c->lateUpdate(); });
+    tweens_.advance(clock_.deltaTime(), clock_.unscaledDeltaTime());
+    for (EngineSystem* s : systems_) s->render(*this);
+    processDestruction();
+    if (!pendingScene_.empty()) {
+        std::string name;
+        name.swap(pendingScene_);
+        performSceneLoad(name);
+    }
+    compact();
+    for (EngineSystem* s : systems_) s->frameEnd(*this);
+    inFrame_ = false;
+}
+
+template <typename Hook>
+void Engine::forEachLiveComponent(Hook hook) {
+    // Components added during the pass wait for their start next frame.
+    const std::size_t n = components_.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        Component* c = components_[i];
+        if (c && c->started_ && c->isActiveAndEnabled()) hook(c);
+    }
+}
+
+void Engine::runStartPhase() {
+    std::vector<Component*> pending;
+    pending.swap(unstarted_);
+    for (Component* c : pending) {
+        if (!c || c->destroyed_ || c->started_) continue;
+        if (!c->awoken_ || !c->isActiveAndEnabled()) {
+            unstarted_.push_back(c);  // starts once it is active
+            continue;
+        }
+        c->started_ = true;
+        c->start();
+    }
+}
+
+void Engine::runFixedSteps() {
+    while (clock_.nextFixedStep()) {
+        forEachLiveComponent([](Component* c) { c->fixedUpdate(); });
+        for (EngineSystem* s : systems_) s->fixedStep(*this, clock_.fixedDeltaTime());
+        scheduler_.runFixedStepPhase();
+    }
+}
+
+// ---- creation ----
+
+GameObject* Engine::createObject(std::string name, GameObject* parent) {
+    objects_.push_back(std::make_unique<GameObject>(*this, std::move(name)));
+    GameObject* o = objects_.back().get();
+    if (parent) o->setParent(parent, false);
+    return o;
+}
+
+GameObject* Engine::instantiate(const Template& t, GameObject* parent) {
+    if (!t.valid()) {
+        Log::error("instantiate: template '{}' has no recipe", t.name);
+        return nullptr;
+    }
+    beginConstruction();
+    GameObject* root = createObject(t.name, parent);
+    try {
+        t.build(*root);
+    } catch (...) {
+        endConstruction();
+        throw;
+    }
+    endConstruction();
+    return root;
+}
+
+GameObject* Engine::instantiate(const Template& t, Vec3 worldPosition, float worldRotation,
+                                GameObject* parent) {
+    // Place the object before its create hooks run, as they may read the placement.
+    Template placed{t.name, [&t, worldPosition, worldRotation](GameObject& root) {
+                        t.build(root);
+                        root.transform().setPosition(worldPosition);
+                        root.transform().setRotation(worldRotation);
+                    }};
+    if (!t.valid()) placed.build = nullptr;
+    return instantiate(placed, parent);
+}
+
+void Engine::beginConstruction() { pendingAwake_.emplace_back(); }
+
+void Engine::endConstruction() {
+    if (pendingAwake_.empty()) return;
+    std::vector<Component*> batch = std::move(pendingAwake_.back());
+    pendingAwake_.pop_back();
+    for (Component* c : batch) {
+        if (!pendingAwake_.empty()) {
+            pendingAwake_.back().push_back(c);  // an outer scope will wake it
+        } else if (!c->destroyed_) {
+            awaken(c);
+        }
+    }
+}
+
+void Engine::componentAttached(Component* c) {
+    c->creationIndex_ = nextComponentIndex_++;
+    components_.push_back(c);
+    unstarted_.push_back(c);
+    if (c->owner_->markedForDestroy_) c->markedForDestroy_ = true;
+    if (pendingAwake_.empty()) {
+        awaken(c);
+    } else {
+        pendingAwake_.back().push_back(c);
+    }
+}
+
+void Engine::awaken(Component* c) {
+    c->awoken_ = true;
+    c->awake();
+    if (!c->destroyed_ && c->isActiveAndEnabled() && !c->enableHookActive_) runEnableHook(c);
+}
+
+void Engine::runEnableHook(Component* c) {
+    if (c->enableHookActive_ || !c->awoken_ || c->destroyed_) return;
+    c->enableHookActive_ = true;
+    c->onEnable();
+}
+
+void Engine::runDisableHook(Component* c) {
+    if (!c->enableHookActive_) return;
+    c->enableHookActive_ = false;
+    c->onDisable();
+    scheduler_.stopOwnedBy(c);
+}
+
+void Engine::activationChanged(GameObject& root, bool nowActive) {
+    std::vector<GameObject*> subtree;
+    collectSubtree(&root, subtree);
+    for (GameObject* o : subtree) {
+        // A child that is inactive itself does not change.
+        if (nowActive != o->activeInHierarchy()) continue;
+        for (auto& c : o->components_) {
+            if (nowActive && c->isActiveAndEnabled()) runEnableHook(c.get());
+            if (!nowActive) runDisableHook(c.get());
+        }
+    }
+}
+
+// ---- destruction ----
+
+void Engine::markForDestroy(GameObject* object) {
+    if (object->markedForDestroy_) return;
+    object->markedForDestroy_ = true;
+    for (auto& c : object->components_) c->markedForDestroy_ = true;
+    for (GameObject* child : object->children_) markForDestroy(child);
+}
+
+void Engine::destroy(GameObject* object) {
+    if (!object || !object->lifeToken().alive() || object->markedForDestroy_) return;
+    markForDestroy(object);
+    destroyQueue_.push_back(object);
+    if (!inFrame_) processDestruction();
+}
+
+void Engine::destroy(GameObject* object, float delaySeconds) {
+    if (!object) return;
+    Handle<GameObject> h(object);
+    // The engine owns this call, so it outlives the object's own components.
+    scheduler_.invoke(delaySeconds, [this, h] {
+        if (h) destroy(h.get());
+    }, nullptr);
+}
+
+void Engine::destroy(Component* component) {
+    if (!component || component->destroyed_ || component->markedForDestroy_) return;
+    component->markedForDestroy_ = true;
+    componentDestroyQueue_.push_back(component);
+    if (!inFrame_) processDestruction();
+}
+
+void Engine::collectSubtree(GameObject* root, std::vector<GameObject*>& out) {
+    out.push_back(root);
+    for (GameObject* child : root->children_) collectSubtree(child, out);
+}
+
+void Engine::finishComponent(Component* c) {
+    c->destroyed_ = true;
+    if (c->awoken_) c->onDestroy();
+    scheduler_.stopOwnedBy(c);
+    tweens_.killAll(c);
+    c->life_.kill();
+    // The list is in creation order, so the component is found by its creation index.
+    auto it = std::lower_bound(
+        components_.begin(), components_.end(), c->creationIndex_,
+        [](Component* x, std::uint64_t idx) { return !x || x->creationIndex_ < idx; });
+    if (it == components_.end() || *it != c) it = std::find(components_.begin(), components_.end(), c);
+    if (it != components_.end()) *it = nullptr;
+    std::erase(unstarted_, c);
+    for (auto& batch : pendingAwake_) std::erase(batch, c);
+    needsCompact_ = true;
+}
+
+void Engine::destroyNow(GameObject* object) {
+    if (!object->lifeToken().alive()) return;
+    std::vector<GameObject*> subtree;
+    collectSubtree(object, subtree);
+    for (GameObject* o : subtree) {
+        for (auto& c : o->components_) runDisableHook(c.get());
+    }
+    for (GameObject* o : subtree) {
+        for (auto& c : o->components_) {
+            if (!c->destroyed_) finishComponent(c.get());
+        }
+        tweens_.killAll(o);
+        scheduler_.stopOwnedBy(o);
+        o->life_.kill();
+    }
+    if (object->parent_) object->parent_->removeChild(object);
+    object->parent_ = nullptr;
+    // The objects are freed by compact(), after every hook of the frame has run.
+    needsCompact_ = true;
+}
+
+void Engine::destroyComponentNow(Component* c) {
+    if (c->destroyed_) return;
+    runDisableHook(c);
+    finishComponent(c);
+    auto& list = c->owner_->components_;
+    auto it = std::find_if(list.begin(), list.end(),
+                           [c](const std::unique_ptr<Component>& p) { return p.get() == c; });
+    if (it != list.end()) list.erase(it);
+}
+
+void Engine::processDestruction() {
+    // Destroy hooks may destroy more; keep going until nothing is queued.
+    while (!destroyQueue_.empty() || !componentDestroyQueue_.empty()) {
+        std::vector<Component*> comps;
+        comps.swap(componentDestroyQueue_);
+        for (Component* c : comps) {
+            if (c->owner_ && !c->owner_->markedForDestroy_) destroyComponentNow(c);
+        }
+        std::vector<GameObject*> objs;
+        objs.swap(destroyQueue_);
+        for (GameObject* o : objs) destroyNow(o);
+    }
+}
+
+void Engine::compact() {
+    if (!needsCompact_) return;
+    needsCompact_ = false;
+    std::erase(components_, nullptr);
+    std::erase_if(objects_, [](const std::unique_ptr<GameObject>& o) {
+        return !o || !o->lifeToken().alive();
+    });
+}
+
+void Engine::dontDestroyOnLoad(GameObject* object) {
+    if (!object || !object->lifeToken().alive()) return;
+    if (object->parent_) object->setParent(nullptr);
+    object->survivesSceneLoad_ = true;
+}
+
+GameObject* Engine::find(std::string_view name) const {
+    for (const auto& o : objects_) {
+        if (o && !o->markedForDestroy_ && o->name() == name && o->activeInHierarchy())
+            return o.get();
+    }
+    return nullptr;
+}
+
+std::size_t Engine::objectCount() const {
+    return static_cast<std::size_t>(std::count_if(
+        objects_.begin(), objects_.end(), [](const auto& o) { return o && o->lifeToken().alive(); }));
+}
+
+// ---- scenes ----
+
+void Engine::registerScene(std::string name, SceneBuilder builder) {
+    scenes_[std::move(name)] = std::move(builder);
+}
+
+bool Engine::hasScene(std::string_view name) const { return scenes_.find(name) != scenes_.end(); }
+
+bool Engine::loadScene(const std::string& name) {
+    if (!hasScene(name)) {
+        Log::error("cannot load scene '{}': no scene has that name", name);
+        return false;
+    }
+    if (inFrame_) {
+        pendingScene_ = name;
+    } else {
+        performSceneLoad(name);
+        compact();
+    }
+    return true;
+}
+
+void Engine::performSceneLoad(const std::string& name) {
+    for (auto& o : objects_) {
+        if (o && !o->parent_ && !o->survivesSceneLoad_) markForDestroy(o.get());
+    }
+    for (auto& o : objects_) {
+        if (o && !o->parent_ && o->markedForDestroy_) destroyQueue_.push_back(o.get());
+    }
+    processDestruction();
+    compact();
+    currentScene_ = name;
+    clock_.markSceneLoaded();
+    beginConstruction();
+    try {
+        scenes_.find(name)->second(*this);
+    } catch (...) {
+        endConstruction();
+        throw;
+    }
+    endConstruction();
+    sceneLoaded.invoke(name);
+}
+
+void Engine::addSystem(EngineSystem* system) {
+    if (system && std::find(systems_.begin(), systems_.end(), system) == systems_.end())
+        systems_.push_back(system);
+}
+
+void Engine::removeSystem(EngineSystem* system) { std::erase(systems_, system); }
+
+}  // namespace engine

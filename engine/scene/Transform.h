@@ -1,0 +1,54 @@
+#pragma once
+
+#include "engine/core/Math.h"
+
+namespace engine {
+
+class GameObject;
+
+/// Placement of a game object relative to its parent: position, rotation about z in degrees,
+/// and scale. World values compose the parents' placements.
+class Transform {
+public:
+    explicit Transform(GameObject& owner) : owner_(owner) {}
+
+    GameObject& gameObject() const { return owner_; }
+
+    Vec3 localPosition() const { return localPosition_; }
+    void setLocalPosition(Vec3 p) { localPosition_ = p; }
+    /// Degrees counter-clockwise about z, relative to the parent.
+    float localRotation() const { return localRotation_; }
+    void setLocalRotation(float degrees) { localRotation_ = degrees; }
+    Vec3 localScale() const { return localScale_; }
+    void setLocalScale(Vec3 s) { localScale_ = s; }
+
+    Vec3 position() const;
+    void setPosition(Vec3 world);
+    /// World rotation in degrees about z.
+    float rotation() const;
+    void setRotation(float worldDegrees);
+    /// The product of the scales of this object and all its parents.
+    Vec3 lossyScale() const;
+
+    /// Turns the object by `degrees` about z (relative to its current rotation).
+    void rotate(float degrees) { localRotation_ += degrees; }
+    void translate(Vec3 worldDelta) { setPosition(position() + worldDelta); }
+
+    /// Converts a point from this object's local space to world space, and back.
+    Vec3 transformPoint(Vec3 local) const;
+    Vec3 inverseTransformPoint(Vec3 world) const;
+
+    /// The object's "up" direction in world space.
+    Vec2 up() const { return Vec2{0, 1}.rotated(rotation()); }
+    Vec2 right() const { return Vec2{1, 0}.rotated(rotation()); }
+
+private:
+    const Transform* parentTransform() const;
+
+    GameObject& owner_;
+    Vec3 localPosition_{};
+    float localRotation_ = 0;
+    Vec3 localScale_{1, 1, 1};
+};
+
+}  // namespace engine

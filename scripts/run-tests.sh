@@ -1,0 +1,23 @@
+#!/usr/bin/env bash
+# Builds the project in DIR and runs every test there. KIND is "normal" or "asan"
+# (AddressSanitizer and UndefinedBehaviorSanitizer).
+set -euo pipefail
+dir=${1:?build folder}
+kind=${2:?normal or asan}
+jobs=$(nproc)
+
+flags=(-DCMAKE_BUILD_TYPE=RelWithDebInfo)
+if [ "$kind" = asan ]; then
+  flags=(-DCMAKE_BUILD_TYPE=Debug -DHALVO_SANITIZE=ON)
+fi
+
+echo "== $kind build in $dir"
+cmake -S . -B "$dir" "${flags[@]}" >/dev/null
+cmake --build "$dir" -j "$jobs"
+
+export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1}
+export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
+export ALSOFT_DRIVERS=null
+export SDL_AUDIODRIVER=dummy
+echo "== $kind tests"
+ctest --test-dir "$dir" --no-tests=error --output-on-failure -j "$jobs"
