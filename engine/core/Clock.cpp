@@ -5,7 +5,8 @@
 namespace engine {
 
 void Clock::beginFrame(float realDelta) {
-    if (!(realDelta >= 0) || !std::isfinite(realDelta)) realDelta = 0;
+    if (!(realDelta >= 0) || !std::isfinite(realDelta))
+        realDelta = 0;
     ++frameCount_;
     unscaledDelta_ = realDelta;
     deltaTime_ = realDelta * timeScale_;
@@ -17,7 +18,8 @@ void Clock::beginFrame(float realDelta) {
 
 bool Clock::nextFixedStep() {
     // A tiny tolerance keeps 1/60 s frames from drifting a step late through rounding.
-    if (fixedAccumulator_ + 1e-9 < fixedDelta_) return false;
+    if (fixedAccumulator_ + 1e-9 < fixedDelta_)
+        return false;
     if (stepsThisFrame_ >= maxCatchUp_) {
         // Too far behind: drop the backlog rather than spiral.
         fixedAccumulator_ = 0;

@@ -33,7 +33,8 @@ public:
     void setTimeScale(float scale) { timeScale_ = scale < 0 ? 0 : scale; }
     /// Sets the fixed step in game seconds; values of 0 or below are ignored.
     void setFixedDeltaTime(float step) {
-        if (step > 0) fixedDelta_ = step;
+        if (step > 0)
+            fixedDelta_ = step;
     }
     /// Most fixed steps one frame may run to catch up.
     int maxCatchUpSteps() const { return maxCatchUp_; }

@@ -20,7 +20,8 @@ public:
 
     /// Adds a handler at the end; returns the id that removes it.
     SubscriptionId add(Handler handler) {
-        if (!handler) return 0;
+        if (!handler)
+            return 0;
         SubscriptionId id = ++lastId_;
         entries_ = copyOnWrite();
         entries_->push_back({id, std::make_shared<Handler>(std::move(handler))});
@@ -29,7 +30,8 @@ public:
 
     /// Removes the subscription with this id; unknown ids are ignored. Returns whether one went.
     bool remove(SubscriptionId id) {
-        if (!entries_) return false;
+        if (!entries_)
+            return false;
         for (std::size_t i = 0; i < entries_->size(); ++i) {
             if ((*entries_)[i].id == id) {
                 entries_ = copyOnWrite();
@@ -47,9 +49,11 @@ public:
     /// Calls every handler in subscription order. A handler that throws stops the invocation
     /// and the exception reaches the caller.
     void invoke(Args... args) const {
-        if (!entries_) return;
+        if (!entries_)
+            return;
         auto snapshot = entries_;  // keeps this list alive even if handlers change the event
-        for (const auto& e : *snapshot) (*e.handler)(args...);
+        for (const auto& e : *snapshot)
+            (*e.handler)(args...);
     }
     void operator()(Args... args) const { invoke(args...); }
 
@@ -62,8 +66,10 @@ private:
 
     // The list is shared with running invocations; change a private copy when it is.
     std::shared_ptr<List> copyOnWrite() {
-        if (!entries_) return std::make_shared<List>();
-        if (entries_.use_count() == 1) return entries_;
+        if (!entries_)
+            return std::make_shared<List>();
+        if (entries_.use_count() == 1)
+            return entries_;
         return std::make_shared<List>(*entries_);
     }
 
@@ -91,7 +97,8 @@ public:
     }
     ~ScopedSubscription() { reset(); }
     void reset() {
-        if (release_) release_();
+        if (release_)
+            release_();
         release_ = nullptr;
     }
 

@@ -29,12 +29,19 @@ const char* prefix(LogLevel level) {
 
 }  // namespace
 
-bool Log::enabled() { return gEnabled; }
-void Log::setEnabled(bool on) { gEnabled = on; }
-void Log::setSink(Sink s) { sink() = std::move(s); }
+bool Log::enabled() {
+    return gEnabled;
+}
+void Log::setEnabled(bool on) {
+    gEnabled = on;
+}
+void Log::setSink(Sink s) {
+    sink() = std::move(s);
+}
 
 void Log::write(LogLevel level, std::string_view text) {
-    if (!gEnabled) return;
+    if (!gEnabled)
+        return;
     if (sink()) {
         sink()(level, text);
         return;

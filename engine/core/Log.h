@@ -27,15 +27,18 @@ public:
 
     template <typename... Args>
     static void message(fmt::format_string<Args...> f, Args&&... args) {
-        if (enabled()) write(LogLevel::Message, fmt::format(f, std::forward<Args>(args)...));
+        if (enabled())
+            write(LogLevel::Message, fmt::format(f, std::forward<Args>(args)...));
     }
     template <typename... Args>
     static void warning(fmt::format_string<Args...> f, Args&&... args) {
-        if (enabled()) write(LogLevel::Warning, fmt::format(f, std::forward<Args>(args)...));
+        if (enabled())
+            write(LogLevel::Warning, fmt::format(f, std::forward<Args>(args)...));
     }
     template <typename... Args>
     static void error(fmt::format_string<Args...> f, Args&&... args) {
-        if (enabled()) write(LogLevel::Error, fmt::format(f, std::forward<Args>(args)...));
+        if (enabled())
+            write(LogLevel::Error, fmt::format(f, std::forward<Args>(args)...));
     }
 };
 

@@ -3,7 +3,9 @@
 namespace engine {
 namespace {
 
-std::uint32_t rotl(std::uint32_t x, int k) { return (x << k) | (x >> (32 - k)); }
+std::uint32_t rotl(std::uint32_t x, int k) {
+    return (x << k) | (x >> (32 - k));
+}
 
 // splitmix32 spreads a small seed over the whole state.
 std::uint32_t splitmix(std::uint32_t& x) {
@@ -17,7 +19,8 @@ std::uint32_t splitmix(std::uint32_t& x) {
 
 void RandomSource::reseed(std::uint32_t seed) {
     std::uint32_t x = seed;
-    for (auto& s : s_) s = splitmix(x);
+    for (auto& s : s_)
+        s = splitmix(x);
 }
 
 std::uint32_t RandomSource::nextU32() {
@@ -33,7 +36,8 @@ std::uint32_t RandomSource::nextU32() {
 }
 
 int RandomSource::range(int min, int max) {
-    if (max <= min) return min;
+    if (max <= min)
+        return min;
     const std::uint64_t span = static_cast<std::uint64_t>(static_cast<std::int64_t>(max) - min);
     // Multiply-shift maps 32 random bits onto the span without a modulo's bias towards low values.
     const std::uint64_t pick = (static_cast<std::uint64_t>(nextU32()) * span) >> 32;
@@ -45,6 +49,8 @@ float RandomSource::value01() {
     return static_cast<float>(nextU32() >> 8) / 16777215.0f;
 }
 
-float RandomSource::range(float min, float max) { return min + (max - min) * value01(); }
+float RandomSource::range(float min, float max) {
+    return min + (max - min) * value01();
+}
 
 }  // namespace engine

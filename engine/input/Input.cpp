@@ -6,7 +6,8 @@ namespace engine {
 
 Touch* Input::findTouch(int finger) {
     for (auto& t : touches_) {
-        if (t.fingerId == finger) return &t;
+        if (t.fingerId == finger)
+            return &t;
     }
     return nullptr;
 }
@@ -25,12 +26,14 @@ void Input::beginFrame(double realTime) {
 
     scratch_.clear();
     scratch_.swap(deferred_);
-    if (source_) source_->poll(realTime, scratch_);
+    if (source_)
+        source_->poll(realTime, scratch_);
     scratch_.insert(scratch_.end(), injected_.begin(), injected_.end());
     injected_.clear();
     std::vector<InputEvent> events;
     events.swap(scratch_);
-    for (const auto& e : events) apply(e);
+    for (const auto& e : events)
+        apply(e);
 }
 
 void Input::apply(const InputEvent& e) {
@@ -66,16 +69,19 @@ void Input::applyTouch(const InputEvent& e) {
     using T = InputEvent::Type;
     Touch* t = findTouch(e.finger);
     if (e.type == T::TouchDown) {
-        if (t) return;  // already down: a duplicate press changes nothing
+        if (t)
+            return;  // already down: a duplicate press changes nothing
         touches_.push_back({e.finger, e.position, {}, TouchPhase::Began});
         return;
     }
-    if (!t) return;  // a move or release of a finger that never went down
+    if (!t)
+        return;  // a move or release of a finger that never went down
     if (t->phase == TouchPhase::Began && e.type != T::TouchMove) {
         deferred_.push_back(e);  // let the press be seen for a whole frame first
         return;
     }
-    if (t->phase == TouchPhase::Ended || t->phase == TouchPhase::Cancelled) return;
+    if (t->phase == TouchPhase::Ended || t->phase == TouchPhase::Cancelled)
+        return;
     t->deltaPosition += e.position - t->position;
     t->position = e.position;
     if (e.type == T::TouchUp) {
@@ -91,12 +97,14 @@ void Input::applyMouse(const InputEvent& e) {
     using T = InputEvent::Type;
     if (e.type == T::MouseDown) {
         mousePosition_ = e.position;
-        if (mouseHeld_) return;
+        if (mouseHeld_)
+            return;
         mouseDown_ = mouseHeld_ = true;
         return;
     }
     if (e.type == T::MouseUp) {
-        if (!mouseHeld_) return;
+        if (!mouseHeld_)
+            return;
         if (mouseDown_) {
             deferred_.push_back(e);
             return;

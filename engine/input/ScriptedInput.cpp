@@ -18,18 +18,22 @@ bool parseNumber(const std::string& word, double& out) {
 }
 
 InputEvent::Type touchTypeOf(const std::string& verb, int line) {
-    if (verb == "down") return InputEvent::Type::TouchDown;
-    if (verb == "move") return InputEvent::Type::TouchMove;
-    if (verb == "up") return InputEvent::Type::TouchUp;
-    if (verb == "back") return InputEvent::Type::BackKey;
+    if (verb == "down")
+        return InputEvent::Type::TouchDown;
+    if (verb == "move")
+        return InputEvent::Type::TouchMove;
+    if (verb == "up")
+        return InputEvent::Type::TouchUp;
+    if (verb == "back")
+        return InputEvent::Type::BackKey;
     throw InputScriptError(line, "unknown event '" + verb + "' (expected down, move, up or back)");
 }
 
 float parseFraction(const std::string& word, const char* axis, int line) {
     double v = 0;
     if (!parseNumber(word, v) || v < 0 || v > 1) {
-        throw InputScriptError(line, std::string(axis) + " must be a number from 0 to 1, got '" +
-                                         word + "'");
+        throw InputScriptError(
+            line, std::string(axis) + " must be a number from 0 to 1, got '" + word + "'");
     }
     return static_cast<float>(v);
 }
@@ -39,13 +43,15 @@ ScriptedInput::Step parseLine(const std::vector<std::string>& words, int line, d
     if (!parseNumber(words[0], step.time) || step.time < 0) {
         throw InputScriptError(line, "time must be a number of seconds, got '" + words[0] + "'");
     }
-    if (step.time < previous) throw InputScriptError(line, "time goes backwards");
-    if (words.size() < 2) throw InputScriptError(line, "missing event after the time");
+    if (step.time < previous)
+        throw InputScriptError(line, "time goes backwards");
+    if (words.size() < 2)
+        throw InputScriptError(line, "missing event after the time");
     step.type = touchTypeOf(words[1], line);
     const std::size_t expected = step.type == InputEvent::Type::BackKey ? 2 : 4;
     if (words.size() != expected) {
-        throw InputScriptError(line, "'" + words[1] + "' takes " +
-                                         (expected == 2 ? "no position" : "a position X Y"));
+        throw InputScriptError(
+            line, "'" + words[1] + "' takes " + (expected == 2 ? "no position" : "a position X Y"));
     }
     if (expected == 4) {
         step.x = parseFraction(words[2], "X", line);
@@ -65,8 +71,10 @@ std::vector<ScriptedInput::Step> ScriptedInput::parse(const std::string& text) {
         ++line;
         std::istringstream words(raw);
         std::vector<std::string> w;
-        for (std::string s; words >> s;) w.push_back(s);
-        if (w.empty() || w[0][0] == '#') continue;
+        for (std::string s; words >> s;)
+            w.push_back(s);
+        if (w.empty() || w[0][0] == '#')
+            continue;
         steps.push_back(parseLine(w, line, steps.empty() ? 0 : steps.back().time));
     }
     return steps;
@@ -74,7 +82,8 @@ std::vector<ScriptedInput::Step> ScriptedInput::parse(const std::string& text) {
 
 std::vector<ScriptedInput::Step> ScriptedInput::parseFile(const std::string& path) {
     std::ifstream f(path);
-    if (!f) throw std::runtime_error("cannot read input file '" + path + "'");
+    if (!f)
+        throw std::runtime_error("cannot read input file '" + path + "'");
     std::stringstream buffer;
     buffer << f.rdbuf();
     return parse(buffer.str());
@@ -91,9 +100,12 @@ void ScriptedInput::poll(double realTime, std::vector<InputEvent>& out) {
         e.type = s.type;
         e.position = {s.x * screen_.x, (1.0f - s.y) * screen_.y};
         if (device_ == Device::Mouse) {
-            if (s.type == T::TouchDown) e.type = T::MouseDown;
-            if (s.type == T::TouchMove) e.type = T::MouseMove;
-            if (s.type == T::TouchUp) e.type = T::MouseUp;
+            if (s.type == T::TouchDown)
+                e.type = T::MouseDown;
+            if (s.type == T::TouchMove)
+                e.type = T::MouseMove;
+            if (s.type == T::TouchUp)
+                e.type = T::MouseUp;
         }
         out.push_back(e);
     }

@@ -6,19 +6,27 @@
 
 namespace engine {
 
-Transform& Component::transform() const { return owner_->transform(); }
-Engine& Component::engine() const { return owner_->engine(); }
+Transform& Component::transform() const {
+    return owner_->transform();
+}
+Engine& Component::engine() const {
+    return owner_->engine();
+}
 
 bool Component::isActiveAndEnabled() const {
     return enabled_ && !destroyed_ && owner_ && owner_->activeInHierarchy();
 }
 
 void Component::setEnabled(bool on) {
-    if (enabled_ == on || destroyed_) return;
+    if (enabled_ == on || destroyed_)
+        return;
     enabled_ = on;
-    if (!awoken_) return;  // the create hooks will look at the flag
-    if (on && isActiveAndEnabled()) engine().runEnableHook(this);
-    if (!on) engine().runDisableHook(this);
+    if (!awoken_)
+        return;  // the create hooks will look at the flag
+    if (on && isActiveAndEnabled())
+        engine().runEnableHook(this);
+    if (!on)
+        engine().runDisableHook(this);
 }
 
 RoutineId Component::startRoutine(Routine routine) {
@@ -30,7 +38,9 @@ RoutineId Component::startRoutine(Routine routine) {
     return engine().scheduler().start(std::move(routine), this);
 }
 
-void Component::stopRoutine(RoutineId id) { engine().scheduler().stop(id); }
+void Component::stopRoutine(RoutineId id) {
+    engine().scheduler().stop(id);
+}
 void Component::stopAllRoutines() {
     // Delayed calls of this owner are kept: only routines go.
     engine().scheduler().stopRoutinesOf(this);
@@ -44,7 +54,11 @@ std::uint64_t Component::invoke(float delaySeconds, std::function<void()> fn, bo
     return engine().scheduler().invoke(delaySeconds, std::move(fn), this, realTime);
 }
 
-void Component::cancelInvoke(std::uint64_t id) { engine().scheduler().cancelInvoke(id); }
-void Component::cancelAllInvokes() { engine().scheduler().cancelInvokesOf(this); }
+void Component::cancelInvoke(std::uint64_t id) {
+    engine().scheduler().cancelInvoke(id);
+}
+void Component::cancelAllInvokes() {
+    engine().scheduler().cancelInvokesOf(this);
+}
 
 }  // namespace engine

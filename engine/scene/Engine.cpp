@@ -6,14 +6,29 @@
 
 namespace engine {
 
-Engine::Engine() : scheduler_(clock_) {}
+namespace {
+Engine* gCurrent = nullptr;
+}
+
+Engine* Engine::current() {
+    return gCurrent;
+}
+
+Engine::Engine() : scheduler_(clock_) {
+    previousCurrent_ = gCurrent;
+    gCurrent = this;
+}
 
 Engine::~Engine() {
+    if (gCurrent == this)
+        gCurrent = previousCurrent_;
     // Tear down like a final scene unload: every object gets its disable and destroy hooks.
     for (auto& o : objects_) {
-        if (o && !o->parent_) markForDestroy(o.get());
+        if (o && !o->parent_)
+            markForDestroy(o.get());
     }
     processDestruction();
+    compact();
     tweens_.killAll();
 }
 
@@ -22,7 +37,8 @@ Engine::~Engine() {
 void Engine::tick(float realDeltaSeconds) {
     inFrame_ = true;
     clock_.beginFrame(realDeltaSeconds);
-    for (EngineSystem* s : systems_) s->frameBegin(*this);
+    for (EngineSystem* s : systems_)
+        s->frameBegin(*this);
     input_.beginFrame(clock_.realTime());
     runStartPhase();
     runFixedSteps();
@@ -30,7 +46,8 @@ void Engine::tick(float realDeltaSeconds) {
     scheduler_.runFramePhase();
     forEachLiveComponent([](Component* c) { c->lateUpdate(); });
     tweens_.advance(clock_.deltaTime(), clock_.unscaledDeltaTime());
-    for (EngineSystem* s : systems_) s->render(*this);
+    for (EngineSystem* s : systems_)
+        s->render(*this);
     processDestruction();
     if (!pendingScene_.empty()) {
         std::string name;
@@ -38,7 +55,8 @@ void Engine::tick(float realDeltaSeconds) {
         performSceneLoad(name);
     }
     compact();
-    for (EngineSystem* s : systems_) s->frameEnd(*this);
+    for (EngineSystem* s : systems_)
+        s->frameEnd(*this);
     inFrame_ = false;
 }
 
@@ -48,7 +66,8 @@ void Engine::forEachLiveComponent(Hook hook) {
     const std::size_t n = components_.size();
     for (std::size_t i = 0; i < n; ++i) {
         Component* c = components_[i];
-        if (c && c->started_ && c->isActiveAndEnabled()) hook(c);
+        if (c && c->started_ && c->isActiveAndEnabled())
+            hook(c);
     }
 }
 
@@ -56,7 +75,8 @@ void Engine::runStartPhase() {
     std::vector<Component*> pending;
     pending.swap(unstarted_);
     for (Component* c : pending) {
-        if (!c || c->destroyed_ || c->started_) continue;
+        if (!c || c->destroyed_ || c->started_)
+            continue;
         if (!c->awoken_ || !c->isActiveAndEnabled()) {
             unstarted_.push_back(c);  // starts once it is active
             continue;
@@ -69,7 +89,8 @@ void Engine::runStartPhase() {
 void Engine::runFixedSteps() {
     while (clock_.nextFixedStep()) {
         forEachLiveComponent([](Component* c) { c->fixedUpdate(); });
-        for (EngineSystem* s : systems_) s->fixedStep(*this, clock_.fixedDeltaTime());
+        for (EngineSystem* s : systems_)
+            s->fixedStep(*this, clock_.fixedDeltaTime());
         scheduler_.runFixedStepPhase();
     }
 }
@@ -79,7 +100,8 @@ void Engine::runFixedSteps() {
 GameObject* Engine::createObject(std::string name, GameObject* parent) {
     objects_.push_back(std::make_unique<GameObject>(*this, std::move(name)));
     GameObject* o = objects_.back().get();
-    if (parent) o->setParent(parent, false);
+    if (parent)
+        o->setParent(parent, false);
     return o;
 }
 
@@ -108,14 +130,18 @@ GameObject* Engine::instantiate(const Template& t, Vec3 worldPosition, float wor
                         root.transform().setPosition(worldPosition);
                         root.transform().setRotation(worldRotation);
                     }};
-    if (!t.valid()) placed.build = nullptr;
+    if (!t.valid())
+        placed.build = nullptr;
     return instantiate(placed, parent);
 }
 
-void Engine::beginConstruction() { pendingAwake_.emplace_back(); }
+void Engine::beginConstruction() {
+    pendingAwake_.emplace_back();
+}
 
 void Engine::endConstruction() {
-    if (pendingAwake_.empty()) return;
+    if (pendingAwake_.empty())
+        return;
     std::vector<Component*> batch = std::move(pendingAwake_.back());
     pendingAwake_.pop_back();
     for (Component* c : batch) {
@@ -131,7 +157,8 @@ void Engine::componentAttached(Component* c) {
     c->creationIndex_ = nextComponentIndex_++;
     components_.push_back(c);
     unstarted_.push_back(c);
-    if (c->owner_->markedForDestroy_) c->markedForDestroy_ = true;
+    if (c->owner_->markedForDestroy_)
+        c->markedForDestroy_ = true;
     if (pendingAwake_.empty()) {
         awaken(c);
     } else {
@@ -142,17 +169,20 @@ void Engine::componentAttached(Component* c) {
 void Engine::awaken(Component* c) {
     c->awoken_ = true;
     c->awake();
-    if (!c->destroyed_ && c->isActiveAndEnabled() && !c->enableHookActive_) runEnableHook(c);
+    if (!c->destroyed_ && c->isActiveAndEnabled() && !c->enableHookActive_)
+        runEnableHook(c);
 }
 
 void Engine::runEnableHook(Component* c) {
-    if (c->enableHookActive_ || !c->awoken_ || c->destroyed_) return;
+    if (c->enableHookActive_ || !c->awoken_ || c->destroyed_)
+        return;
     c->enableHookActive_ = true;
     c->onEnable();
 }
 
 void Engine::runDisableHook(Component* c) {
-    if (!c->enableHookActive_) return;
+    if (!c->enableHookActive_)
+        return;
     c->enableHookActive_ = false;
     c->onDisable();
     scheduler_.stopOwnedBy(c);
@@ -163,10 +193,13 @@ void Engine::activationChanged(GameObject& root, bool nowActive) {
     collectSubtree(&root, subtree);
     for (GameObject* o : subtree) {
         // A child that is inactive itself does not change.
-        if (nowActive != o->activeInHierarchy()) continue;
+        if (nowActive != o->activeInHierarchy())
+            continue;
         for (auto& c : o->components_) {
-            if (nowActive && c->isActiveAndEnabled()) runEnableHook(c.get());
-            if (!nowActive) runDisableHook(c.get());
+            if (nowActive && c->isActiveAndEnabled())
+                runEnableHook(c.get());
+            if (!nowActive)
+                runDisableHook(c.get());
         }
     }
 }
@@ -174,43 +207,57 @@ void Engine::activationChanged(GameObject& root, bool nowActive) {
 // ---- destruction ----
 
 void Engine::markForDestroy(GameObject* object) {
-    if (object->markedForDestroy_) return;
+    if (object->markedForDestroy_)
+        return;
     object->markedForDestroy_ = true;
-    for (auto& c : object->components_) c->markedForDestroy_ = true;
-    for (GameObject* child : object->children_) markForDestroy(child);
+    for (auto& c : object->components_)
+        c->markedForDestroy_ = true;
+    for (GameObject* child : object->children_)
+        markForDestroy(child);
 }
 
 void Engine::destroy(GameObject* object) {
-    if (!object || !object->lifeToken().alive() || object->markedForDestroy_) return;
+    if (!object || !object->lifeToken().alive() || object->markedForDestroy_)
+        return;
     markForDestroy(object);
     destroyQueue_.push_back(object);
-    if (!inFrame_) processDestruction();
+    if (!inFrame_)
+        processDestruction();
 }
 
 void Engine::destroy(GameObject* object, float delaySeconds) {
-    if (!object) return;
+    if (!object)
+        return;
     Handle<GameObject> h(object);
     // The engine owns this call, so it outlives the object's own components.
-    scheduler_.invoke(delaySeconds, [this, h] {
-        if (h) destroy(h.get());
-    }, nullptr);
+    scheduler_.invoke(
+        delaySeconds,
+        [this, h] {
+            if (h)
+                destroy(h.get());
+        },
+        nullptr);
 }
 
 void Engine::destroy(Component* component) {
-    if (!component || component->destroyed_ || component->markedForDestroy_) return;
+    if (!component || component->destroyed_ || component->markedForDestroy_)
+        return;
     component->markedForDestroy_ = true;
     componentDestroyQueue_.push_back(component);
-    if (!inFrame_) processDestruction();
+    if (!inFrame_)
+        processDestruction();
 }
 
 void Engine::collectSubtree(GameObject* root, std::vector<GameObject*>& out) {
     out.push_back(root);
-    for (GameObject* child : root->children_) collectSubtree(child, out);
+    for (GameObject* child : root->children_)
+        collectSubtree(child, out);
 }
 
 void Engine::finishComponent(Component* c) {
     c->destroyed_ = true;
-    if (c->awoken_) c->onDestroy();
+    if (c->awoken_)
+        c->onDestroy();
     scheduler_.stopOwnedBy(c);
     tweens_.killAll(c);
     c->life_.kill();
@@ -218,42 +265,51 @@ void Engine::finishComponent(Component* c) {
     auto it = std::lower_bound(
         components_.begin(), components_.end(), c->creationIndex_,
         [](Component* x, std::uint64_t idx) { return !x || x->creationIndex_ < idx; });
-    if (it == components_.end() || *it != c) it = std::find(components_.begin(), components_.end(), c);
-    if (it != components_.end()) *it = nullptr;
+    if (it == components_.end() || *it != c)
+        it = std::find(components_.begin(), components_.end(), c);
+    if (it != components_.end())
+        *it = nullptr;
     std::erase(unstarted_, c);
-    for (auto& batch : pendingAwake_) std::erase(batch, c);
+    for (auto& batch : pendingAwake_)
+        std::erase(batch, c);
     needsCompact_ = true;
 }
 
 void Engine::destroyNow(GameObject* object) {
-    if (!object->lifeToken().alive()) return;
+    if (!object->lifeToken().alive())
+        return;
     std::vector<GameObject*> subtree;
     collectSubtree(object, subtree);
     for (GameObject* o : subtree) {
-        for (auto& c : o->components_) runDisableHook(c.get());
+        for (auto& c : o->components_)
+            runDisableHook(c.get());
     }
     for (GameObject* o : subtree) {
         for (auto& c : o->components_) {
-            if (!c->destroyed_) finishComponent(c.get());
+            if (!c->destroyed_)
+                finishComponent(c.get());
         }
         tweens_.killAll(o);
         scheduler_.stopOwnedBy(o);
         o->life_.kill();
     }
-    if (object->parent_) object->parent_->removeChild(object);
+    if (object->parent_)
+        object->parent_->removeChild(object);
     object->parent_ = nullptr;
     // The objects are freed by compact(), after every hook of the frame has run.
     needsCompact_ = true;
 }
 
 void Engine::destroyComponentNow(Component* c) {
-    if (c->destroyed_) return;
+    if (c->destroyed_)
+        return;
     runDisableHook(c);
     finishComponent(c);
     auto& list = c->owner_->components_;
     auto it = std::find_if(list.begin(), list.end(),
                            [c](const std::unique_ptr<Component>& p) { return p.get() == c; });
-    if (it != list.end()) list.erase(it);
+    if (it != list.end())
+        list.erase(it);
 }
 
 void Engine::processDestruction() {
@@ -262,16 +318,19 @@ void Engine::processDestruction() {
         std::vector<Component*> comps;
         comps.swap(componentDestroyQueue_);
         for (Component* c : comps) {
-            if (c->owner_ && !c->owner_->markedForDestroy_) destroyComponentNow(c);
+            if (c->owner_ && !c->owner_->markedForDestroy_)
+                destroyComponentNow(c);
         }
         std::vector<GameObject*> objs;
         objs.swap(destroyQueue_);
-        for (GameObject* o : objs) destroyNow(o);
+        for (GameObject* o : objs)
+            destroyNow(o);
     }
 }
 
 void Engine::compact() {
-    if (!needsCompact_) return;
+    if (!needsCompact_)
+        return;
     needsCompact_ = false;
     std::erase(components_, nullptr);
     std::erase_if(objects_, [](const std::unique_ptr<GameObject>& o) {
@@ -280,8 +339,10 @@ void Engine::compact() {
 }
 
 void Engine::dontDestroyOnLoad(GameObject* object) {
-    if (!object || !object->lifeToken().alive()) return;
-    if (object->parent_) object->setParent(nullptr);
+    if (!object || !object->lifeToken().alive())
+        return;
+    if (object->parent_)
+        object->setParent(nullptr);
     object->survivesSceneLoad_ = true;
 }
 
@@ -294,8 +355,9 @@ GameObject* Engine::find(std::string_view name) const {
 }
 
 std::size_t Engine::objectCount() const {
-    return static_cast<std::size_t>(std::count_if(
-        objects_.begin(), objects_.end(), [](const auto& o) { return o && o->lifeToken().alive(); }));
+    return static_cast<std::size_t>(
+        std::count_if(objects_.begin(), objects_.end(),
+                      [](const auto& o) { return o && o->lifeToken().alive(); }));
 }
 
 // ---- scenes ----
@@ -304,7 +366,9 @@ void Engine::registerScene(std::string name, SceneBuilder builder) {
     scenes_[std::move(name)] = std::move(builder);
 }
 
-bool Engine::hasScene(std::string_view name) const { return scenes_.find(name) != scenes_.end(); }
+bool Engine::hasScene(std::string_view name) const {
+    return scenes_.find(name) != scenes_.end();
+}
 
 bool Engine::loadScene(const std::string& name) {
     if (!hasScene(name)) {
@@ -322,10 +386,12 @@ bool Engine::loadScene(const std::string& name) {
 
 void Engine::performSceneLoad(const std::string& name) {
     for (auto& o : objects_) {
-        if (o && !o->parent_ && !o->survivesSceneLoad_) markForDestroy(o.get());
+        if (o && !o->parent_ && !o->survivesSceneLoad_)
+            markForDestroy(o.get());
     }
     for (auto& o : objects_) {
-        if (o && !o->parent_ && o->markedForDestroy_) destroyQueue_.push_back(o.get());
+        if (o && !o->parent_ && o->markedForDestroy_)
+            destroyQueue_.push_back(o.get());
     }
     processDestruction();
     compact();
@@ -347,6 +413,8 @@ void Engine::addSystem(EngineSystem* system) {
         systems_.push_back(system);
 }
 
-void Engine::removeSystem(EngineSystem* system) { std::erase(systems_, system); }
+void Engine::removeSystem(EngineSystem* system) {
+    std::erase(systems_, system);
+}
 
 }  // namespace engine

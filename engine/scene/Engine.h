@@ -5,6 +5,8 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <typeindex>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/Clock.h"
@@ -69,8 +71,10 @@ public:
     template <typename T>
     T* findObjectOfType() const {
         for (Component* c : components_) {
-            if (!c || c->destroyed_ || !c->isActiveAndEnabled()) continue;
-            if (auto* t = dynamic_cast<T*>(c)) return t;
+            if (!c || c->destroyed_ || !c->isActiveAndEnabled())
+                continue;
+            if (auto* t = dynamic_cast<T*>(c))
+                return t;
         }
         return nullptr;
     }
@@ -90,6 +94,27 @@ public:
     const std::string& currentScene() const { return currentScene_; }
     /// Fired after a scene has been built, with its name.
     Event<const std::string&> sceneLoaded;
+
+    /// Registers a service (a physics world, an audio device, ...) for components to find by
+    /// type. The engine does not own it; null removes it.
+    template <typename T>
+    void setService(T* service) {
+        if (service) {
+            services_[std::type_index(typeid(T))] = service;
+        } else {
+            services_.erase(std::type_index(typeid(T)));
+        }
+    }
+    /// The registered service of type T, or null.
+    template <typename T>
+    T* service() const {
+        auto it = services_.find(std::type_index(typeid(T)));
+        return it == services_.end() ? nullptr : static_cast<T*>(it->second);
+    }
+
+    /// The engine that was created last and still exists, for plain objects that need the
+    /// clock (time-stamped values, statistics). Null when there is none.
+    static Engine* current();
 
     // Systems driven by the frame; the engine does not own them.
     void addSystem(EngineSystem* system);
@@ -130,6 +155,8 @@ private:
     std::vector<Component*> componentDestroyQueue_;
     std::vector<EngineSystem*> systems_;
     std::map<std::string, SceneBuilder, std::less<>> scenes_;
+    std::unordered_map<std::type_index, void*> services_;
+    Engine* previousCurrent_ = nullptr;
     std::string currentScene_;
     std::string pendingScene_;
     std::uint64_t nextComponentIndex_ = 0;

@@ -22,16 +22,19 @@ void GameObject::setLayer(int layer) {
 
 bool GameObject::activeInHierarchy() const {
     for (const GameObject* o = this; o; o = o->parent_) {
-        if (!o->activeSelf_) return false;
+        if (!o->activeSelf_)
+            return false;
     }
     return true;
 }
 
 void GameObject::setActive(bool active) {
-    if (activeSelf_ == active) return;
+    if (activeSelf_ == active)
+        return;
     const bool parentActive = !parent_ || parent_->activeInHierarchy();
     activeSelf_ = active;
-    if (parentActive) engine_.activationChanged(*this, active);
+    if (parentActive)
+        engine_.activationChanged(*this, active);
 }
 
 void GameObject::removeChild(GameObject* child) {
@@ -39,7 +42,8 @@ void GameObject::removeChild(GameObject* child) {
 }
 
 void GameObject::setParent(GameObject* parent, bool keepWorldPlacement) {
-    if (parent == parent_) return;
+    if (parent == parent_)
+        return;
     for (GameObject* p = parent; p; p = p->parent_) {
         if (p == this) {
             Log::error("'{}' cannot become a child of its own descendant '{}'", name_,
@@ -51,9 +55,11 @@ void GameObject::setParent(GameObject* parent, bool keepWorldPlacement) {
     const Vec3 pos = transform_.position();
     const float rot = transform_.rotation();
     const Vec3 scale = transform_.lossyScale();
-    if (parent_) parent_->removeChild(this);
+    if (parent_)
+        parent_->removeChild(this);
     parent_ = parent;
-    if (parent_) parent_->children_.push_back(this);
+    if (parent_)
+        parent_->children_.push_back(this);
     if (keepWorldPlacement) {
         transform_.setPosition(pos);
         transform_.setRotation(rot);
@@ -62,16 +68,20 @@ void GameObject::setParent(GameObject* parent, bool keepWorldPlacement) {
         transform_.setLocalScale({div(scale.x, ps.x), div(scale.y, ps.y), div(scale.z, ps.z)});
     }
     const bool nowActive = activeInHierarchy();
-    if (wasActive != nowActive) engine_.activationChanged(*this, nowActive);
+    if (wasActive != nowActive)
+        engine_.activationChanged(*this, nowActive);
 }
 
 GameObject* GameObject::findChild(std::string_view path) const {
     const auto slash = path.find('/');
     const std::string_view head = path.substr(0, slash);
     for (GameObject* child : children_) {
-        if (child->name_ != head) continue;
-        if (slash == std::string_view::npos) return child;
-        if (GameObject* found = child->findChild(path.substr(slash + 1))) return found;
+        if (child->name_ != head)
+            continue;
+        if (slash == std::string_view::npos)
+            return child;
+        if (GameObject* found = child->findChild(path.substr(slash + 1)))
+            return found;
     }
     return nullptr;
 }

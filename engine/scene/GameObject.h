@@ -63,18 +63,23 @@ public:
     template <typename T>
     T* getComponent() const {
         for (const auto& c : components_) {
-            if (c->destroyed_) continue;
-            if (auto* t = dynamic_cast<T*>(c.get())) return t;
+            if (c->destroyed_)
+                continue;
+            if (auto* t = dynamic_cast<T*>(c.get()))
+                return t;
         }
         return nullptr;
     }
     /// The first T on this object or below it (depth first), or null.
     template <typename T>
     T* getComponentInChildren(bool includeInactive = false) const {
-        if (!includeInactive && !activeInHierarchy()) return nullptr;
-        if (T* t = getComponent<T>()) return t;
+        if (!includeInactive && !activeInHierarchy())
+            return nullptr;
+        if (T* t = getComponent<T>())
+            return t;
         for (GameObject* child : children_) {
-            if (T* t = child->getComponentInChildren<T>(includeInactive)) return t;
+            if (T* t = child->getComponentInChildren<T>(includeInactive))
+                return t;
         }
         return nullptr;
     }
@@ -82,8 +87,10 @@ public:
     std::vector<T*> getComponents() const {
         std::vector<T*> out;
         for (const auto& c : components_) {
-            if (c->destroyed_) continue;
-            if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+            if (c->destroyed_)
+                continue;
+            if (auto* t = dynamic_cast<T*>(c.get()))
+                out.push_back(t);
         }
         return out;
     }

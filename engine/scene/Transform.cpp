@@ -21,8 +21,8 @@ Vec3 Transform::transformPoint(Vec3 local) const {
 Vec3 Transform::inverseTransformPoint(Vec3 world) const {
     const Transform* p = parentTransform();
     Vec3 inParent = p ? p->inverseTransformPoint(world) : world;
-    Vec2 d = Vec2{inParent.x - localPosition_.x, inParent.y - localPosition_.y}.rotated(
-        -localRotation_);
+    Vec2 d =
+        Vec2{inParent.x - localPosition_.x, inParent.y - localPosition_.y}.rotated(-localRotation_);
     auto safeDiv = [](float a, float b) { return b != 0 ? a / b : 0.0f; };
     return {safeDiv(d.x, localScale_.x), safeDiv(d.y, localScale_.y),
             safeDiv(inParent.z - localPosition_.z, localScale_.z)};

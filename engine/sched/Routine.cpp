@@ -10,7 +10,8 @@ namespace engine {
 std::coroutine_handle<> Routine::promise_type::FinalAwaiter::await_suspend(
     std::coroutine_handle<promise_type> h) noexcept {
     RoutineState* s = h.promise().state;
-    if (!s || s->stack.empty()) return std::noop_coroutine();
+    if (!s || s->stack.empty())
+        return std::noop_coroutine();
     s->stack.pop_back();
     if (s->stack.empty()) {
         s->finished = true;
@@ -32,7 +33,8 @@ void Routine::promise_type::unhandled_exception() {
 
 Routine& Routine::operator=(Routine&& o) noexcept {
     if (this != &o) {
-        if (handle_) handle_.destroy();
+        if (handle_)
+            handle_.destroy();
         handle_ = o.handle_;
         o.handle_ = nullptr;
     }
@@ -40,7 +42,8 @@ Routine& Routine::operator=(Routine&& o) noexcept {
 }
 
 Routine::~Routine() {
-    if (handle_) handle_.destroy();
+    if (handle_)
+        handle_.destroy();
 }
 
 std::coroutine_handle<Routine::promise_type> Routine::release() {
@@ -51,9 +54,11 @@ std::coroutine_handle<Routine::promise_type> Routine::release() {
 
 void WaitAwaiter::await_suspend(std::coroutine_handle<Routine::promise_type> h) {
     RoutineState* s = h.promise().state;
-    if (!s) return;
+    if (!s)
+        return;
     s->wait = std::move(condition);
-    if (s->scheduler) s->scheduler->stampWait(s->wait);
+    if (s->scheduler)
+        s->scheduler->stampWait(s->wait);
 }
 
 namespace {
@@ -76,12 +81,18 @@ WaitAwaiter make(WaitCondition::Kind kind, double value = 0) {
 
 }  // namespace
 
-WaitAwaiter nextFrame() { return make(WaitCondition::Kind::NextFrame); }
-WaitAwaiter waitSeconds(float s) { return make(WaitCondition::Kind::GameSeconds, checkedSeconds(s)); }
+WaitAwaiter nextFrame() {
+    return make(WaitCondition::Kind::NextFrame);
+}
+WaitAwaiter waitSeconds(float s) {
+    return make(WaitCondition::Kind::GameSeconds, checkedSeconds(s));
+}
 WaitAwaiter waitRealSeconds(float s) {
     return make(WaitCondition::Kind::RealSeconds, checkedSeconds(s));
 }
-WaitAwaiter waitFixedStep() { return make(WaitCondition::Kind::FixedStep); }
+WaitAwaiter waitFixedStep() {
+    return make(WaitCondition::Kind::FixedStep);
+}
 WaitAwaiter waitUntil(std::function<bool()> predicate) {
     WaitAwaiter a = make(WaitCondition::Kind::Until);
     a.condition.predicate = std::move(predicate);

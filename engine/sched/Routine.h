@@ -15,10 +15,10 @@ using RoutineId = std::uint64_t;
 struct WaitCondition {
     enum class Kind { None, NextFrame, GameSeconds, RealSeconds, FixedStep, Until };
     Kind kind = Kind::None;
-    double untilTime = 0;            // GameSeconds, RealSeconds: wake at or after this clock
-    std::int64_t afterFrame = 0;     // NextFrame: wake in a later frame than this
-    std::int64_t afterFixedStep = 0; // FixedStep: wake after a later fixed step than this
-    std::function<bool()> predicate; // Until
+    double untilTime = 0;             // GameSeconds, RealSeconds: wake at or after this clock
+    std::int64_t afterFrame = 0;      // NextFrame: wake in a later frame than this
+    std::int64_t afterFixedStep = 0;  // FixedStep: wake after a later fixed step than this
+    std::function<bool()> predicate;  // Until
 };
 
 /// Shared by a routine and the routines it awaits: the stack of running coroutine frames and

@@ -13,7 +13,8 @@ constexpr double kTimeSlack = 1e-6;
 
 Scheduler::~Scheduler() {
     for (auto& e : routines_) {
-        if (e->root) e->root.destroy();
+        if (e->root)
+            e->root.destroy();
     }
 }
 
@@ -37,7 +38,8 @@ void Scheduler::stampWait(WaitCondition& w) const {
 }
 
 RoutineId Scheduler::start(Routine routine, const Object* owner) {
-    if (!routine.valid()) return 0;
+    if (!routine.valid())
+        return 0;
     auto e = std::make_unique<Entry>();
     e->id = ++lastRoutineId_;
     e->state = std::make_unique<RoutineState>();
@@ -59,7 +61,8 @@ RoutineId Scheduler::start(Routine routine, const Object* owner) {
 }
 
 void Scheduler::resume(Entry& e) {
-    if (e.cancelled || e.state->finished || e.state->stack.empty()) return;
+    if (e.cancelled || e.state->finished || e.state->stack.empty())
+        return;
     e.state->wait = WaitCondition{};
     e.running = true;
     e.state->stack.back().resume();
@@ -68,22 +71,26 @@ void Scheduler::resume(Entry& e) {
 
 bool Scheduler::isRunning(RoutineId id) const {
     for (const auto& e : routines_) {
-        if (e->id == id) return !e->cancelled && !e->state->finished && !ownerGone(*e);
+        if (e->id == id)
+            return !e->cancelled && !e->state->finished && !ownerGone(*e);
     }
     return false;
 }
 
 void Scheduler::stop(RoutineId id) {
     for (auto& e : routines_) {
-        if (e->id == id) e->cancelled = true;
+        if (e->id == id)
+            e->cancelled = true;
     }
     sweep();
 }
 
 void Scheduler::stopRoutinesOf(const Object* owner) {
-    if (!owner) return;
+    if (!owner)
+        return;
     for (auto& e : routines_) {
-        if (e->hasOwner && e->owner == owner) e->cancelled = true;
+        if (e->hasOwner && e->owner == owner)
+            e->cancelled = true;
     }
     sweep();
 }
@@ -96,9 +103,12 @@ void Scheduler::stopOwnedBy(const Object* owner) {
 void Scheduler::sweep() {
     // A routine that is running (it stopped itself) is destroyed once it has suspended.
     auto dead = [this](const std::unique_ptr<Entry>& e) {
-        if (e->running) return false;
-        if (!(e->cancelled || e->state->finished || ownerGone(*e))) return false;
-        if (e->root) e->root.destroy();
+        if (e->running)
+            return false;
+        if (!(e->cancelled || e->state->finished || ownerGone(*e)))
+            return false;
+        if (e->root)
+            e->root.destroy();
         return true;
     };
     routines_.erase(std::remove_if(routines_.begin(), routines_.end(), dead), routines_.end());
@@ -106,7 +116,8 @@ void Scheduler::sweep() {
 
 bool Scheduler::isDue(const WaitCondition& w, bool fixedPhase) const {
     using K = WaitCondition::Kind;
-    if (fixedPhase) return w.kind == K::FixedStep && clock_.fixedStepCount() > w.afterFixedStep;
+    if (fixedPhase)
+        return w.kind == K::FixedStep && clock_.fixedStepCount() > w.afterFixedStep;
     switch (w.kind) {
         case K::None:
             return true;
@@ -127,7 +138,8 @@ bool Scheduler::isDue(const WaitCondition& w, bool fixedPhase) const {
 void Scheduler::runFixedStepPhase() {
     std::vector<RoutineId> due;
     for (auto& e : routines_) {
-        if (!e->cancelled && !ownerGone(*e) && isDue(e->state->wait, true)) due.push_back(e->id);
+        if (!e->cancelled && !ownerGone(*e) && isDue(e->state->wait, true))
+            due.push_back(e->id);
     }
     for (RoutineId id : due) {
         for (auto& e : routines_) {
@@ -144,12 +156,15 @@ void Scheduler::runFramePhase() {
     // Only routines that existed and were due when the phase began wake, each at most once.
     std::vector<RoutineId> due;
     for (auto& e : routines_) {
-        if (!e->cancelled && !ownerGone(*e) && isDue(e->state->wait, false)) due.push_back(e->id);
+        if (!e->cancelled && !ownerGone(*e) && isDue(e->state->wait, false))
+            due.push_back(e->id);
     }
     for (RoutineId id : due) {
         for (auto& e : routines_) {
-            if (e->id != id) continue;
-            if (!ownerGone(*e) && !e->cancelled) resume(*e);
+            if (e->id != id)
+                continue;
+            if (!ownerGone(*e) && !e->cancelled)
+                resume(*e);
             break;
         }
     }
@@ -159,7 +174,8 @@ void Scheduler::runFramePhase() {
 
 std::uint64_t Scheduler::invoke(float delay, std::function<void()> fn, const Object* owner,
                                 bool realTime) {
-    if (!fn) return 0;
+    if (!fn)
+        return 0;
     if (!std::isfinite(delay) || delay < 0) {
         Log::error("delayed call of {} seconds refused: the delay must be finite and not negative",
                    delay);
@@ -191,15 +207,18 @@ void Scheduler::runDueInvokes() {
     std::vector<std::uint64_t> due;
     for (const auto& i : invokes_) {
         double now = i.realTime ? clock_.realTime() : clock_.time();
-        if (now + kTimeSlack >= i.due) due.push_back(i.id);
+        if (now + kTimeSlack >= i.due)
+            due.push_back(i.id);
     }
     for (std::uint64_t id : due) {
         auto it = std::find_if(invokes_.begin(), invokes_.end(),
                                [id](const Invoke& i) { return i.id == id; });
-        if (it == invokes_.end()) continue;  // cancelled by an earlier call
+        if (it == invokes_.end())
+            continue;  // cancelled by an earlier call
         Invoke inv = std::move(*it);
         invokes_.erase(it);
-        if (inv.hasOwner && inv.ownerAlive.expired()) continue;
+        if (inv.hasOwner && inv.ownerAlive.expired())
+            continue;
         inv.fn();
     }
 }

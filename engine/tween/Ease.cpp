@@ -9,7 +9,8 @@ namespace {
 
 float outBounce(float t) {
     const float n = 7.5625f, d = 2.75f;
-    if (t < 1 / d) return n * t * t;
+    if (t < 1 / d)
+        return n * t * t;
     if (t < 2 / d) {
         t -= 1.5f / d;
         return n * t * t + 0.75f;
@@ -23,7 +24,8 @@ float outBounce(float t) {
 }
 
 float elasticOut(float t) {
-    if (t <= 0 || t >= 1) return t;
+    if (t <= 0 || t >= 1)
+        return t;
     const float period = 0.3f;
     return std::pow(2.0f, -10 * t) * std::sin((t - period / 4) * (2 * kPi) / period) + 1;
 }

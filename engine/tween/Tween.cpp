@@ -14,7 +14,8 @@ Tween& Tween::setTarget(const Object* target) {
 }
 
 void Tween::kill(bool complete) {
-    if (!isActive()) return;
+    if (!isActive())
+        return;
     if (complete && !infinite() && !targetGone()) {
         goTo(totalDuration());
         finish();
@@ -32,13 +33,16 @@ void Tween::finish() {
 
 bool Tween::advance(float dt) {
     elapsed_ += dt;
-    if (elapsed_ < delay_) return false;
+    if (elapsed_ < delay_)
+        return false;
     return goTo(elapsed_ - delay_);
 }
 
 bool Tween::goTo(float time) {
-    if (killed_) return false;
-    if (completed_) return true;
+    if (killed_)
+        return false;
+    if (completed_)
+        return true;
     if (!begun_) {
         begun_ = true;
         begin();
@@ -58,13 +62,15 @@ bool Tween::goTo(float time) {
         loopTime = time - static_cast<float>(loop) * duration_;
     }
     applyRaw(loopTime, loop);
-    if (done) completed_ = true;
+    if (done)
+        completed_ = true;
     return done;
 }
 
 void Tween::applyRaw(float loopTime, int loopIndex) {
     float t = duration_ > 0 ? loopTime / duration_ : 1.0f;
-    if (loopType_ == LoopType::Yoyo && loopIndex % 2 == 1) t = 1 - t;
+    if (loopType_ == LoopType::Yoyo && loopIndex % 2 == 1)
+        t = 1 - t;
     apply(evaluateEase(ease_, t), loopIndex);
 }
 
@@ -76,15 +82,18 @@ void Sequence::grow(float end) {
 }
 
 void Sequence::add(float start, const TweenPtr& tween) {
-    if (!tween || tween.get() == this) return;
-    if (manager_) manager_->detach(tween.get());
+    if (!tween || tween.get() == this)
+        return;
+    if (manager_)
+        manager_->detach(tween.get());
     tween->markInSequence();
     items_.push_back({start, tween, nullptr, false});
     grow(start + tween->delay() + tween->totalDuration());
 }
 
 Sequence& Sequence::append(const TweenPtr& tween) {
-    if (!tween) return *this;
+    if (!tween)
+        return *this;
     lastStart_ = length_;
     add(length_, tween);
     return *this;
@@ -101,7 +110,8 @@ Sequence& Sequence::insert(float atTime, const TweenPtr& tween) {
 }
 
 Sequence& Sequence::appendInterval(float seconds) {
-    if (seconds > 0) grow(length_ + seconds);
+    if (seconds > 0)
+        grow(length_ + seconds);
     return *this;
 }
 
@@ -110,7 +120,8 @@ Sequence& Sequence::appendCallback(std::function<void()> fn) {
 }
 
 Sequence& Sequence::insertCallback(float atTime, std::function<void()> fn) {
-    if (fn) items_.push_back({atTime > 0 ? atTime : 0, nullptr, std::move(fn), false});
+    if (fn)
+        items_.push_back({atTime > 0 ? atTime : 0, nullptr, std::move(fn), false});
     return *this;
 }
 
@@ -121,7 +132,8 @@ void Sequence::applyRaw(float loopTime, int loopIndex) {
             applyRaw(duration(), lastLoop_);
             for (auto& item : items_) {
                 item.fired = false;
-                if (item.tween) item.tween->rearm();
+                if (item.tween)
+                    item.tween->rearm();
             }
         }
         lastLoop_ = loopIndex;
@@ -130,7 +142,8 @@ void Sequence::applyRaw(float loopTime, int loopIndex) {
     for (std::size_t i = 0; i < items_.size(); ++i) {
         Item& item = items_[i];
         float local = loopTime - item.start;
-        if (local < 0 && !(local > -1e-6f)) continue;
+        if (local < 0 && !(local > -1e-6f))
+            continue;
         if (item.callback) {
             if (!item.fired) {
                 item.fired = true;
@@ -140,9 +153,12 @@ void Sequence::applyRaw(float loopTime, int loopIndex) {
             continue;
         }
         TweenPtr t = item.tween;
-        if (!t->isActive() || t->targetGone()) continue;
-        if (local < t->delay()) continue;
-        if (t->goTo(local - t->delay())) t->finish();
+        if (!t->isActive() || t->targetGone())
+            continue;
+        if (local < t->delay())
+            continue;
+        if (t->goTo(local - t->delay()))
+            t->finish();
     }
 }
 

@@ -112,13 +112,17 @@ public:
     using Mix = std::function<T(const T&, const T&, float)>;
 
     ValueTween(Getter get, Setter set, T end, float duration, Mix mix)
-        : Tween(duration), get_(std::move(get)), set_(std::move(set)), end_(end),
+        : Tween(duration),
+          get_(std::move(get)),
+          set_(std::move(set)),
+          end_(end),
           mix_(std::move(mix)) {}
 
 protected:
     void begin() override { start_ = get_ ? get_() : end_; }
     void apply(float t, int) override {
-        if (set_) set_(mix_(start_, end_, t));
+        if (set_)
+            set_(mix_(start_, end_, t));
     }
 
 private:

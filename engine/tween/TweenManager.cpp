@@ -11,11 +11,15 @@ namespace engine {
 namespace {
 
 template <typename T>
-std::shared_ptr<ValueTween<T>> valueTween(std::function<T()> get, std::function<void(T)> set,
-                                          T end, float duration) {
+std::shared_ptr<ValueTween<T>> valueTween(std::function<T()> get, std::function<void(T)> set, T end,
+                                          float duration) {
     return std::make_shared<ValueTween<T>>(
-        std::move(get), [set = std::move(set)](const T& v) { if (set) set(v); }, end, duration,
-        [](const T& a, const T& b, float t) { return lerp(a, b, t); });
+        std::move(get),
+        [set = std::move(set)](const T& v) {
+            if (set)
+                set(v);
+        },
+        end, duration, [](const T& a, const T& b, float t) { return lerp(a, b, t); });
 }
 
 // Shake positions, precomputed so the shake is the same whatever the frame rate.
@@ -44,7 +48,8 @@ private:
 }  // namespace
 
 bool TweenManager::checkDuration(float duration, const char* what) const {
-    if (std::isfinite(duration) && duration >= 0) return true;
+    if (std::isfinite(duration) && duration >= 0)
+        return true;
     Log::error("{} tween of {} seconds refused: durations must be finite and not negative", what,
                duration);
     return false;
@@ -56,7 +61,8 @@ TweenPtr TweenManager::dead(const TweenPtr& t) {
 }
 
 TweenPtr TweenManager::add(TweenPtr tween) {
-    if (tween && tween->isActive()) tweens_.push_back(tween);
+    if (tween && tween->isActive())
+        tweens_.push_back(tween);
     return tween;
 }
 
@@ -83,14 +89,14 @@ TweenPtr TweenManager::vec3To(std::function<Vec3()> get, std::function<void(Vec3
 
 TweenPtr TweenManager::move(Transform& tr, Vec3 end, float duration) {
     Transform* p = &tr;
-    return vec3To([p] { return p->position(); }, [p](Vec3 v) { p->setPosition(v); }, end,
-                  duration, &tr.gameObject());
+    return vec3To([p] { return p->position(); }, [p](Vec3 v) { p->setPosition(v); }, end, duration,
+                  &tr.gameObject());
 }
 
 TweenPtr TweenManager::moveLocal(Transform& tr, Vec3 end, float duration) {
     Transform* p = &tr;
-    return vec3To([p] { return p->localPosition(); }, [p](Vec3 v) { p->setLocalPosition(v); },
-                  end, duration, &tr.gameObject());
+    return vec3To([p] { return p->localPosition(); }, [p](Vec3 v) { p->setLocalPosition(v); }, end,
+                  duration, &tr.gameObject());
 }
 
 TweenPtr TweenManager::scale(Transform& tr, Vec3 end, float duration) {
@@ -144,31 +150,35 @@ void TweenManager::detach(const Tween* tween) {
 void TweenManager::killAll(const Object* target, bool complete) {
     auto copy = tweens_;
     for (auto& t : copy) {
-        if (target && t->target() == target) t->kill(complete);
+        if (target && t->target() == target)
+            t->kill(complete);
     }
 }
 
 void TweenManager::killAll() {
     auto copy = tweens_;
-    for (auto& t : copy) t->kill(false);
+    for (auto& t : copy)
+        t->kill(false);
     tweens_.clear();
 }
 
 std::size_t TweenManager::activeCount() const {
-    return static_cast<std::size_t>(std::count_if(
-        tweens_.begin(), tweens_.end(), [](const TweenPtr& t) { return t->isActive(); }));
+    return static_cast<std::size_t>(std::count_if(tweens_.begin(), tweens_.end(),
+                                                  [](const TweenPtr& t) { return t->isActive(); }));
 }
 
 void TweenManager::advance(float gameDelta, float realDelta) {
     // Tweens created by callbacks during this pass start moving next frame.
     auto current = tweens_;
     for (auto& t : current) {
-        if (!t->isActive()) continue;
+        if (!t->isActive())
+            continue;
         if (t->targetGone()) {
             t->markKilled();
             continue;
         }
-        if (t->advance(t->realTime() ? realDelta : gameDelta)) t->finish();
+        if (t->advance(t->realTime() ? realDelta : gameDelta))
+            t->finish();
     }
     std::erase_if(tweens_, [](const TweenPtr& t) { return !t->isActive(); });
 }
