@@ -1,0 +1,48 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/core/Event.h"
+#include "engine/scene/Component.h"
+#include "game/shell/GameState.h"
+
+namespace Halvo {
+
+/// The application root: one object that survives every scene load. It owns the application
+/// state machine and the scene names, and leads back to the main menu.
+class GameManager : public engine::Component {
+public:
+    /// The live root; null before the first creation and after it is gone.
+    static inline GameManager* instance = nullptr;
+
+    std::unique_ptr<GameState> State;
+    std::string gameplaySceneName = "gameplay";
+    std::string mainmenuSceneName = "startmenu";
+    std::string gameoverSceneName = "gameover";
+
+    int StartTrackableFloatAtLevel = 3;
+    int benchmarkFramesCount = 0;
+    float benchmarkDuration = 0;
+
+    /// Sets the state to MainMenu, then loads the menu scene.
+    static void GoToMainMenu();
+
+    bool BenchmarkMode() const { return benchmarkMode; }
+    /// On: leaves itself off again at the next entry into the main menu.
+    void BenchmarkMode(bool on);
+
+    /// Fired when BenchmarkMode changes (the frame-time display resets its counters on it).
+    engine::Event<bool> onBenchmarkModeChanged;
+
+    void awake() override;
+    void onDestroy() override;
+
+private:
+    bool benchmarkMode = false;
+    bool isPrimary_ = false;
+    engine::SubscriptionId benchmarkExitHandler_ = 0;
+    engine::SubscriptionId sceneLoadedHandler_ = 0;
+};
+
+}  // namespace Halvo

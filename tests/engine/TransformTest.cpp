@@ -1,0 +1,59 @@
+#include <gtest/gtest.h>
+
+#include "engine/scene/Engine.h"
+
+using engine::Vec3;
+
+namespace {
+void expectNear(Vec3 a, Vec3 b) {
+    EXPECT_NEAR(a.x, b.x, 1e-4);
+    EXPECT_NEAR(a.y, b.y, 1e-4);
+    EXPECT_NEAR(a.z, b.z, 1e-4);
+}
+}  // namespace
+
+TEST(Transform, ChildOfTurnedAndScaledParentComposesPlacements) {
+    engine::Engine e;
+    auto* parent = e.createObject("p");
+    parent->transform().setLocalPosition({1, 1, 0});
+    parent->transform().setLocalRotation(90);
+    parent->transform().setLocalScale({2, 2, 1});
+    auto* child = e.createObject("c", parent);
+    child->transform().setLocalPosition({1, 0, 0});
+    child->transform().setLocalRotation(10);
+    expectNear(child->transform().position(), {1, 3, 0});
+    EXPECT_NEAR(child->transform().rotation(), 100, 1e-4);
+    expectNear(child->transform().lossyScale(), {2, 2, 1});
+    child->transform().setPosition({5, 1, 0});
+    expectNear(child->transform().localPosition(), {0, -2, 0});
+}
+
+TEST(Transform, ReparentingKeepsWorldPlacementUnlessAsked) {
+    engine::Engine e;
+    auto* a = e.createObject("a");
+    a->transform().setLocalPosition({3, 0, 0});
+    a->transform().setLocalRotation(45);
+    auto* b = e.createObject("b");
+    b->transform().setLocalPosition({0, 2, 0});
+    b->setParent(a);
+    expectNear(b->transform().position(), {0, 2, 0});
+    EXPECT_NEAR(b->transform().rotation(), 0, 1e-4);
+    a->transform().rotate(90);  // b turns with a about a's position: (3,0) + R90(-3, 2)
+    expectNear(b->transform().position(), {1, -3, 0});
+    auto* c = e.createObject("c");
+    c->transform().setLocalPosition({1, 1, 0});
+    c->setParent(a, false);
+    expectNear(c->transform().localPosition(), {1, 1, 0});
+}
+
+TEST(Transform, AnObjectCannotBecomeItsOwnAncestor) {
+    engine::Engine e;
+    auto* a = e.createObject("a");
+    auto* b = e.createObject("b", a);
+    auto* c = e.createObject("c", b);
+    a->setParent(c);
+    EXPECT_EQ(a->parent(), nullptr);
+    EXPECT_EQ(c->parent(), b);
+    EXPECT_EQ(a->findChild("b/c"), c);
+    EXPECT_EQ(a->findChild("b/x"), nullptr);
+}
