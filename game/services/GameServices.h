@@ -1,0 +1,93 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "engine/core/Math.h"
+
+namespace Halvo {
+
+using AnalyticsValue = std::variant<bool, int, float, std::string>;
+using AnalyticsParameters = std::map<std::string, AnalyticsValue>;
+
+/// Sends named events with named parameters.
+class IAnalytics {
+public:
+    virtual ~IAnalytics() = default;
+    virtual void Send(const std::string& eventName, const AnalyticsParameters& parameters) = 0;
+};
+
+/// Asks the save manager to write the save document.
+class ISaveRequests {
+public:
+    virtual ~ISaveRequests() = default;
+    virtual void Save(const std::string& slot) = 0;
+};
+
+/// Confirmation and information dialogs.
+class IDialogs {
+public:
+    virtual ~IDialogs() = default;
+    virtual void Confirm(const std::string& question, std::function<void()> yes,
+                         std::function<void()> no) = 0;
+    virtual void Information(const std::string& message, const std::string& title,
+                             const std::string& pictureResource) = 0;
+};
+
+/// The sounds the match asks for.
+class IMatchAudio {
+public:
+    virtual ~IMatchAudio() = default;
+    virtual float musicPitch() const = 0;
+    virtual void setMusicPitch(float pitch) = 0;
+    virtual void stopMusic() = 0;
+    /// Plays one of the named effect clips once ("Hurt", "Win", "Lose", ...).
+    virtual void playEffect(const std::string& clip) = 0;
+    virtual void vibrate() = 0;
+};
+
+/// Camera shakes and screen flashes.
+class IScreenEffects {
+public:
+    virtual ~IScreenEffects() = default;
+    virtual void Shake(float duration, float amount) = 0;
+    virtual void Flash(float fadeIn, float hold, float fadeOut, int count, engine::Color color) = 0;
+};
+
+/// The experience the match hands out.
+class IExperience {
+public:
+    virtual ~IExperience() = default;
+    virtual void AddFromTimePlayed(float seconds, int nonPermanentMultiplierAsPercent) = 0;
+    virtual void AddXp(float amount) = 0;
+    virtual float Xp() const = 0;
+    virtual int Level() const = 0;
+};
+
+/// Every stand-in below records the calls it gets, one readable line each, so a test or the
+/// headless runner can see what the game asked for while the real services do not exist.
+struct ServiceCallLog {
+    std::vector<std::string> lines;
+    void add(std::string line) { lines.push_back(std::move(line)); }
+    bool contains(const std::string& prefix) const;
+    std::size_t count(const std::string& prefix) const;
+};
+
+/// The outward services of the game, with recording stand-ins until the real ones exist.
+struct GameServices {
+    GameServices();
+
+    std::shared_ptr<ServiceCallLog> log;
+    std::shared_ptr<IAnalytics> analytics;
+    std::shared_ptr<ISaveRequests> save;
+    std::shared_ptr<IDialogs> dialogs;
+    std::shared_ptr<IMatchAudio> audio;
+    std::shared_ptr<IScreenEffects> effects;
+    std::shared_ptr<IExperience> experience;
+};
+
+}  // namespace Halvo
