@@ -14,7 +14,8 @@ long runHeadless(engine::Engine& engine, const Options& options) {
     } else {
         frames = static_cast<long>(std::llround(10 * options.fps));
     }
-    for (long i = 0; i < frames; ++i) engine.tick(delta);
+    for (long i = 0; i < frames; ++i)
+        engine.tick(delta);
     return frames;
 }
 

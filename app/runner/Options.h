@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -20,6 +21,23 @@ struct Options {
     std::optional<double> seconds;
     double fps = 60;
     bool help = false;
+
+    // A match run by the simulation runner.
+    std::optional<std::string> mode;  // a game mode's enumeration name
+    std::optional<int> stage;
+    std::optional<std::uint32_t> seed;
+    std::optional<std::string> inputFile;
+    bool autoplay = false;
+    bool report = false;
+    std::optional<std::string> traceFile;
+    bool dumpParams = false;
+
+    // Storage and configuration.
+    std::optional<std::string> dataDir;
+    std::optional<std::string> configFile;
+
+    /// Everything after the flags the runner knows (the window front-end reads them).
+    std::vector<std::string> windowArgs;
 };
 
 /// Parses the arguments after the program name; throws UsageError on anything unknown or bad.

@@ -10,7 +10,8 @@ class DifficultyRange {
 public:
     DifficultyRange(float easiest, float hardest, bool clampAboveMax = true);
     DifficultyRange(int easiest, int hardest, bool clampAboveMax = true)
-        : DifficultyRange(static_cast<float>(easiest), static_cast<float>(hardest), clampAboveMax) {}
+        : DifficultyRange(static_cast<float>(easiest), static_cast<float>(hardest), clampAboveMax) {
+    }
     ~DifficultyRange();
     DifficultyRange(const DifficultyRange&) = delete;
     DifficultyRange& operator=(const DifficultyRange&) = delete;

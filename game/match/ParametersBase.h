@@ -15,7 +15,8 @@ public:
 
     /// The one record, created with its defaults on first access.
     static T& Instance() {
-        if (!holder()) holder() = std::make_unique<T>();
+        if (!holder())
+            holder() = std::make_unique<T>();
         return *holder();
     }
     static T& I() { return Instance(); }

@@ -16,7 +16,8 @@ float Timer::clock() const {
 
 void Timer::showWhileRunning(bool show) {
     for (auto& o : gameObjectToEnableWhileRunning) {
-        if (o) o->setActive(show);
+        if (o)
+            o->setActive(show);
     }
 }
 
@@ -45,13 +46,17 @@ void Timer::TimerReset() {
     timeEnd = clock() + timerDuration;
 }
 
-void Timer::TimerAdd(float value) { timeEnd += value; }
+void Timer::TimerAdd(float value) {
+    timeEnd += value;
+}
 
 engine::SubscriptionId Timer::onExpireAddCallback(std::function<void()> callback) {
     return expireDelegate.add(std::move(callback));
 }
 
-void Timer::onExpireRemoveCallback(engine::SubscriptionId id) { expireDelegate.remove(id); }
+void Timer::onExpireRemoveCallback(engine::SubscriptionId id) {
+    expireDelegate.remove(id);
+}
 
 std::string Timer::formatRemaining(float remaining, bool hms) {
     if (hms) {
@@ -69,12 +74,16 @@ void Timer::awake() {
     }
 }
 
-void Timer::start() { TimerReset(); }
+void Timer::start() {
+    TimerReset();
+}
 
 void Timer::refreshDisplays() {
     text_ = formatRemaining(timeRemaining, formatIsHMS);
-    if (textMesh) textMesh(text_);
-    if (textUi) textUi(text_);
+    if (textMesh)
+        textMesh(text_);
+    if (textUi)
+        textUi(text_);
     if (imageFill) {
         const float span = timeEnd - timeStart;
         const float fill = span != 0 ? (timeEnd - clock()) / span : 0.0f;
@@ -83,16 +92,19 @@ void Timer::refreshDisplays() {
 }
 
 void Timer::refreshWarning() {
-    if (!TimerAudioSource.present()) return;
+    if (!TimerAudioSource.present())
+        return;
     if (timeRemaining <= SoundUnderTime) {
-        if (!TimerAudioSource.isPlaying()) TimerAudioSource.play();
+        if (!TimerAudioSource.isPlaying())
+            TimerAudioSource.play();
     } else if (TimerAudioSource.isPlaying()) {
         TimerAudioSource.stop();
     }
 }
 
 void Timer::update() {
-    if (!isRunning) return;
+    if (!isRunning)
+        return;
     timeRemaining = std::max(0.0f, timeEnd - clock());
     refreshDisplays();
     refreshWarning();

@@ -27,7 +27,8 @@ public:
     explicit RecordingAnalytics(std::shared_ptr<ServiceCallLog> log) : log_(std::move(log)) {}
     void Send(const std::string& name, const AnalyticsParameters& params) override {
         std::string line = "analytics " + name;
-        for (const auto& [k, v] : params) line += " " + k + "=" + describe(v);
+        for (const auto& [k, v] : params)
+            line += " " + k + "=" + describe(v);
         log_->add(line);
     }
 
@@ -51,7 +52,8 @@ public:
     void Confirm(const std::string& question, std::function<void()>,
                  std::function<void()> no) override {
         log_->add("confirm " + question);
-        if (no) no();
+        if (no)
+            no();
     }
     void Information(const std::string& message, const std::string& title,
                      const std::string& picture) override {
@@ -110,7 +112,9 @@ private:
 
 }  // namespace
 
-bool ServiceCallLog::contains(const std::string& prefix) const { return count(prefix) > 0; }
+bool ServiceCallLog::contains(const std::string& prefix) const {
+    return count(prefix) > 0;
+}
 
 std::size_t ServiceCallLog::count(const std::string& prefix) const {
     return static_cast<std::size_t>(std::count_if(lines.begin(), lines.end(), [&](const auto& l) {

@@ -14,16 +14,19 @@ void GameManager::awake() {
     instance = this;
     isPrimary_ = true;
     engine().dontDestroyOnLoad(&gameObject());
-    sceneLoadedHandler_ = engine().sceneLoaded.add(
-        [this](const std::string&) { engine().clock().setTimeScale(1); });
+    sceneLoadedHandler_ =
+        engine().sceneLoaded.add([this](const std::string&) { engine().clock().setTimeScale(1); });
+    InitTrackables();
     State = std::make_unique<GameState>();
     engine().clock().setTimeScale(1);
 }
 
 void GameManager::onDestroy() {
-    if (!isPrimary_) return;
+    if (!isPrimary_)
+        return;
     engine().sceneLoaded.remove(sceneLoadedHandler_);
-    if (instance == this) instance = nullptr;
+    if (instance == this)
+        instance = nullptr;
 }
 
 void GameManager::GoToMainMenu() {
@@ -37,6 +40,11 @@ void GameManager::GoToMainMenu() {
 
 void GameManager::BenchmarkMode(bool on) {
     RunningState& menu = State->getRunningState(GameStates::MainMenu);
+    if (on) {
+        TrackableFloat::ignoreMode = true;
+    } else {
+        CheckIfTrackableFloatShouldBeActive();
+    }
     if (on && !benchmarkExitHandler_) {
         benchmarkExitHandler_ = menu.OnEnter.add([this] { BenchmarkMode(false); });
     } else if (!on && benchmarkExitHandler_) {

@@ -5,13 +5,15 @@
 
 #include "engine/core/Event.h"
 #include "engine/scene/Component.h"
+#include "game/progression/Trackables.h"
+#include "game/services/GameServices.h"
 #include "game/shell/GameState.h"
 
 namespace Halvo {
 
 /// The application root: one object that survives every scene load. It owns the application
 /// state machine and the scene names, and leads back to the main menu.
-class GameManager : public engine::Component {
+class GameManager : public engine::Component, public Trackables {
 public:
     /// The live root; null before the first creation and after it is gone.
     static inline GameManager* instance = nullptr;
@@ -21,7 +23,6 @@ public:
     std::string mainmenuSceneName = "startmenu";
     std::string gameoverSceneName = "gameover";
 
-    int StartTrackableFloatAtLevel = 3;
     int benchmarkFramesCount = 0;
     float benchmarkDuration = 0;
 
@@ -31,6 +32,9 @@ public:
     bool BenchmarkMode() const { return benchmarkMode; }
     /// On: leaves itself off again at the next entry into the main menu.
     void BenchmarkMode(bool on);
+
+    /// The outward services (analytics, save, dialogs, audio, effects, experience).
+    GameServices services;
 
     /// Fired when BenchmarkMode changes (the frame-time display resets its counters on it).
     engine::Event<bool> onBenchmarkModeChanged;

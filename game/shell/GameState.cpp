@@ -14,11 +14,14 @@ GameState::GameState() {
 }
 
 void GameState::SetState(GameStates newState) {
-    if (!currentRunningState->OnExit.empty()) currentRunningState->OnExit.invoke();
+    if (!currentRunningState->OnExit.empty())
+        currentRunningState->OnExit.invoke();
     currentState = newState;
     currentRunningState = &getRunningState(newState);
-    if (!OnStateChange.empty()) OnStateChange.invoke();
-    if (!currentRunningState->OnEnter.empty()) currentRunningState->OnEnter.invoke();
+    if (!OnStateChange.empty())
+        OnStateChange.invoke();
+    if (!currentRunningState->OnEnter.empty())
+        currentRunningState->OnEnter.invoke();
 }
 
 RunningState& GameState::getRunningState(GameStates state) {

@@ -6,7 +6,8 @@
 namespace Halvo {
 
 void GameStateObjectEnabler::start() {
-    if (!GameManager::instance || !GameManager::instance->State) return;
+    if (!GameManager::instance || !GameManager::instance->State)
+        return;
     state_ = GameManager::instance->State.get();
     subscription_ = state_->OnStateChange.add([this] { StateCheck(); });
 }
@@ -19,10 +20,12 @@ void GameStateObjectEnabler::onDestroy() {
 }
 
 void GameStateObjectEnabler::StateCheck() {
-    if (!state_) return;
+    if (!state_)
+        return;
     const bool show = state_->IsCurrentState(std::span<const GameStates>(ActiveOn));
     for (auto& o : Objects) {
-        if (o) o->setActive(show);  // empty or destroyed slots are skipped
+        if (o)
+            o->setActive(show);  // empty or destroyed slots are skipped
     }
 }
 

@@ -4,7 +4,8 @@ namespace Halvo {
 
 RunningState::RunningState() : Index(stateIndex++) {}
 
-RunningState::RunningState(std::string stateName) : name(std::move(stateName)), Index(stateIndex++) {
+RunningState::RunningState(std::string stateName)
+    : name(std::move(stateName)), Index(stateIndex++) {
     OnEnter.add([] {});
     OnExit.add([] {});
 }

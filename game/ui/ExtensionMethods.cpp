@@ -21,7 +21,9 @@ std::string ExtensionMethods::Emphasize(const std::string& str, EmphasizeType ty
     return str;
 }
 
-std::string ExtensionMethods::AddBold(const std::string& s) { return Emphasize(s, EmphasizeType::Bold); }
+std::string ExtensionMethods::AddBold(const std::string& s) {
+    return Emphasize(s, EmphasizeType::Bold);
+}
 std::string ExtensionMethods::AddItalic(const std::string& s) {
     return Emphasize(s, EmphasizeType::Italic);
 }
@@ -38,8 +40,10 @@ std::string ExtensionMethods::Colorize(const std::string& str, engine::Color c) 
 }
 
 std::uint8_t ExtensionMethods::ToByte(float f) {
-    if (!(f >= 0)) f = 0;  // also catches NaN
-    if (f > 1) f = 1;
+    if (!(f >= 0))
+        f = 0;  // also catches NaN
+    if (f > 1)
+        f = 1;
     return static_cast<std::uint8_t>(f * 255.0f);
 }
 
@@ -50,9 +54,12 @@ std::string ExtensionMethods::ToShortForm(TimeSpan t) {
     const long long minutes = (total / 60) % 60;
     const long long seconds = total % 60;
     std::string out;
-    if (hours > 0) out += fmt::format("{}h", hours);
-    if (minutes > 0) out += fmt::format("{}m", minutes);
-    if (seconds > 0) out += fmt::format("{}s", seconds);
+    if (hours > 0)
+        out += fmt::format("{}h", hours);
+    if (minutes > 0)
+        out += fmt::format("{}m", minutes);
+    if (seconds > 0)
+        out += fmt::format("{}s", seconds);
     return out;
 }
 

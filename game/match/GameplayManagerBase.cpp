@@ -1,0 +1,215 @@
+#include "game/match/GameplayManagerBase.h"
+
+#include <cmath>
+
+#include <fmt/format.h>
+
+#include "engine/core/Log.h"
+#include "engine/scene/Engine.h"
+#include "game/match/CurrentModeView.h"
+#include "game/match/Parameters.h"
+#include "game/shell/GameManager.h"
+#include "game/shell/GameOverManager.h"
+
+namespace Halvo {
+
+GameServices& GameplayManagerBase::services() const {
+    static GameServices detached;  // a match without a root still has somewhere to report
+    return GameManager::instance ? GameManager::instance->services : detached;
+}
+
+bool GameplayManagerBase::endingRequested() const {
+    return gameManager && gameManager->State &&
+           gameManager->State->IsCurrentState({GameStates::EndingGame, GameStates::GameOver});
+}
+
+void GameplayManagerBase::scoreAdd(int pts) {
+    if (pts == 0)
+        return;
+    int next = score + pts;
+    score = next < 0 ? 0 : next;
+    onScoreChangeDelegate.invoke();
+}
+
+void GameplayManagerBase::LifeCount(int value) {
+    if (value < 0)
+        return;
+    const int previous = lifeCount;
+    lifeCount = value;
+    OnLifeChange(value < previous);
+}
+
+void GameplayManagerBase::OnLifeChange(bool lifeLost) {
+    if (lifeLost) {
+        services().audio->playEffect("Hurt");
+        if (gameManager && gameManager->Stat_LivesLost)
+            gameManager->Stat_LivesLost->Add(1);
+    }
+    if (HPtext)
+        HPtext->setText(fmt::format("{}", lifeCount.value()));
+}
+
+void GameplayManagerBase::refreshScoreDisplays() {
+    const auto& common = Parameters::Common();
+    const int s = score, goal = common.goalScore;
+    if (common.isGoalScore) {
+        if (!CurrentModeView::read().isTutorial && scoreBoxDetails)
+            scoreBoxDetails->setText(fmt::format("{} / {}", s, goal));
+        const double ratio = goal != 0 ? static_cast<double>(s) / goal : 0.0;
+        const int percent = static_cast<int>(std::min(100.0, std::floor(ratio * 100)));
+        if (scoreBox)
+            scoreBox->setText(fmt::format("{}%", percent));
+    } else if (scoreBox) {
+        scoreBox->setText(fmt::format("{}", s));
+    }
+}
+
+void GameplayManagerBase::OnScoreChange() {
+    const auto& common = Parameters::Common();
+    if (gameManager && gameManager->Stat_Score)
+        gameManager->Stat_Score->UpdateWith(score.value());
+    refreshScoreDisplays();
+    const CurrentModeView mode = CurrentModeView::read();
+    if (mode.bestScore < score && !common.isGoalScore) {
+        if (scoreLocalBest)
+            scoreLocalBest->gameObject().setActive(false);
+        if (newRecordBox)
+            newRecordBox->setActive(true);
+    }
+    if (common.isGoalScore && score >= common.goalScore)
+        EndingGame(true);
+}
+
+void GameplayManagerBase::OnStart() {
+    const auto& common = Parameters::Common();
+    const CurrentModeView mode = CurrentModeView::read();
+    if (mode.isTutorial) {
+        if (scoreBoxDetails) {
+            scoreBoxDetails->setText("Practice Game");
+            scoreBoxDetails->gameObject().setActive(true);
+        }
+    } else if (mode.isBenchmark) {
+        benchmarkFramecount = static_cast<int>(engine().clock().renderedFrameCount());
+    } else if (common.isGoalScore) {
+        if (scoreLocalBest)
+            scoreLocalBest->gameObject().setActive(false);
+        if (scoreBoxDetails) {
+            scoreBoxDetails->setText(
+                fmt::format("{} / {}", score.value(), common.goalScore.value()));
+            scoreBoxDetails->gameObject().setActive(true);
+        }
+    } else if (mode.bestScore > 0 && scoreLocalBest) {
+        scoreLocalBest->setText(fmt::format("Best: {}", mode.bestScore));
+        scoreLocalBest->gameObject().setActive(true);
+    }
+    if (timerObject) {
+        timerObject->setActive(common.isFailTimer);
+        if (common.isFailTimer && gameTimer) {
+            gameTimer->timerDuration = static_cast<float>(common.initialTimerValue.value());
+            gameTimer->onExpireAddCallback([this] { EndingGame(); });
+        }
+    }
+    if (common.isFailNoLives) {
+        LifeCount(common.livesAtStart);
+    } else if (HPtext) {
+        HPtext->gameObject().setActive(false);
+    }
+}
+
+void GameplayManagerBase::update() {
+    if (!gameManager || !gameManager->State ||
+        !gameManager->State->IsCurrentState(GameStates::Playing))
+        return;
+    updateDelegate.invoke();
+    if (engine().input().backKeyDown())
+        pauseGame();
+}
+
+void GameplayManagerBase::pauseGame() {
+    if (!gameManager || !gameManager->State)
+        return;
+    if (gameManager->State->IsCurrentState(GameStates::Pause)) {
+        gameManager->State->SetState(GameStates::Playing);
+        engine().clock().setTimeScale(1);
+    } else {
+        gameManager->State->SetState(GameStates::Pause);
+        engine().clock().setTimeScale(0);
+    }
+    OnPause();
+}
+
+void GameplayManagerBase::Quit() {
+    services().dialogs->Confirm(
+        "Common/quit confirm", [] { GameManager::GoToMainMenu(); }, [] {});
+}
+
+void GameplayManagerBase::GoToMainMenu() {
+    GameManager::GoToMainMenu();
+}
+
+void GameplayManagerBase::StartAlterMotion(float factor) {
+    auto& clock = engine().clock();
+    clock.setTimeScale(clock.timeScale() * factor);
+    auto& audio = *services().audio;
+    audio.setMusicPitch(audio.musicPitch() * factor);
+}
+
+void GameplayManagerBase::StopAlterMotion(float factor) {
+    auto& clock = engine().clock();
+    if (clock.timeScale() == 1)
+        return;
+    clock.setTimeScale(1);
+    auto& audio = *services().audio;
+    if (factor != 0)
+        audio.setMusicPitch(audio.musicPitch() / factor);
+}
+
+void GameplayManagerBase::EndingGame(bool success) {
+    isSessionSuccess = success;
+    if (gameManager && gameManager->State)
+        gameManager->State->SetState(GameStates::EndingGame);
+    if (CurrentModeView::read().isBenchmark)
+        reportBenchmark();
+}
+
+void GameplayManagerBase::reportBenchmark() {
+    const auto& clock = engine().clock();
+    benchmarkFramecount = static_cast<int>(clock.renderedFrameCount()) - benchmarkFramecount;
+    const float seconds = static_cast<float>(clock.timeSinceSceneLoad());
+    if (gameManager) {
+        gameManager->benchmarkFramesCount = benchmarkFramecount;
+        gameManager->benchmarkDuration = seconds;
+    }
+    const float fps = seconds > 0 ? std::nearbyint(benchmarkFramecount / seconds) : 0.0f;
+    const std::string text = fmt::format("Result: {} fps \n({} images in {:.1f} s. ).",
+                                         static_cast<int>(fps), benchmarkFramecount, seconds);
+    services().analytics->Send("Benchmark", {{"fps", fps}});
+    services().dialogs->Information(text, "", "");
+    GameManager::GoToMainMenu();
+}
+
+void GameplayManagerBase::GameOver() {
+    if (!gameManager || !gameManager->State ||
+        gameManager->State->IsCurrentState(GameStates::GameOver))
+        return;
+    OnGameOver();
+    engine().clock().setTimeScale(1);
+    services().audio->setMusicPitch(1);
+    SetXpOnGameOver();
+    SetGameOverValues();
+    services().save->Save("data");
+    engine().loadScene(gameManager->gameoverSceneName);
+}
+
+void GameplayManagerBase::SetXpOnGameOver() {
+    services().experience->AddFromTimePlayed(
+        static_cast<float>(engine().clock().timeSinceSceneLoad()), 0);
+}
+
+void GameplayManagerBase::SetGameOverValues() {
+    GameOverManager::isSessionSuccess = isSessionSuccess;
+    GameOverManager::score = score;
+    GameOverManager::completionInfo = scoreBox ? scoreBox->text() : std::string();
+}
+
+}  // namespace Halvo
