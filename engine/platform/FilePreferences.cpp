@@ -1,6 +1,9 @@
 #include "engine/platform/FilePreferences.h"
 
-#include <chrono>
+#include <signal.h>
+
+#include <cerrno>
+#include <cstdlib>
 #include <ctime>
 
 #include "engine/core/Log.h"
@@ -32,6 +35,28 @@ std::filesystem::path asideName(const std::filesystem::path& file) {
     return candidate;
 }
 
+// A write killed half-way leaves its temporary file behind; the rename never happened, so
+// it holds nothing the real file lacks. Files of a process still running are left alone.
+void removeStaleTemporaries(const std::filesystem::path& file) {
+    const std::string prefix = file.filename().string() + ".tmp-";
+    std::error_code ec;
+    std::filesystem::directory_iterator it(file.parent_path(), ec);
+    if (ec)
+        return;
+    for (const auto& entry : it) {
+        std::string name = entry.path().filename().string();
+        if (name.rfind(prefix, 0) != 0)
+            continue;
+        char* end = nullptr;
+        long pid = std::strtol(name.c_str() + prefix.size(), &end, 10);
+        if (pid <= 0 || *end != '\0')
+            continue;
+        if (::kill(static_cast<pid_t>(pid), 0) == 0 || errno != ESRCH)
+            continue;
+        std::filesystem::remove(entry.path(), ec);
+    }
+}
+
 }  // namespace
 
 FilePreferences::FilePreferences(std::filesystem::path file) : file_(std::move(file)) {
@@ -39,6 +64,7 @@ FilePreferences::FilePreferences(std::filesystem::path file) : file_(std::move(f
 }
 
 void FilePreferences::load() {
+    removeStaleTemporaries(file_);
     std::string error;
     bool missing = false;
     auto text = AtomicFile::read(file_, &error, &missing);
