@@ -1,0 +1,53 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+#include "engine/platform/Preferences.h"
+
+namespace engine {
+
+/// Preferences kept in one JSON file, written atomically by flush(). A file that exists but
+/// cannot be read as preferences is never overwritten blindly: it is moved aside under a name
+/// ending in ".unreadable-" and a time stamp, a warning is logged and the store starts with
+/// whatever it could read. When even that move fails the store refuses to write, so nothing
+/// the player had is lost.
+class FilePreferences : public Preferences {
+public:
+    /// How the file looked when it was opened.
+    enum class Opened {
+        Fresh,      ///< there was no file yet
+        Loaded,     ///< every value was read
+        Recovered,  ///< some or all of it was unreadable; a copy was kept beside it
+        Locked,     ///< unreadable and could not be kept aside: writes are refused
+    };
+
+    /// Opens (and reads) the file at `file`; its folder must exist. Never throws for a bad
+    /// file; see opened().
+    explicit FilePreferences(std::filesystem::path file);
+
+    /// Writes every value to the file if anything changed since the last flush (a clean store
+    /// returns true at once). False, with a logged error, when the write failed: the file
+    /// then keeps its previous content and the values stay pending for the next flush.
+    bool flush() override;
+
+    /// How opening went.
+    Opened opened() const { return opened_; }
+    /// The file these preferences live in.
+    const std::filesystem::path& file() const { return file_; }
+    /// Where the unreadable file was kept, when opened() is Recovered.
+    const std::filesystem::path& keptAside() const { return keptAside_; }
+
+    /// The file's name inside the data folder.
+    static constexpr const char* kFileName = "preferences.json";
+
+private:
+    void load();
+    void keepAside(const std::string& problem, bool moveIt);
+
+    std::filesystem::path file_;
+    std::filesystem::path keptAside_;
+    Opened opened_ = Opened::Fresh;
+};
+
+}  // namespace engine

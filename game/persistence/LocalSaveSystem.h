@@ -1,0 +1,38 @@
+#pragma once
+
+#include "engine/platform/MemoryPreferences.h"
+#include "engine/platform/Preferences.h"
+#include "game/persistence/ISaveSystem.h"
+
+namespace Halvo {
+
+/// The storage backend over the device's key/value preferences. One instance, created on
+/// first use of Instance(). The application installs its device preferences with
+/// setPreferences() at start-up; until then a memory-only store stands in (and a warning says
+/// so), so that nothing is lost silently to a missing set-up.
+class LocalSaveSystem : public ISaveSystem {
+public:
+    static LocalSaveSystem& Instance();
+
+    /// Sets the string under `dataname` and flushes the preferences to disk at once. A failed
+    /// flush is logged by the preferences, which keep the value pending for the next flush.
+    void Save(const std::string& data, const std::string& dataname = "data") override;
+
+    /// Calls `callback` at once with the stored string, or the empty text when absent.
+    void Load(const std::string& hashedKey, LoadCallback callback) override;
+
+    /// Installs the device preferences (not owned; they must outlive their use here). Null
+    /// goes back to the memory-only stand-in.
+    void setPreferences(engine::Preferences* preferences) { preferences_ = preferences; }
+    /// The device preferences in use.
+    engine::Preferences& preferences();
+
+private:
+    LocalSaveSystem() = default;
+
+    engine::Preferences* preferences_ = nullptr;
+    engine::MemoryPreferences standIn_;
+    bool warned_ = false;
+};
+
+}  // namespace Halvo
