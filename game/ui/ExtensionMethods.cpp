@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/platform/Crypto.h"
 #include "engine/scene/Transform.h"
 
 namespace Halvo {
@@ -76,6 +77,43 @@ void ExtensionMethods::ResetTransformation(engine::Transform& transform) {
     transform.setPosition({0, 0, 0});
     transform.setLocalRotation(0);
     transform.setLocalScale({1, 1, 1});
+}
+
+namespace {
+constexpr std::size_t kSaltBytes = 32;
+constexpr std::size_t kHashBytes = 20;
+
+// Every character outside ASCII counts as one '?', as an ASCII encoder would write it.
+std::string asciiOnly(const std::string& input) {
+    std::string out;
+    out.reserve(input.size());
+    for (unsigned char byte : input) {
+        if (byte < 0x80)
+            out.push_back(static_cast<char>(byte));
+        else if ((byte & 0xC0) != 0x80)
+            out.push_back('?');
+    }
+    return out;
+}
+}  // namespace
+
+std::string ExtensionMethods::MD5(const std::string& input) {
+    return engine::crypto::hexLower(engine::crypto::md5(asciiOnly(input)));
+}
+
+std::string ExtensionMethods::HashPBKDF2(const std::string& input, int iterations) {
+    auto salt = engine::crypto::randomBytes(kSaltBytes);
+    auto hash = engine::crypto::pbkdf2HmacSha1(input, salt, iterations, kHashBytes);
+    return engine::crypto::base64Encode(salt) + "|" + engine::crypto::base64Encode(hash);
+}
+
+bool ExtensionMethods::HashPBKDF2Check(const std::string& input, const std::string& salt,
+                                       const std::string& hash, int iterations) {
+    auto saltBytes = engine::crypto::base64Decode(salt);
+    if (!saltBytes)
+        return false;
+    auto derived = engine::crypto::pbkdf2HmacSha1(input, *saltBytes, iterations, kHashBytes);
+    return engine::crypto::base64Encode(derived) == hash;
 }
 
 }  // namespace Halvo
