@@ -21,3 +21,8 @@ export ALSOFT_DRIVERS=null
 export SDL_AUDIODRIVER=dummy
 echo "== $kind tests"
 ctest --test-dir "$dir" --no-tests=error --output-on-failure -j "$jobs"
+
+# The fuzz targets get a bounded run with the normal build (they build with clang apart).
+if [ "$kind" = normal ]; then
+  bash "$(dirname "$0")/run-fuzz.sh" "$dir-fuzz" "${HALVO_FUZZ_SECONDS:-30}"
+fi
