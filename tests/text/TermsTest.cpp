@@ -6,6 +6,8 @@
 #include <sstream>
 
 #include "engine/platform/Localization.h"
+#include "engine/platform/MemoryPreferences.h"
+#include "game/persistence/LocalSaveSystem.h"
 #include "game/progression/Trackables.h"
 #include "game/ui/TermKeys.h"
 #include "game/ui/Terms.h"
@@ -157,4 +159,20 @@ TEST(Terms, ReadThroughTheInstalledLocalisation) {
               "Jouer à Tempête pour 1 étoile ?");
     Halvo::Terms::Install(nullptr);
     EXPECT_EQ(Halvo::Terms::Text("Common/Stage"), "Common/Stage");
+}
+
+TEST(Terms, LanguageChoiceGoesToTheDevicePreferences) {
+    EXPECT_TRUE(Halvo::Terms::Languages().empty());
+    EXPECT_FALSE(Halvo::Terms::ChooseLanguage("fr"));
+    engine::MemoryPreferences prefs;
+    Halvo::LocalSaveSystem::Instance().setPreferences(&prefs);
+    engine::Localization loc = shippedTables();
+    Halvo::Terms::Install(&loc);
+    EXPECT_EQ(Halvo::Terms::Languages(), (std::vector<std::string>{"English", "Français"}));
+    EXPECT_TRUE(Halvo::Terms::ChooseLanguage("Français"));
+    EXPECT_FALSE(Halvo::Terms::ChooseLanguage("Deutsch"));
+    EXPECT_EQ(prefs.getString(engine::Localization::kPreferenceKey), "fr");
+    EXPECT_EQ(Halvo::Terms::Text("keyword/Star_Many"), "étoiles");
+    Halvo::Terms::Install(nullptr);
+    Halvo::LocalSaveSystem::Instance().setPreferences(nullptr);
 }
