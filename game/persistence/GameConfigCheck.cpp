@@ -73,6 +73,18 @@ void requireOffsets(const engine::Config& config) {
     }
 }
 
+// The debug panel's lock compares Base64 texts; a value that is not Base64 of the right size
+// would lock the panel for good without a word.
+void requireBase64(const engine::Config& config, const char* key, std::size_t minBytes,
+                   std::size_t maxBytes) {
+    auto bytes = engine::crypto::base64Decode(config.string(key));
+    if (!bytes || bytes->size() < minBytes || bytes->size() > maxBytes) {
+        throw config.errorAt(key, std::string("setting \"") + key + "\" must be Base64 of " +
+                                      std::to_string(minBytes) +
+                                      (minBytes == maxBytes ? "" : " or more") + " bytes");
+    }
+}
+
 }  // namespace
 
 void GameConfigCheck::run(const engine::Config& config) {
@@ -88,6 +100,8 @@ void GameConfigCheck::run(const engine::Config& config) {
     requireNotEmpty(config, "app.applicationId");
     requireNotEmpty(config, "app.productName");
     requireNotEmpty(config, "ads.gameId");
+    requireBase64(config, "debug.lockSalt", 1, 1024);
+    requireBase64(config, "debug.lockHash", 20, 20);
 }
 
 }  // namespace Halvo

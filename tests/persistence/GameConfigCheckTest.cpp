@@ -65,4 +65,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Case{R"({"day": {"offsetMax": 1000000}})", "day.offsetMax"},
                       Case{R"({"day": {"offsetMin": 500000, "offsetMax": 500000}})",
                            "day.offsetMax"},
-                      Case{R"({"app": {"applicationId": ""}})", "app.applicationId"}));
+                      Case{R"({"app": {"applicationId": ""}})", "app.applicationId"},
+                      Case{R"({"debug": {"lockSalt": "not base64!"}})", "debug.lockSalt"},
+                      Case{R"({"debug": {"lockHash": "AAAA"}})", "debug.lockHash"},
+                      Case{R"({"debug": {"lockHash": "AAECAwQFBgcICQoLDA0ODxAREhM="}})", nullptr}));
