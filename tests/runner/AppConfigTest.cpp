@@ -101,13 +101,14 @@ TEST_F(AppStart, BadCommandLineExitsWithCode2) {
 TEST_F(AppStart, PlatformInstallsTheConfiguredValues) {
     halvo::app::Options options;
     options.dataDir = (dir / "data").string();
-    options.configFile =
-        write("mine.json", R"({"server": {"scheme": "http", "dayHost": "localhost:8080"}})");
+    options.configFile = write(
+        "mine.json",
+        R"({"server": {"scheme": "http", "dayHost": "localhost:8080", "apiHost": "127.0.0.1"}})");
     {
         halvo::app::GamePlatform platform(options);
         const auto& c = Halvo::GameConfig::Current();
         EXPECT_EQ(c.dailyUrl, "http://localhost:8080/gameday.php");
-        EXPECT_EQ(c.apiUrl, "http://" + platform.config().string("server.apiHost") + "/api.php");
+        EXPECT_EQ(c.apiUrl, "http://127.0.0.1/api.php");
         EXPECT_EQ(c.savePass, platform.config().string("save.passPhrase"));
         EXPECT_EQ(c.leaderboardIds.size(), 8u);
         EXPECT_EQ(Halvo::Terms::Installed(), &platform.localization());
