@@ -11,12 +11,12 @@
 namespace Halvo {
 namespace {
 
-// 60 ÷ interval, rounded half to even, kept inside the range of the tempo.
+// 60 ÷ interval, rounded half to even, kept inside the range of the tempo. The division is
+// done in single precision like every other tempo value, so 60 ÷ (2.4 ÷ 1.1) is exactly 27.5.
 int bpmForInterval(float seconds) {
-    const double bpm = std::nearbyint(60.0 / static_cast<double>(seconds));
+    const double bpm = std::nearbyint(static_cast<double>(60.0f / seconds));
     const double top = std::numeric_limits<int>::max();
-    return static_cast<int>(
-        std::clamp(bpm, static_cast<double>(FrequencyManager::kMinimumBpm), top));
+    return static_cast<int>(std::clamp(bpm, double{FrequencyManager::kMinimumBpm}, top));
 }
 
 }  // namespace
