@@ -10,7 +10,7 @@
 namespace halvo::app {
 
 int runApp(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
-           const std::optional<std::string>& assetsOverride) {
+           const std::optional<std::string>& assetsOverride, const WindowRunner& windowRunner) {
     Options options;
     try {
         options = parseOptions(args);
@@ -24,6 +24,8 @@ int runApp(const std::vector<std::string>& args, std::ostream& out, std::ostream
     }
     try {
         GamePlatform platform(options, assetsOverride);
+        if (!options.headless && windowRunner)
+            return windowRunner(options);
         engine::Engine engine;
         long frames = runHeadless(engine, options);
         out << "halvo: ran " << frames << " frames headless\n";

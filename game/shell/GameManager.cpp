@@ -18,6 +18,7 @@ void GameManager::awake() {
     sceneLoadedHandler_ =
         engine().sceneLoaded.add([this](const std::string&) { engine().clock().setTimeScale(1); });
     InitTrackables(Terms::Lookup());
+    InitGamemodes(gameplaySceneName);
     State = std::make_unique<GameState>();
     engine().clock().setTimeScale(1);
 }
