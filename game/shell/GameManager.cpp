@@ -2,9 +2,26 @@
 
 #include "engine/core/Log.h"
 #include "engine/scene/Engine.h"
+#include "game/persistence/GameConfig.h"
 #include "game/ui/Terms.h"
 
 namespace Halvo {
+namespace {
+
+// The configured social-service board of each mode, by the mode's enumeration name.
+std::map<GameModesEnum, std::string> configuredLeaderboards() {
+    std::map<GameModesEnum, std::string> ids;
+    const auto& configured = GameConfig::Current().leaderboardIds;
+    for (int v = 0; v <= static_cast<int>(GameModesEnum::StormStage); ++v) {
+        auto mode = static_cast<GameModesEnum>(v);
+        auto it = configured.find(GameModesEnumName(mode));
+        if (it != configured.end())
+            ids[mode] = it->second;
+    }
+    return ids;
+}
+
+}  // namespace
 
 void GameManager::awake() {
     if (instance && instance != this) {
@@ -18,6 +35,7 @@ void GameManager::awake() {
     sceneLoadedHandler_ =
         engine().sceneLoaded.add([this](const std::string&) { engine().clock().setTimeScale(1); });
     InitTrackables(Terms::Lookup());
+    leaderboardIds = configuredLeaderboards();
     InitGamemodes(gameplaySceneName);
     State = std::make_unique<GameState>();
     engine().clock().setTimeScale(1);
