@@ -195,6 +195,15 @@ void PhysicsWorld::fixedStep(Engine&, float dt) {
 void PhysicsWorld::step(float dt) {
     if (!(dt > 0) || !std::isfinite(dt))
         return;
+    if (stepping_) {
+        Log::error("physics: a step was asked for from inside a physics event; ignored");
+        return;
+    }
+    stepping_ = true;
+    struct Release {
+        bool& flag;
+        ~Release() { flag = false; }
+    } release{stepping_};
     syncTransforms();
     world_->Step(dt, velocityIterations_, positionIterations_);
     writeBack();
