@@ -117,7 +117,8 @@ void Collider2D::sync() {
     const WorldPose pose = worldPoseOf(gameObject());
     if (ownBody_ && poseMoved(pose, lastPose_)) {
         if (poseFinite(pose)) {
-            teleport(*ownBody_, pose);
+            if (teleport(*ownBody_, pose))
+                world_->staticMoved(ownBody_);
             lastPose_ = pose;
             badPoseLogged_ = false;
         } else if (!badPoseLogged_) {
@@ -139,6 +140,8 @@ void Collider2D::refreshProxy() {
     body->SetTransform(body->GetPosition(), body->GetAngle());
     for (b2ContactEdge* ce = body->GetContactList(); ce; ce = ce->next)
         ce->other->SetAwake(true);
+    if (body->GetType() == b2_staticBody)
+        world_->staticMoved(body);
     if (body_)
         body_->applyMass();
 }

@@ -118,8 +118,10 @@ b2Body* PhysicsWorld::createStaticBody(const WorldPose& pose, void* owner) {
 }
 
 void PhysicsWorld::destroyBody(b2Body* body) {
-    if (body)
-        world_->DestroyBody(body);
+    if (!body)
+        return;
+    std::erase(movedStatics_, body);
+    world_->DestroyBody(body);
 }
 
 b2Body* PhysicsWorld::groundBody() {
@@ -186,6 +188,7 @@ void PhysicsWorld::syncTransforms() {
         if (j->wantsBuild())
             j->build();
     }
+    wakeSleepersUnderMovedStatics();
 }
 
 void PhysicsWorld::fixedStep(Engine&, float dt) {

@@ -105,6 +105,9 @@ private:
     void destroyBody(b2Body* body);
     /// A static body at the origin, the other end of joints without a connected body.
     b2Body* groundBody();
+    /// Notes a static body placed anew since the last step.
+    void staticMoved(b2Body* body) { movedStatics_.push_back(body); }
+    void wakeSleepersUnderMovedStatics();
 
     template <typename T>
     static void addTo(std::vector<T*>& list, T* item);
@@ -156,6 +159,7 @@ private:
     std::vector<Handle<DistanceJoint2D>> breaks_;
     // Kept between steps so that steps do not allocate.
     std::vector<std::uint64_t> overlaps_;
+    std::vector<b2Body*> movedStatics_;
     std::vector<ContactBegin> begins_;
     std::vector<TriggerEvent> triggerEvents_;
 };

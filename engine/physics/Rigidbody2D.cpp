@@ -286,7 +286,8 @@ void Rigidbody2D::syncFromTransform() {
         return;
     }
     badPoseLogged_ = false;
-    teleport(*body_, pose);
+    if (teleport(*body_, pose))
+        world_->staticMoved(body_);
     lastPose_ = pose;
 }
 
