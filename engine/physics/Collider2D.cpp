@@ -108,13 +108,17 @@ void Collider2D::detach(bool departing) {
 }
 
 void Collider2D::sync() {
+    if (fixture_)
+        sync(worldPoseOf(gameObject()));
+}
+
+void Collider2D::sync(const WorldPose& pose) {
     if (!fixture_)
         return;
     if (gameObject().layer() != layer_) {
         layer_ = gameObject().layer();
         fixture_->Refilter();
     }
-    const WorldPose pose = worldPoseOf(gameObject());
     if (ownBody_ && poseMoved(pose, lastPose_)) {
         if (poseFinite(pose)) {
             if (teleport(*ownBody_, pose))

@@ -70,6 +70,8 @@ private:
     void detach(bool departing = true);
     /// Follows the object's layer, world scale and (for an own body) placement.
     void sync();
+    /// The same, with the object's pose already worked out.
+    void sync(const WorldPose& pose);
     void refreshProxy();
     void detachFromWorld();
 

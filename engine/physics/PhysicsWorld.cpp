@@ -182,8 +182,10 @@ void PhysicsWorld::queueBreak(DistanceJoint2D* joint) {
 void PhysicsWorld::syncTransforms() {
     for (Rigidbody2D* b : bodies_)
         b->syncFromTransform();
-    for (Collider2D* c : colliders_)
-        c->sync();
+    for (Collider2D* c : colliders_) {
+        if (!c->body_)  // a body's own shapes were synced with it
+            c->sync();
+    }
     for (DistanceJoint2D* j : joints_) {
         if (j->wantsBuild())
             j->build();

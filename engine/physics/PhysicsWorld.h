@@ -23,6 +23,7 @@ class ContactBuffer;
 class DistanceJoint2D;
 class Engine;
 class GameObject;
+class Component;
 class Rigidbody2D;
 class TriggerTracker;
 class WorldHooks;
@@ -160,6 +161,7 @@ private:
     // Kept between steps so that steps do not allocate.
     std::vector<std::uint64_t> overlaps_;
     std::vector<b2Body*> movedStatics_;
+    std::vector<Handle<Component>> receivers_;
     std::vector<ContactBegin> begins_;
     std::vector<TriggerEvent> triggerEvents_;
 };

@@ -276,6 +276,8 @@ void Rigidbody2D::syncFromTransform() {
     if (!body_)
         return;
     const WorldPose pose = worldPoseOf(gameObject());
+    for (Collider2D* c : colliders_)
+        c->sync(pose);
     if (!poseMoved(pose, lastPose_))
         return;
     if (!poseFinite(pose)) {
