@@ -46,6 +46,7 @@ class PhysicsWorld : public EngineSystem {
 public:
     static constexpr std::uint32_t kAllLayers = 0xffffffffu;
 
+    /// Makes the world and registers it with `engine` (which must outlive it).
     explicit PhysicsWorld(Engine& engine);
     ~PhysicsWorld() override;
     PhysicsWorld(const PhysicsWorld&) = delete;
@@ -89,7 +90,9 @@ public:
 
     /// Bodies, joints and touching contacts Box2D holds now (for checks and diagnostics).
     int bodyCount() const;
+    /// Joints Box2D holds now.
     int jointCount() const;
+    /// Contacts whose shapes touch now.
     int touchingContactCount() const;
 
 private:
