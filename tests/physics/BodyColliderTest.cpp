@@ -75,3 +75,27 @@ TEST_F(BodyColliderTest, TheWorldMayGoBeforeItsObjects) {
 }
 
 }  // namespace physics_test
+
+namespace physics_test {
+
+TEST_F(BodyColliderTest, ASceneLoadTakesTheOldScenesBodiesAndJointsAway) {
+    engine.registerScene("first", [this](engine::Engine&) {
+        GameObject* a = ball("a", {0, 0});
+        GameObject* b = ball("b", {1, 0});
+        a->addComponent<DistanceJoint2D>()->setConnectedBody(body(b));
+        area("zone", {0, 0}, 3);
+    });
+    engine.registerScene("second", [this](engine::Engine&) { ball("c", {0, 0}); });
+    engine.loadScene("first");
+    steps(2);
+    ASSERT_EQ(world.bodyCount(), 3);
+    ASSERT_EQ(world.jointCount(), 1);
+    engine.loadScene("second");
+    EXPECT_EQ(world.bodyCount(), 1);
+    EXPECT_EQ(world.jointCount(), 0);
+    journal.clear();
+    steps(2);
+    EXPECT_TRUE(journal.empty()) << "nothing of the old scene is reported";
+}
+
+}  // namespace physics_test
