@@ -71,7 +71,7 @@ void Collider2D::attach() {
     def.isSensor = trigger_;
     def.userData.pointer = reinterpret_cast<uintptr_t>(this);
     layer_ = gameObject().layer();
-    scale_ = pose.scale;
+    scale_ = finite(pose.scale) ? pose.scale : Vec2{1, 1};
     fixture_ = createFixture(*body, def, scale_);
     if (!fixture_) {
         body_ = nullptr;
