@@ -59,7 +59,12 @@ struct RotatorFixture : ::testing::Test {
         root->services.log->lines.clear();
         e.setService<engine::PointQuery>(&query);
     }
-    void TearDown() override { Parameters::ResetToDefault(); }
+    void TearDown() override {
+        // The engine's own teardown runs no destroy hooks: take the root away explicitly so
+        // the class-wide instance does not outlive this engine.
+        e.destroy(&root->gameObject());
+        Parameters::ResetToDefault();
+    }
 
     void make(float startAngle = 0) {
         dock = e.createObject("Rotator");
