@@ -1,26 +1,32 @@
-#include <cstdio>
+#include <iostream>
 #include <string>
 #include <vector>
 
-#include "app/runner/HeadlessRunner.h"
+#include "app/runner/App.h"
 #include "app/runner/Options.h"
+#include "app/window/DemoScene.h"
+#include "app/window/WindowApp.h"
 #include "engine/scene/Engine.h"
 
+namespace {
+
+// The window front-end takes the runner's own flags that concern it as well.
+int runWindow(const halvo::app::Options& options) {
+    std::vector<std::string> args = options.windowArgs;
+    args.insert(args.end(), {"--fps", std::to_string(options.fps)});
+    if (options.seconds)
+        args.insert(args.end(), {"--seconds", std::to_string(*options.seconds)});
+    if (options.inputFile)
+        args.insert(args.end(), {"--input-script", *options.inputFile});
+    return halvo::window::runWindowed(args, [](halvo::window::WindowContext& ctx) {
+        halvo::window::registerDemoScene(ctx.engine);
+        ctx.engine.loadScene("demo");
+    });
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
-    using namespace halvo::app;
-    Options options;
-    try {
-        options = parseOptions(std::vector<std::string>(argv + 1, argv + argc));
-    } catch (const UsageError& e) {
-        std::fprintf(stderr, "halvo: %s\n%s\n", e.what(), usageLine().c_str());
-        return 2;
-    }
-    if (options.help) {
-        std::printf("%s\n", usageLine().c_str());
-        return 0;
-    }
-    engine::Engine engine;
-    long frames = runHeadless(engine, options);
-    std::printf("halvo: ran %ld frames headless\n", frames);
-    return 0;
+    return halvo::app::runApp(std::vector<std::string>(argv + 1, argv + argc), std::cout, std::cerr,
+                              std::nullopt, runWindow);
 }
