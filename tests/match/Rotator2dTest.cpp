@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "engine/input/ScriptedInput.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/Rigidbody2D.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/PointQuery.h"
 #include "game/match/Parameters.h"
@@ -277,4 +279,19 @@ TEST_F(RotatorFixture, TurnsAreCountedByDirectionAndSwitches) {
     EXPECT_NEAR(value(root->Stat_RotateTimeCcw), 2 * kFrame, 1e-6);
     EXPECT_NEAR(value(root->Stat_RotateTimeCw), 3 * kFrame, 1e-6);
     EXPECT_FLOAT_EQ(rotation(), 2);
+}
+
+TEST_F(RotatorFixture, ATouchClearsTheSpinOfTheDockBody) {
+    engine::PhysicsWorld world(e);
+    dock = e.createObject("Rotator");
+    auto* body = dock->addComponent<engine::Rigidbody2D>();
+    body->setBodyType(engine::BodyType::Kinematic);
+    body->setAngularVelocity(60);
+    rotator = dock->addComponent<Rotator2d>();
+    play(line(2, "down", at(0)) + line(4, "up", at(0)));
+    frames(1);
+    EXPECT_FLOAT_EQ(body->angularVelocity(), 60);
+    frames(4);
+    EXPECT_FLOAT_EQ(body->angularVelocity(), 0);
+    e.destroy(dock);  // before the world goes
 }
