@@ -208,3 +208,13 @@ TEST_F(CatalogueFixture, StagedModesWriteTheirFieldsBesideTheCurve) {
     EXPECT_TRUE(Parameters::I().holdMode);
     EXPECT_EQ(Parameters::I().common.livesAtStart.value(), 4);
 }
+
+TEST(GameModesEnumTest, NamesReadBackToTheirValues) {
+    for (int v = 0; v <= 13; ++v) {
+        const auto mode = static_cast<GameModesEnum>(v);
+        EXPECT_EQ(GameModesEnumFromName(GameModesEnumName(mode)), mode) << v;
+    }
+    EXPECT_EQ(GameModesEnumFromName("stormsa"), std::nullopt);  // names are exact
+    EXPECT_EQ(GameModesEnumFromName("14"), std::nullopt);
+    EXPECT_EQ(GameModesEnumFromName(""), std::nullopt);
+}
