@@ -1,0 +1,54 @@
+#include "app/runner/CommandLine.h"
+
+#include "app/runner/HeadlessRunner.h"
+#include "app/runner/MatchRunner.h"
+#include "app/runner/Options.h"
+#include "engine/scene/Engine.h"
+
+namespace halvo::app {
+namespace {
+
+// The flags that only mean something for a match.
+const char* matchFlagWithoutMode(const Options& o) {
+    if (o.dumpParams)
+        return "--dump-params";
+    if (o.report)
+        return "--report";
+    if (o.traceFile)
+        return "--trace";
+    if (o.autoplay)
+        return "--autoplay";
+    if (o.inputFile)
+        return "--input";
+    if (o.stage)
+        return "--stage";
+    return nullptr;
+}
+
+}  // namespace
+
+int runCommandLine(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+    Options options;
+    try {
+        options = parseOptions(args);
+    } catch (const UsageError& e) {
+        err << "halvo: " << e.what() << '\n' << usageLine() << '\n';
+        return 2;
+    }
+    if (options.help) {
+        out << usageLine() << '\n';
+        return 0;
+    }
+    if (options.mode)
+        return runMatch(options, out, err);
+    if (const char* flag = matchFlagWithoutMode(options)) {
+        err << "halvo: " << flag << " needs --mode NAME\n" << usageLine() << '\n';
+        return 2;
+    }
+    engine::Engine engine;
+    const long frames = runHeadless(engine, options);
+    out << "halvo: ran " << frames << " frames headless\n";
+    return 0;
+}
+
+}  // namespace halvo::app
