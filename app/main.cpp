@@ -2,9 +2,9 @@
 #include <string>
 #include <vector>
 
-#include "app/runner/CommandLine.h"
+#include "app/runner/App.h"
 
 int main(int argc, char** argv) {
-    return halvo::app::runCommandLine(std::vector<std::string>(argv + 1, argv + argc), std::cout,
-                                      std::cerr);
+    return halvo::app::runApp(std::vector<std::string>(argv + 1, argv + argc), std::cout,
+                              std::cerr);
 }

@@ -27,18 +27,7 @@ const char* matchFlagWithoutMode(const Options& o) {
 
 }  // namespace
 
-int runCommandLine(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-    Options options;
-    try {
-        options = parseOptions(args);
-    } catch (const UsageError& e) {
-        err << "halvo: " << e.what() << '\n' << usageLine() << '\n';
-        return 2;
-    }
-    if (options.help) {
-        out << usageLine() << '\n';
-        return 0;
-    }
+int runHeadlessCommand(const Options& options, std::ostream& out, std::ostream& err) {
     if (options.mode)
         return runMatch(options, out, err);
     if (const char* flag = matchFlagWithoutMode(options)) {

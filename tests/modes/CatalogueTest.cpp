@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "ModesFixture.h"
+#include "game/persistence/GameConfig.h"
 
 using namespace Halvo;
 using modes_test::CatalogueFixture;
+using modes_test::ModesFixture;
 
 namespace {
 
@@ -217,4 +219,21 @@ TEST(GameModesEnumTest, NamesReadBackToTheirValues) {
     EXPECT_EQ(GameModesEnumFromName("stormsa"), std::nullopt);  // names are exact
     EXPECT_EQ(GameModesEnumFromName("14"), std::nullopt);
     EXPECT_EQ(GameModesEnumFromName(""), std::nullopt);
+}
+
+TEST_F(ModesFixture, LeaderboardIdsComeFromTheConfigurationUnlessGiven) {
+    GameConfig config;
+    config.leaderboardIds = {{"StormSA", "cfg-storm"}, {"BasicStage", "cfg-basic"}};
+    GameConfig::Install(config);
+    GamemodeCatalogue catalogue;
+    catalogue.leaderboardIds = {{GameModesEnum::BasicStage, "given-basic"}};
+    catalogue.InitGamemodes();
+    GameConfig::Install({});
+    auto id = [](GameModesEnum e, int difficulty = 0) {
+        return Gamemode::getByGameModeAndDifficulty(e, difficulty)
+            ->hybridLeaderboard->leaderboardId;
+    };
+    EXPECT_EQ(id(GameModesEnum::StormSA), "cfg-storm");
+    EXPECT_EQ(id(GameModesEnum::BasicStage), "given-basic");
+    EXPECT_EQ(id(GameModesEnum::HoldSA, 1), "");
 }

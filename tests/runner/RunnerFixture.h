@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "app/runner/CommandLine.h"
+#include "app/runner/App.h"
 #include "tests/platform/TempFolder.h"
 
 namespace runner_test {
@@ -19,10 +19,14 @@ struct RunResult {
     std::string err;
 };
 
+/// Runs the program headless with its data folder in a fresh temporary folder.
 inline RunResult run(const std::vector<std::string>& args) {
+    TempFolder data;
+    std::vector<std::string> all = {"--headless", "--data-dir", data.path().string()};
+    all.insert(all.end(), args.begin(), args.end());
     std::ostringstream out, err;
     RunResult r;
-    r.code = halvo::app::runCommandLine(args, out, err);
+    r.code = halvo::app::runApp(all, out, err);
     r.out = out.str();
     r.err = err.str();
     return r;
