@@ -28,6 +28,11 @@ void GameManager::awake() {
     engine().clock().setTimeScale(1);
 }
 
+GameManager::~GameManager() {
+    if (instance == this)
+        instance = nullptr;
+}
+
 void GameManager::onDestroy() {
     if (!isPrimary_)
         return;

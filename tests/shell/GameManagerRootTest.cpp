@@ -41,3 +41,16 @@ TEST(GameManagerRoot, ASecondRootLeavesTheFirstOnesModesAlone) {
     makeRoot(engine);  // removes itself before building anything
     EXPECT_EQ(Gamemode::thisSet().size(), 10u);
 }
+
+TEST(GameManagerRoot, ARootOfAnEngineThatIsGoneIsForgotten) {
+    {
+        engine::Engine first;
+        makeRoot(first);
+        ASSERT_NE(GameManager::instance, nullptr);
+    }
+    EXPECT_EQ(GameManager::instance, nullptr);
+    engine::Engine second;
+    GameManager* root = makeRoot(second);
+    EXPECT_EQ(GameManager::instance, root);
+    EXPECT_EQ(Gamemode::thisSet().size(), 10u);
+}
