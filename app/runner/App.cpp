@@ -9,7 +9,7 @@
 namespace halvo::app {
 
 int runApp(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
-           const std::optional<std::string>& assetsOverride) {
+           const std::optional<std::string>& assetsOverride, const WindowRunner& windowRunner) {
     Options options;
     try {
         options = parseOptions(args);
@@ -23,6 +23,8 @@ int runApp(const std::vector<std::string>& args, std::ostream& out, std::ostream
     }
     try {
         GamePlatform platform(options, assetsOverride);
+        if (!options.headless && windowRunner)
+            return windowRunner(options);
         return runHeadlessCommand(options, out, err);
     } catch (const engine::ConfigError& e) {
         err << "halvo: bad configuration: " << e.what() << "\n";

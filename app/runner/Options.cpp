@@ -77,6 +77,7 @@ bool isWindowFlag(const std::string& a, bool& takesValue) {
     static const std::map<std::string, bool> flags = {
         {"--fullscreen", false}, {"--windowed", false},     {"--size", true},
         {"--screenshot", true},  {"--screenshot-at", true}, {"--font", true},
+        {"--fixed-delta", false},
     };
     auto it = flags.find(a);
     if (it == flags.end())
@@ -92,7 +93,7 @@ std::string usageLine() {
            "S]"
            " [--fps F] [--input FILE] [--autoplay] [--report] [--trace FILE] [--dump-params]"
            " [--data-dir DIR] [--config FILE] [--fullscreen | --windowed] [--size WxH]"
-           " [--screenshot FILE --screenshot-at SECONDS] [--help]";
+           " [--screenshot FILE --screenshot-at SECONDS] [--font FILE] [--fixed-delta] [--help]";
 }
 
 Options parseOptions(const std::vector<std::string>& args) {

@@ -1,0 +1,192 @@
+#include "app/window/WindowApp.h"
+
+#include <SDL.h>
+
+#include <cstdio>
+#include <memory>
+
+#include "engine/audio/AudioSystem.h"
+#include "engine/audio/ClipSynth.h"
+#include "engine/core/Log.h"
+#include "engine/input/ScriptedInput.h"
+#include "engine/render/ProceduralArt.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/SpriteLibrary.h"
+#include "engine/scene/Engine.h"
+#include "engine/sdl/FontLocator.h"
+#include "engine/sdl/FramePacer.h"
+#include "engine/sdl/Screenshot.h"
+#include "engine/sdl/SdlDrawer.h"
+#include "engine/sdl/SdlEventMapper.h"
+#include "engine/sdl/SdlWindow.h"
+
+namespace halvo::window {
+namespace {
+
+struct Loop {
+    Loop(const WindowOptions& o, engine::Engine& e, engine::SdlWindow& w, engine::SdlDrawer& d,
+         engine::RenderSystem& r)
+        : options(o),
+          engine(e),
+          window(w),
+          drawer(d),
+          render(r),
+          mapper(w.windowSize(), w.drawableSize()) {}
+
+    const WindowOptions& options;
+    engine::Engine& engine;
+    engine::SdlWindow& window;
+    engine::SdlDrawer& drawer;
+    engine::RenderSystem& render;
+    engine::SdlEventMapper mapper;
+    std::size_t nextShot = 0;
+    bool screenshotFailed = false;
+    int keyShots = 0;
+
+    // Drains the window's events into the engine's input; false once the window closes.
+    bool pumpEvents() {
+        SDL_Event e;
+        engine::WindowSignal signal;
+        while (SDL_PollEvent(&e)) {
+            if (auto ev = mapper.map(e, signal))
+                engine.input().inject(*ev);
+        }
+        if (signal.resized)
+            syncSize();
+#ifdef HALVO_DEV_BUILD
+        if (signal.screenshotKey) {
+            std::string file = "halvo-screenshot-" + std::to_string(++keyShots) + ".png";
+            pendingKeyShot = file;
+        }
+#endif
+        return !signal.quit;
+    }
+    std::string pendingKeyShot;
+
+    void syncSize() {
+        mapper.setSizes(window.windowSize(), window.drawableSize());
+        engine.input().setScreenSize(window.drawableSize());
+    }
+
+    void takeShots() {
+        double now = engine.clock().realTime();
+        while (nextShot < options.screenshots.size() &&
+               options.screenshots[nextShot].atSeconds <= now) {
+            shoot(options.screenshots[nextShot++].file);
+        }
+        if (!pendingKeyShot.empty()) {
+            shoot(pendingKeyShot);
+            pendingKeyShot.clear();
+        }
+    }
+
+    void shoot(const std::string& file) {
+        std::string error;
+        if (engine::Screenshot::save(window.renderer(), file, &error)) {
+            std::fprintf(stderr, "halvo: screenshot written to %s\n", file.c_str());
+        } else {
+            std::fprintf(stderr, "halvo: screenshot failed: %s\n", error.c_str());
+            screenshotFailed = true;
+        }
+    }
+
+    bool timeUp() const {
+        if (options.seconds && engine.clock().realTime() >= *options.seconds)
+            return true;
+        // With screenshots but no length, stop after the last picture.
+        return !options.seconds && !options.screenshots.empty() &&
+               nextShot >= options.screenshots.size();
+    }
+
+    int run() {
+        syncSize();
+        engine::FramePacer pacer(options.fps);
+        for (;;) {
+            float dt = pacer.waitNextFrame();
+            if (options.fixedDelta)
+                dt = static_cast<float>(1.0 / options.fps);
+            if (!pumpEvents())
+                break;
+            engine.tick(dt);
+            drawer.draw(render.drawList());
+            takeShots();  // before presenting: the back buffer is undefined afterwards
+            SDL_RenderPresent(window.renderer());
+            engine.clock().countRenderedFrame();
+            if (timeUp())
+                break;
+        }
+        return screenshotFailed ? kExitFailure : kExitOk;
+    }
+};
+
+std::unique_ptr<engine::ScriptedInput> loadScript(const WindowOptions& o) {
+    if (o.inputScript.empty())
+        return nullptr;
+    auto steps = engine::ScriptedInput::parseFile(o.inputScript);
+    return std::make_unique<engine::ScriptedInput>(
+        std::move(steps), engine::Vec2{static_cast<float>(o.width), static_cast<float>(o.height)},
+        engine::ScriptedInput::Device::Mouse);
+}
+
+int runOpened(const WindowOptions& options, const SceneSetup& setup, engine::SdlWindow& window) {
+    engine::SpriteLibrary sprites;
+    engine::ProceduralArt::addAll(sprites);
+    engine::SdlDrawer drawer(window.renderer(), &sprites, options.fontFile);
+    engine::Engine engine;
+    engine::RenderSystem render(&sprites);
+    engine::AudioSystem audio(engine);
+    engine::ClipSynth::addAll(audio.clips());
+    engine.addSystem(&render);
+    engine.addSystem(&audio);
+    engine.input().setScreenSize(window.drawableSize());
+    auto script = loadScript(options);
+    if (script)
+        engine.input().setSource(script.get());
+    WindowContext ctx{engine, sprites, render, audio};
+    if (setup)
+        setup(ctx);
+    Loop loop(options, engine, window, drawer, render);
+    int code = loop.run();
+    engine.removeSystem(&audio);
+    engine.removeSystem(&render);
+    return code;
+}
+
+}  // namespace
+
+int runWindowed(const WindowOptions& options, const SceneSetup& setup) {
+    try {
+        engine::WindowSettings ws;
+        ws.width = options.width;
+        ws.height = options.height;
+        ws.fullscreen = options.fullscreen;
+        engine::SdlWindow window(ws);
+        return runOpened(options, setup, window);
+    } catch (const engine::FontError& e) {
+        std::fprintf(stderr, "halvo: %s\n", e.what());
+        return kExitNoFont;
+    } catch (const engine::WindowError& e) {
+        std::fprintf(stderr, "halvo: %s\n", e.what());
+        return kExitNoWindow;
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "halvo: %s\n", e.what());
+        return kExitFailure;
+    }
+}
+
+int runWindowed(const std::vector<std::string>& args, const SceneSetup& setup) {
+    WindowOptions options;
+    try {
+        options = parseWindowOptions(args);
+    } catch (const WindowUsageError& e) {
+        std::fprintf(stderr, "halvo: %s\n%s\n", e.what(), windowUsage().c_str());
+        return kExitUsage;
+    }
+    if (options.help) {
+        std::printf("%s\n", windowUsage().c_str());
+        return kExitOk;
+    }
+    return runWindowed(options, setup);
+}
+
+}  // namespace halvo::window

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "app/window/WindowOptions.h"
+
+namespace engine {
+class Engine;
+class SpriteLibrary;
+class RenderSystem;
+class AudioSystem;
+}  // namespace engine
+
+namespace halvo::window {
+
+/// The engine services the window front-end made, handed to the scene set-up.
+struct WindowContext {
+    engine::Engine& engine;
+    engine::SpriteLibrary& sprites;
+    engine::RenderSystem& render;
+    engine::AudioSystem& audio;
+};
+
+/// Registers scenes and loads the first one; runs once, before the first frame.
+using SceneSetup = std::function<void(WindowContext&)>;
+
+/// Exit codes of the window front-end.
+enum WindowExit {
+    kExitOk = 0,
+    kExitFailure = 1,
+    kExitUsage = 2,
+    kExitNoFont = 3,
+    kExitNoWindow = 4
+};
+
+/// Opens the window, builds the procedural sprites, the render and audio systems, calls
+/// `setup`, then runs frames at the target rate until the window closes (or `--seconds` runs
+/// out), taking the asked screenshots. Returns an exit code from WindowExit; every failure is
+/// explained on standard error.
+int runWindowed(const std::vector<std::string>& args, const SceneSetup& setup = {});
+/// As above with parsed options.
+int runWindowed(const WindowOptions& options, const SceneSetup& setup);
+
+}  // namespace halvo::window
