@@ -5,6 +5,8 @@
 
 #include <box2d/b2_body.h>
 #include <box2d/b2_contact.h>
+#include <box2d/b2_fixture.h>
+#include <box2d/b2_world.h>
 
 #include <cmath>
 
@@ -28,16 +30,37 @@ inline bool poseFinite(const WorldPose& p) {
     return finite(p.position) && std::isfinite(p.rotation);
 }
 
-/// Places the body at `pose`. SetTransform neither wakes the body nor the bodies it touches,
-/// so both are woken here: a sleeping neighbour would otherwise be left inside a moved body.
+/// Wakes every dynamic body whose shapes' boxes overlap those of `body`.
+class WakeOverlapping : public b2QueryCallback {
+public:
+    explicit WakeOverlapping(const b2Body& self) : self_(self) {}
+    bool ReportFixture(b2Fixture* f) override {
+        b2Body* b = f->GetBody();
+        if (b != &self_ && b->GetType() == b2_dynamicBody)
+            b->SetAwake(true);
+        return true;
+    }
+
+private:
+    const b2Body& self_;
+};
+
+/// Places the body at `pose`. SetTransform neither wakes the body nor the bodies it lands on,
+/// and Box2D never updates a contact between a static body and a sleeping one, so both are
+/// woken here: a sleeping neighbour would otherwise be left inside a moved body.
 inline void teleport(b2Body& body, const WorldPose& pose) {
     body.SetTransform(toB2(pose.position), pose.rotation * kDeg2Rad);
-    if (body.GetType() != b2_staticBody)
+    if (body.GetType() != b2_staticBody) {
         body.SetAwake(true);
+        return;
+    }
     for (b2ContactEdge* ce = body.GetContactList(); ce; ce = ce->next) {
         if (ce->other->GetType() == b2_dynamicBody)
             ce->other->SetAwake(true);
     }
+    WakeOverlapping wake(body);
+    for (b2Fixture* f = body.GetFixtureList(); f; f = f->GetNext())
+        body.GetWorld()->QueryAABB(&wake, f->GetAABB(0));
 }
 
 }  // namespace engine

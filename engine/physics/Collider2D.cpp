@@ -73,6 +73,13 @@ void Collider2D::attach() {
     layer_ = gameObject().layer();
     scale_ = pose.scale;
     fixture_ = createFixture(*body, def, scale_);
+    if (!fixture_) {
+        body_ = nullptr;
+        if (ownBody_)
+            world_->destroyBody(ownBody_);
+        ownBody_ = nullptr;
+        return;
+    }
     if (body_) {
         body_->colliders_.push_back(this);
         body_->applyMass();

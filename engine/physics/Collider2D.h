@@ -51,7 +51,8 @@ protected:
     void onDisable() override;
     void onDestroy() override;
 
-    /// Makes the shape for the given world scale on `body`, with the settings in `def`.
+    /// Makes the shape for the given world scale on `body`, with the settings in `def`; null
+    /// when the shape cannot be simulated at that scale.
     virtual b2Fixture* createFixture(b2Body& body, b2FixtureDef& def, Vec2 scale) = 0;
     /// Resizes the existing shape in place for a new scale; returns whether it changed.
     virtual bool resizeShape(b2Fixture& fixture, Vec2 scale) = 0;
