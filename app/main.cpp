@@ -1,8 +1,8 @@
-#include <cstdio>
+#include <iostream>
 #include <string>
 #include <vector>
 
-#include "app/runner/HeadlessRunner.h"
+#include "app/runner/App.h"
 #include "app/runner/Options.h"
 #include "app/window/DemoScene.h"
 #include "app/window/WindowApp.h"
@@ -30,22 +30,6 @@ int runWindow(const halvo::app::Options& options) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    using namespace halvo::app;
-    Options options;
-    try {
-        options = parseOptions(std::vector<std::string>(argv + 1, argv + argc));
-    } catch (const UsageError& e) {
-        std::fprintf(stderr, "halvo: %s\n%s\n", e.what(), usageLine().c_str());
-        return 2;
-    }
-    if (options.help) {
-        std::printf("%s\n", usageLine().c_str());
-        return 0;
-    }
-    if (!options.headless)
-        return runWindow(options);
-    engine::Engine engine;
-    long frames = runHeadless(engine, options);
-    std::printf("halvo: ran %ld frames headless\n", frames);
-    return 0;
+    return halvo::app::runApp(std::vector<std::string>(argv + 1, argv + argc), std::cout, std::cerr,
+                              std::nullopt, runWindow);
 }

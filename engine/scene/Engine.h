@@ -39,6 +39,7 @@ public:
     /// The global random source; reseed it for reproducible runs.
     RandomSource& random() { return random_; }
     Input& input() { return input_; }
+    const Input& input() const { return input_; }
     Scheduler& scheduler() { return scheduler_; }
     TweenManager& tweens() { return tweens_; }
 

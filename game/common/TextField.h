@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/Event.h"
+#include "engine/core/Math.h"
 #include "engine/scene/Component.h"
 
 namespace Halvo {
@@ -20,8 +21,13 @@ public:
     }
     engine::Event<const std::string&> changed;
 
+    /// The colour the text is drawn in; its alpha is the text's opacity.
+    engine::Color color() const { return color_; }
+    void setColor(engine::Color c) { color_ = c; }
+
 private:
     std::string text_;
+    engine::Color color_ = engine::Color::white();
 };
 
 }  // namespace Halvo

@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/scene/Engine.h"
 #include "game/match/CurrentModeView.h"
+#include "game/match/MatchServices.h"
 #include "game/match/Parameters.h"
 #include "game/shell/GameManager.h"
 #include "game/shell/GameOverManager.h"
@@ -14,8 +15,7 @@
 namespace Halvo {
 
 GameServices& GameplayManagerBase::services() const {
-    static GameServices detached;  // a match without a root still has somewhere to report
-    return GameManager::instance ? GameManager::instance->services : detached;
+    return matchServices();  // a match without a root still has somewhere to report
 }
 
 bool GameplayManagerBase::endingRequested() const {

@@ -71,6 +71,9 @@ public:
     void setMusicPitch(float p) override { pitch_ = p; }
     void stopMusic() override { log_->add("music stop"); }
     void playEffect(const std::string& clip) override { log_->add("effect " + clip); }
+    void playEffectAtPitch(const std::string& clip, float pitch) override {
+        log_->add(fmt::format("effect {} pitch {}", clip, pitch));
+    }
     void vibrate() override { log_->add("vibrate"); }
 
 private:

@@ -47,6 +47,11 @@ public:
     virtual void stopMusic() = 0;
     /// Plays one of the named effect clips once ("Hurt", "Win", "Lose", ...).
     virtual void playEffect(const std::string& clip) = 0;
+    /// Plays an effect clip once at a pitch (1 = as recorded); plain playEffect by default.
+    virtual void playEffectAtPitch(const std::string& clip, float pitch) {
+        (void)pitch;
+        playEffect(clip);
+    }
     virtual void vibrate() = 0;
 };
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/scene/Engine.h"
+#include "game/ui/Terms.h"
 
 namespace Halvo {
 
@@ -16,7 +17,8 @@ void GameManager::awake() {
     engine().dontDestroyOnLoad(&gameObject());
     sceneLoadedHandler_ =
         engine().sceneLoaded.add([this](const std::string&) { engine().clock().setTimeScale(1); });
-    InitTrackables();
+    InitTrackables(Terms::Lookup());
+    InitGamemodes(gameplaySceneName);
     State = std::make_unique<GameState>();
     engine().clock().setTimeScale(1);
 }

@@ -5,6 +5,7 @@
 
 #include "engine/core/Event.h"
 #include "engine/scene/Component.h"
+#include "game/modes/GamemodeCatalogue.h"
 #include "game/progression/Trackables.h"
 #include "game/services/GameServices.h"
 #include "game/shell/GameState.h"
@@ -13,7 +14,7 @@ namespace Halvo {
 
 /// The application root: one object that survives every scene load. It owns the application
 /// state machine and the scene names, and leads back to the main menu.
-class GameManager : public engine::Component, public Trackables {
+class GameManager : public engine::Component, public Trackables, public GamemodeCatalogue {
 public:
     /// The live root; null before the first creation and after it is gone.
     static inline GameManager* instance = nullptr;

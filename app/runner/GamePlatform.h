@@ -1,0 +1,51 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "app/runner/Options.h"
+#include "engine/platform/Config.h"
+#include "engine/platform/FilePreferences.h"
+#include "engine/platform/Localization.h"
+#include "engine/platform/Resources.h"
+#include "game/persistence/GameConfig.h"
+
+namespace halvo::app {
+
+/// What the game needs from the device before its first frame: the configuration, the data
+/// folder with the device preferences, the resources and the localisation. While it lives it
+/// is installed where the game looks for these (the local save backend, the game's
+/// configuration values, the terms); destroying it takes them away again.
+class GamePlatform {
+public:
+    /// Loads the configuration (defaults from the assets folder, then `--config`), checks
+    /// it, opens the data folder (`--data-dir`) and its preferences, the language tables and
+    /// the text resources, and installs them. `assetsOverride` picks the assets folder (tests).
+    /// Throws engine::ConfigError for an unusable configuration file and
+    /// engine::LocalizationError for an unusable language table (both exit code 2), and
+    /// engine::AssetsFolderError or engine::DataFolderError when a folder is missing.
+    explicit GamePlatform(const Options& options,
+                          const std::optional<std::string>& assetsOverride = std::nullopt);
+    ~GamePlatform();
+    GamePlatform(const GamePlatform&) = delete;
+    GamePlatform& operator=(const GamePlatform&) = delete;
+
+    const std::filesystem::path& assets() const { return assets_; }
+    const std::filesystem::path& dataFolder() const { return dataFolder_; }
+    const engine::Config& config() const { return config_; }
+    engine::FilePreferences& preferences() { return *preferences_; }
+    engine::Localization& localization() { return localization_; }
+    engine::Resources& resources() { return resources_; }
+
+private:
+    std::filesystem::path assets_;
+    engine::Config config_;
+    std::filesystem::path dataFolder_;
+    std::unique_ptr<engine::FilePreferences> preferences_;
+    engine::Localization localization_;
+    engine::Resources resources_;
+};
+
+}  // namespace halvo::app

@@ -1,0 +1,189 @@
+#include "engine/physics/Collider2D.h"
+
+#include <box2d/box2d.h>
+
+#include <algorithm>
+
+#include "engine/core/Log.h"
+#include "engine/physics/B2Convert.h"
+#include "engine/physics/BodySync.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/scene/Engine.h"
+#include "engine/scene/GameObject.h"
+
+namespace engine {
+
+namespace {
+bool scaleChanged(Vec2 a, Vec2 b) {
+    return std::fabs(a.x - b.x) > 1e-6f || std::fabs(a.y - b.y) > 1e-6f;
+}
+}  // namespace
+
+Collider2D::~Collider2D() = default;
+
+void Collider2D::awake() {
+    world_ = engine().service<PhysicsWorld>();
+    if (world_)
+        world_->add(this);
+}
+
+void Collider2D::onEnable() {
+    attach();
+}
+
+void Collider2D::onDisable() {
+    detach();
+}
+
+void Collider2D::onDestroy() {
+    detach();
+    if (world_)
+        world_->remove(this);
+    world_ = nullptr;
+}
+
+void Collider2D::detachFromWorld() {
+    fixture_ = nullptr;
+    ownBody_ = nullptr;
+    body_ = nullptr;
+    world_ = nullptr;
+}
+
+void Collider2D::attach() {
+    if (!world_)
+        return;
+    detach(false);
+    const WorldPose pose = worldPoseOf(gameObject());
+    Rigidbody2D* rb = gameObject().getComponent<Rigidbody2D>();
+    b2Body* body = nullptr;
+    if (rb && rb->body_) {
+        body_ = rb;
+        body = rb->body_;
+    } else {
+        lastPose_ = pose;
+        body = ownBody_ = world_->createStaticBody(pose, nullptr);
+    }
+    b2FixtureDef def;
+    def.density = 1;
+    def.friction = friction_;
+    def.restitution = bounciness_;
+    def.isSensor = trigger_;
+    def.userData.pointer = reinterpret_cast<uintptr_t>(this);
+    layer_ = gameObject().layer();
+    scale_ = pose.scale;
+    fixture_ = createFixture(*body, def, scale_);
+    if (body_) {
+        body_->colliders_.push_back(this);
+        body_->applyMass();
+    }
+}
+
+void Collider2D::detach(bool departing) {
+    if (!world_ || !fixture_) {
+        fixture_ = nullptr;
+        return;
+    }
+    if (departing)
+        world_->rememberDeparting(*this);
+    b2Body* body = fixture_->GetBody();
+    body->DestroyFixture(fixture_);
+    fixture_ = nullptr;
+    if (body_) {
+        std::erase(body_->colliders_, this);
+        body_->applyMass();
+        body_ = nullptr;
+    }
+    if (ownBody_) {
+        world_->destroyBody(ownBody_);
+        ownBody_ = nullptr;
+    }
+}
+
+void Collider2D::sync() {
+    if (!fixture_)
+        return;
+    if (gameObject().layer() != layer_) {
+        layer_ = gameObject().layer();
+        fixture_->Refilter();
+    }
+    const WorldPose pose = worldPoseOf(gameObject());
+    if (ownBody_ && poseMoved(pose, lastPose_)) {
+        if (poseFinite(pose)) {
+            teleport(*ownBody_, pose);
+            lastPose_ = pose;
+            badPoseLogged_ = false;
+        } else if (!badPoseLogged_) {
+            Log::error("physics: '{}' has a non-finite placement; its collider stays put",
+                       gameObject().name());
+            badPoseLogged_ = true;
+        }
+    }
+    if (scaleChanged(pose.scale, scale_) && finite(pose.scale)) {
+        scale_ = pose.scale;
+        if (resizeShape(*fixture_, scale_))
+            refreshProxy();
+    }
+}
+
+void Collider2D::refreshProxy() {
+    b2Body* body = fixture_->GetBody();
+    // Re-placing the body where it is refits the broad-phase boxes of its shapes.
+    body->SetTransform(body->GetPosition(), body->GetAngle());
+    for (b2ContactEdge* ce = body->GetContactList(); ce; ce = ce->next)
+        ce->other->SetAwake(true);
+    if (body_)
+        body_->applyMass();
+}
+
+void Collider2D::shapeChanged() {
+    if (fixture_ && resizeShape(*fixture_, scale_))
+        refreshProxy();
+}
+
+void Collider2D::setTrigger(bool trigger) {
+    if (trigger == trigger_)
+        return;
+    trigger_ = trigger;
+    if (fixture_) {
+        fixture_->SetSensor(trigger);
+        // Solid contacts of a new trigger must go, and a former trigger must find its
+        // contacts: both happen when Box2D filters the pairs again.
+        fixture_->Refilter();
+    }
+}
+
+void Collider2D::setOffset(Vec2 localOffset) {
+    if (!finite(localOffset)) {
+        Log::error("physics: non-finite collider offset refused on '{}'", gameObject().name());
+        return;
+    }
+    offset_ = localOffset;
+    shapeChanged();
+}
+
+void Collider2D::setFriction(float friction) {
+    if (!(friction >= 0) || !std::isfinite(friction)) {
+        Log::error("physics: friction {} refused: it must be 0 or more", friction);
+        return;
+    }
+    friction_ = friction;
+    if (fixture_)
+        fixture_->SetFriction(friction);
+}
+
+void Collider2D::setBounciness(float bounciness) {
+    if (!(bounciness >= 0 && bounciness <= 1)) {
+        Log::error("physics: bounciness {} refused: it must be within 0 to 1", bounciness);
+        return;
+    }
+    bounciness_ = bounciness;
+    if (fixture_)
+        fixture_->SetRestitution(bounciness);
+}
+
+bool Collider2D::overlapPoint(Vec2 world) const {
+    return fixture_ && finite(world) && fixture_->TestPoint(toB2(world));
+}
+
+}  // namespace engine

@@ -1,0 +1,92 @@
+#pragma once
+
+#include <cstdint>
+
+#include "engine/core/Math.h"
+#include "engine/physics/WorldPose.h"
+#include "engine/scene/Component.h"
+
+class b2Body;
+class b2Fixture;
+struct b2FixtureDef;
+
+namespace engine {
+
+class PhysicsWorld;
+class Rigidbody2D;
+
+/// A shape of the 2D physics on its object. With a Rigidbody2D on the same object it is a shape
+/// of that body; without one it is a static collider that follows its transform. It filters by
+/// its object's layer through the world's collision matrix. A trigger collider pushes nothing
+/// and reports onTriggerEnter / Stay / Exit instead of onCollisionEnter. Sizes are in the
+/// object's local units and follow its world scale.
+class Collider2D : public Component {
+public:
+    ~Collider2D() override;
+
+    bool isTrigger() const { return trigger_; }
+    void setTrigger(bool trigger);
+    /// Centre of the shape in the object's local units.
+    Vec2 offset() const { return offset_; }
+    void setOffset(Vec2 localOffset);
+    float friction() const { return friction_; }
+    /// Friction coefficient (default 0.4), for contacts that begin from now on.
+    void setFriction(float friction);
+    float bounciness() const { return bounciness_; }
+    /// Restitution 0..1 (default 0), for contacts that begin from now on.
+    void setBounciness(float bounciness);
+
+    /// The Rigidbody2D this collider is a shape of, or null for a static collider.
+    Rigidbody2D* attachedRigidbody() const { return body_; }
+    /// True while the collider takes part in the simulation.
+    bool simulated() const { return fixture_ != nullptr; }
+    /// True when the world point lies inside the shape as it was placed by the last sync.
+    bool overlapPoint(Vec2 world) const;
+    /// A number unique to this collider in its world, increasing in creation order.
+    std::uint32_t colliderId() const { return id_; }
+
+protected:
+    void awake() override;
+    void onEnable() override;
+    void onDisable() override;
+    void onDestroy() override;
+
+    /// Makes the shape for the given world scale on `body`, with the settings in `def`.
+    virtual b2Fixture* createFixture(b2Body& body, b2FixtureDef& def, Vec2 scale) = 0;
+    /// Resizes the existing shape in place for a new scale; returns whether it changed.
+    virtual bool resizeShape(b2Fixture& fixture, Vec2 scale) = 0;
+    /// Derived classes call this when a size they own changes.
+    void shapeChanged();
+
+private:
+    friend class PhysicsWorld;
+    friend class Rigidbody2D;
+    friend class WorldHooks;
+
+    /// Makes the fixture on the object's simulated body, or on a static body of its own.
+    void attach();
+    /// Removes the fixture (and the own body). `departing`: the trigger pairs it was in exit.
+    void detach(bool departing = true);
+    /// Follows the object's layer, world scale and (for an own body) placement.
+    void sync();
+    void refreshProxy();
+    void detachFromWorld();
+
+    PhysicsWorld* world_ = nullptr;
+    b2Fixture* fixture_ = nullptr;
+    b2Body* ownBody_ = nullptr;  // the static body of a collider without a Rigidbody2D
+    Rigidbody2D* body_ = nullptr;
+    std::uint32_t id_ = 0;
+    std::size_t registryIndex_ = 0;
+    int layer_ = 0;
+    Vec2 scale_{1, 1};
+    WorldPose lastPose_;
+    bool badPoseLogged_ = false;
+
+    Vec2 offset_;
+    float friction_ = 0.4f;
+    float bounciness_ = 0;
+    bool trigger_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,195 @@
+// The part of the physics world that runs game code: contact, trigger and break events,
+// delivered after Box2D's step, when the world is unlocked.
+
+#include <box2d/box2d.h>
+
+#include <algorithm>
+
+#include "engine/physics/B2Convert.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/ContactBuffer.h"
+#include "engine/physics/DistanceJoint2D.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/physics/TriggerTracker.h"
+#include "engine/scene/GameObject.h"
+
+namespace engine {
+
+namespace {
+
+// Collects the shapes overlapping one trigger, for the world's trigger pass.
+class TriggerQuery : public b2QueryCallback {
+public:
+    TriggerQuery(b2Fixture& trigger, const CollisionMatrix& matrix, std::vector<std::uint64_t>& out)
+        : trigger_(trigger), matrix_(matrix), out_(out) {
+        self_ = reinterpret_cast<Collider2D*>(trigger.GetUserData().pointer);
+    }
+
+    bool ReportFixture(b2Fixture* f) override {
+        auto* other = reinterpret_cast<Collider2D*>(f->GetUserData().pointer);
+        b2Body* a = trigger_.GetBody();
+        b2Body* b = f->GetBody();
+        if (!other || other == self_ || a == b)
+            return true;
+        // As with solid contacts, two bodies that never move never meet.
+        if (a->GetType() == b2_staticBody && b->GetType() == b2_staticBody)
+            return true;
+        if (!matrix_.collides(self_->gameObject().layer(), other->gameObject().layer()))
+            return true;
+        if (b2TestOverlap(trigger_.GetShape(), 0, f->GetShape(), 0, a->GetTransform(),
+                          b->GetTransform()))
+            out_.push_back(ContactBuffer::key(self_->colliderId(), other->colliderId()));
+        return true;
+    }
+
+private:
+    b2Fixture& trigger_;
+    const CollisionMatrix& matrix_;
+    std::vector<std::uint64_t>& out_;
+    Collider2D* self_ = nullptr;
+};
+
+}  // namespace
+
+void PhysicsWorld::findTriggerOverlaps() {
+    overlaps_.clear();
+    for (Collider2D* c : colliders_) {
+        if (!c->fixture_ || !c->trigger_)
+            continue;
+        TriggerQuery query(*c->fixture_, matrix_, overlaps_);
+        world_->QueryAABB(&query, c->fixture_->GetAABB(0));
+    }
+    std::sort(overlaps_.begin(), overlaps_.end());
+    overlaps_.erase(std::unique(overlaps_.begin(), overlaps_.end()), overlaps_.end());
+}
+
+void PhysicsWorld::rememberDeparting(const Collider2D& collider) {
+    if (!triggers_->involves(collider.colliderId()))
+        return;
+    Collision info;
+    if (describe(collider.colliderId(), info))
+        departed_[collider.colliderId()] = info;
+}
+
+bool PhysicsWorld::describe(std::uint32_t id, Collision& out) const {
+    if (Collider2D* c = colliderById(id)) {
+        GameObject& o = c->gameObject();
+        out.other = Handle<GameObject>(&o);
+        out.otherName = o.name();
+        out.otherTag = o.tag();
+        out.otherLayer = o.layer();
+        out.point = c->fixture_ ? fromB2(c->fixture_->GetBody()->GetPosition())
+                                : o.transform().position().xy();
+        return true;
+    }
+    for (const auto* map : {&departed_, &dispatching_}) {
+        auto it = map->find(id);
+        if (it != map->end()) {
+            out = it->second;
+            return true;
+        }
+    }
+    return false;
+}
+
+Handle<GameObject> PhysicsWorld::receiverOf(std::uint32_t id) const {
+    if (Collider2D* c = colliderById(id))
+        return Handle<GameObject>(&c->gameObject());
+    Collision info;
+    return describe(id, info) ? info.other : Handle<GameObject>();
+}
+
+void PhysicsWorld::deliver(const Handle<GameObject>& receiver, const Collision& info, Hook hook) {
+    if (!receiver)
+        return;
+    // Handlers may add, remove and destroy components: work on handles taken beforehand.
+    std::vector<Handle<Component>> targets;
+    for (const auto& c : receiver->components())
+        targets.emplace_back(c.get());
+    for (const Handle<Component>& h : targets) {
+        Component* c = h.get();
+        if (!c || !c->isActiveAndEnabled())
+            continue;
+        switch (hook) {
+            case Hook::CollisionEnter:
+                c->onCollisionEnter(info);
+                break;
+            case Hook::TriggerEnter:
+                c->onTriggerEnter(info);
+                break;
+            case Hook::TriggerStay:
+                c->onTriggerStay(info);
+                break;
+            case Hook::TriggerExit:
+                c->onTriggerExit(info);
+                break;
+        }
+    }
+}
+
+void PhysicsWorld::deliverPair(std::uint32_t a, std::uint32_t b, Vec2 point, Hook hook) {
+    Collision aboutA, aboutB;
+    if (!describe(a, aboutA) || !describe(b, aboutB))
+        return;
+    const Handle<GameObject> receiverA = receiverOf(a), receiverB = receiverOf(b);
+    if (hook == Hook::CollisionEnter)
+        aboutA.point = aboutB.point = point;
+    deliver(receiverA, aboutB, hook);
+    deliver(receiverB, aboutA, hook);
+}
+
+void PhysicsWorld::dispatchContacts() {
+    contacts_->collect(begins_);
+    // Handlers may step nothing but may change anything else; `begins_` is ours alone.
+    const std::vector<ContactBegin> begins = begins_;
+    for (const ContactBegin& c : begins)
+        deliverPair(c.a, c.b, c.point, Hook::CollisionEnter);
+}
+
+void PhysicsWorld::dispatchTriggers() {
+    // Colliders that leave during these handlers exit at the next step: keep them apart.
+    dispatching_.swap(departed_);
+    departed_.clear();
+    triggers_->update(overlaps_, triggerEvents_);
+    const std::vector<TriggerEvent> events = triggerEvents_;
+    for (const TriggerEvent& e : events) {
+        const Hook hook = e.kind == TriggerEvent::Kind::Enter  ? Hook::TriggerEnter
+                          : e.kind == TriggerEvent::Kind::Stay ? Hook::TriggerStay
+                                                               : Hook::TriggerExit;
+        deliverPair(e.a, e.b, {}, hook);
+    }
+    dispatching_.clear();
+}
+
+void PhysicsWorld::dispatchBreaks() {
+    std::vector<Handle<DistanceJoint2D>> breaks;
+    breaks.swap(breaks_);
+    for (const auto& h : breaks) {
+        if (DistanceJoint2D* j = h.get())
+            j->onBreak.invoke(*j);
+    }
+}
+
+Collider2D* PhysicsWorld::overlapPoint(Vec2 world, std::uint32_t layerMask,
+                                       bool includeTriggers) const {
+    if (!finite(world))
+        return nullptr;
+    Collider2D* best = nullptr;
+    float bestZ = 0;
+    for (Collider2D* c : colliders_) {
+        if (!c->fixture_ || (!includeTriggers && c->trigger_))
+            continue;
+        const int layer = c->gameObject().layer();
+        if (!((layerMask >> layer) & 1u) || !c->fixture_->TestPoint(toB2(world)))
+            continue;
+        const float z = c->gameObject().transform().position().z;
+        if (!best || z < bestZ || (z == bestZ && c->colliderId() < best->colliderId())) {
+            best = c;
+            bestZ = z;
+        }
+    }
+    return best;
+}
+
+}  // namespace engine

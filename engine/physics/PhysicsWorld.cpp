@@ -1,0 +1,213 @@
+#include "engine/physics/PhysicsWorld.h"
+
+#include <box2d/box2d.h>
+
+#include <algorithm>
+
+#include "engine/core/Log.h"
+#include "engine/physics/B2Convert.h"
+#include "engine/physics/BodySync.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/ContactBuffer.h"
+#include "engine/physics/DistanceJoint2D.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/physics/TriggerTracker.h"
+#include "engine/physics/WorldHooks.h"
+#include "engine/scene/Engine.h"
+#include "engine/scene/GameObject.h"
+
+namespace engine {
+
+PhysicsWorld::PhysicsWorld(Engine& engine)
+    : engine_(engine),
+      contacts_(std::make_unique<ContactBuffer>()),
+      triggers_(std::make_unique<TriggerTracker>()),
+      hooks_(std::make_unique<WorldHooks>(*this)),
+      world_(std::make_unique<b2World>(b2Vec2(0, 0))) {
+    world_->SetContactListener(contacts_.get());
+    world_->SetContactFilter(hooks_.get());
+    world_->SetDestructionListener(hooks_.get());
+    engine_.addSystem(this);
+    if (engine_.service<PhysicsWorld>())
+        Log::warning("a second PhysicsWorld replaces the engine's physics service");
+    engine_.setService<PhysicsWorld>(this);
+}
+
+PhysicsWorld::~PhysicsWorld() {
+    engine_.removeSystem(this);
+    if (engine_.service<PhysicsWorld>() == this)
+        engine_.setService<PhysicsWorld>(nullptr);
+    // The components outlive us (the engine destroys them later): they must forget every Box2D
+    // pointer before the b2World frees the memory behind them.
+    for (Rigidbody2D* b : bodies_)
+        b->detachFromWorld();
+    for (Collider2D* c : colliders_)
+        c->detachFromWorld();
+    for (DistanceJoint2D* j : joints_)
+        j->detachFromWorld();
+    world_->SetContactListener(nullptr);
+    world_->SetDestructionListener(nullptr);
+    world_.reset();
+}
+
+Vec2 PhysicsWorld::gravity() const {
+    return fromB2(world_->GetGravity());
+}
+
+void PhysicsWorld::setGravity(Vec2 gravity) {
+    if (!finite(gravity)) {
+        Log::error("physics: gravity must be finite");
+        return;
+    }
+    world_->SetGravity(toB2(gravity));
+    for (b2Body* b = world_->GetBodyList(); b; b = b->GetNext())
+        b->SetAwake(true);
+}
+
+void PhysicsWorld::setLayerCollision(int a, int b, bool collide) {
+    if (!matrix_.set(a, b, collide)) {
+        Log::error("physics: layer pair ({}, {}) refused: layers are 0 to 31", a, b);
+        return;
+    }
+    refilter();
+}
+
+void PhysicsWorld::refilter() {
+    for (Collider2D* c : colliders_) {
+        if (c->fixture_)
+            c->fixture_->Refilter();
+    }
+}
+
+void PhysicsWorld::setSolverIterations(int velocity, int position) {
+    if (velocity < 1 || position < 1) {
+        Log::error("physics: solver iterations must be at least 1 (got {}, {})", velocity,
+                   position);
+        return;
+    }
+    velocityIterations_ = velocity;
+    positionIterations_ = position;
+}
+
+void PhysicsWorld::setAllowSleeping(bool allow) {
+    world_->SetAllowSleeping(allow);
+}
+
+int PhysicsWorld::bodyCount() const {
+    return world_->GetBodyCount();
+}
+int PhysicsWorld::jointCount() const {
+    return world_->GetJointCount();
+}
+int PhysicsWorld::touchingContactCount() const {
+    int n = 0;
+    for (const b2Contact* c = world_->GetContactList(); c; c = c->GetNext())
+        n += c->IsTouching() ? 1 : 0;
+    return n;
+}
+
+// ---- bodies and registries ----
+
+b2Body* PhysicsWorld::createStaticBody(const WorldPose& pose, void* owner) {
+    b2BodyDef def;
+    def.type = b2_staticBody;
+    def.position = toB2(poseFinite(pose) ? pose.position : Vec2{});
+    def.angle = poseFinite(pose) ? pose.rotation * kDeg2Rad : 0.0f;
+    def.userData.pointer = reinterpret_cast<uintptr_t>(owner);
+    return world_->CreateBody(&def);
+}
+
+void PhysicsWorld::destroyBody(b2Body* body) {
+    if (body)
+        world_->DestroyBody(body);
+}
+
+b2Body* PhysicsWorld::groundBody() {
+    if (!ground_)
+        ground_ = createStaticBody(WorldPose{}, nullptr);
+    return ground_;
+}
+
+// Swap-and-pop keeps removal constant-time; each element remembers its index.
+template <typename T>
+void PhysicsWorld::addTo(std::vector<T*>& list, T* item) {
+    item->registryIndex_ = list.size();
+    list.push_back(item);
+}
+template <typename T>
+void PhysicsWorld::removeFrom(std::vector<T*>& list, T* item) {
+    const std::size_t i = item->registryIndex_;
+    if (i >= list.size() || list[i] != item)
+        return;
+    list[i] = list.back();
+    list[i]->registryIndex_ = i;
+    list.pop_back();
+}
+
+void PhysicsWorld::add(Rigidbody2D* body) {
+    addTo(bodies_, body);
+}
+void PhysicsWorld::remove(Rigidbody2D* body) {
+    removeFrom(bodies_, body);
+}
+void PhysicsWorld::add(Collider2D* collider) {
+    collider->id_ = nextColliderId_++;
+    colliderById_[collider->id_] = collider;
+    addTo(colliders_, collider);
+}
+void PhysicsWorld::remove(Collider2D* collider) {
+    colliderById_.erase(collider->id_);
+    removeFrom(colliders_, collider);
+}
+void PhysicsWorld::add(DistanceJoint2D* joint) {
+    addTo(joints_, joint);
+}
+void PhysicsWorld::remove(DistanceJoint2D* joint) {
+    removeFrom(joints_, joint);
+}
+
+Collider2D* PhysicsWorld::colliderById(std::uint32_t id) const {
+    auto it = colliderById_.find(id);
+    return it == colliderById_.end() ? nullptr : it->second;
+}
+
+void PhysicsWorld::queueBreak(DistanceJoint2D* joint) {
+    breaks_.emplace_back(joint);
+}
+
+// ---- stepping ----
+
+void PhysicsWorld::syncTransforms() {
+    for (Rigidbody2D* b : bodies_)
+        b->syncFromTransform();
+    for (Collider2D* c : colliders_)
+        c->sync();
+    for (DistanceJoint2D* j : joints_) {
+        if (j->wantsBuild())
+            j->build();
+    }
+}
+
+void PhysicsWorld::fixedStep(Engine&, float dt) {
+    step(dt);
+}
+
+void PhysicsWorld::step(float dt) {
+    if (!(dt > 0) || !std::isfinite(dt))
+        return;
+    syncTransforms();
+    world_->Step(dt, velocityIterations_, positionIterations_);
+    writeBack();
+    findTriggerOverlaps();
+    // Everything below may run game code, which may change anything: the world is unlocked.
+    dispatchContacts();
+    dispatchTriggers();
+    dispatchBreaks();
+}
+
+void PhysicsWorld::writeBack() {
+    for (Rigidbody2D* b : bodies_)
+        b->writeToTransform();
+}
+
+}  // namespace engine

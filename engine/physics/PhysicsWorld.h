@@ -1,0 +1,150 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/Handle.h"
+#include "engine/core/Math.h"
+#include "engine/physics/CollisionMatrix.h"
+#include "engine/physics/WorldPose.h"
+#include "engine/scene/Collision.h"
+#include "engine/scene/EngineSystem.h"
+
+class b2Body;
+class b2World;
+
+namespace engine {
+
+class Collider2D;
+class ContactBuffer;
+class DistanceJoint2D;
+class Engine;
+class GameObject;
+class Rigidbody2D;
+class TriggerTracker;
+class WorldHooks;
+struct ContactBegin;
+struct TriggerEvent;
+
+/// The 2D physics world of an engine (over Box2D). It registers itself as a system and as the
+/// engine's PhysicsWorld service when made, and removes both when destroyed; it must be
+/// destroyed before the engine. Each engine fixed step it moves static and kinematic bodies
+/// (and teleports dynamic ones) to their transforms, steps Box2D once with the fixed delta,
+/// writes the dynamic bodies back into their transforms, then reports contacts and trigger
+/// events to the components of both objects. World units are engine units.
+class PhysicsWorld : public EngineSystem {
+public:
+    static constexpr std::uint32_t kAllLayers = 0xffffffffu;
+
+    explicit PhysicsWorld(Engine& engine);
+    ~PhysicsWorld() override;
+    PhysicsWorld(const PhysicsWorld&) = delete;
+    PhysicsWorld& operator=(const PhysicsWorld&) = delete;
+
+    Engine& engine() const { return engine_; }
+
+    /// Gravity in units per second squared; zero by default.
+    Vec2 gravity() const;
+    void setGravity(Vec2 gravity);
+
+    /// Whether objects on layers `a` and `b` (0 to 31) collide and trigger each other; all
+    /// pairs do by default. A layer outside 0..31 logs an error and changes nothing. Takes
+    /// effect at the next step, for contacts that exist as well.
+    void setLayerCollision(int a, int b, bool collide);
+    bool layersCollide(int a, int b) const { return matrix_.collides(a, b); }
+    const CollisionMatrix& collisionMatrix() const { return matrix_; }
+
+    /// The first collider containing the world point: the one whose object has the lowest
+    /// world z, the oldest on a tie. Only layers in `layerMask` count; triggers count unless
+    /// `includeTriggers` is false. Null when none. Sees the poses of the last sync.
+    Collider2D* overlapPoint(Vec2 world, std::uint32_t layerMask = kAllLayers,
+                             bool includeTriggers = true) const;
+
+    /// Box2D solver iterations per step (defaults 8 and 3); values below 1 are refused.
+    void setSolverIterations(int velocity, int position);
+    /// Lets resting bodies sleep (default on). Moving a transform wakes its body.
+    void setAllowSleeping(bool allow);
+
+    /// Moves every body to its transform now (a step does this first anyway).
+    void syncTransforms();
+    /// One physics step of `dt` seconds with its contact dispatch; fixedStep calls this.
+    void step(float dt);
+    void fixedStep(Engine& engine, float dt) override;
+
+    /// Bodies, joints and touching contacts Box2D holds now (for checks and diagnostics).
+    int bodyCount() const;
+    int jointCount() const;
+    int touchingContactCount() const;
+
+private:
+    friend class Rigidbody2D;
+    friend class Collider2D;
+    friend class CircleCollider2D;
+    friend class DistanceJoint2D;
+    friend class WorldHooks;
+
+    enum class Hook { CollisionEnter, TriggerEnter, TriggerStay, TriggerExit };
+
+    b2World& b2() const { return *world_; }
+    b2Body* createStaticBody(const WorldPose& pose, void* owner);
+    void destroyBody(b2Body* body);
+    /// A static body at the origin, the other end of joints without a connected body.
+    b2Body* groundBody();
+
+    template <typename T>
+    static void addTo(std::vector<T*>& list, T* item);
+    template <typename T>
+    static void removeFrom(std::vector<T*>& list, T* item);
+    void add(Rigidbody2D* body);
+    void remove(Rigidbody2D* body);
+    void add(Collider2D* collider);
+    void remove(Collider2D* collider);
+    void add(DistanceJoint2D* joint);
+    void remove(DistanceJoint2D* joint);
+    void refilter();
+    void queueBreak(DistanceJoint2D* joint);
+    void rememberDeparting(const Collider2D& collider);
+
+    void writeBack();
+    void findTriggerOverlaps();
+    void dispatchContacts();
+    void dispatchTriggers();
+    void dispatchBreaks();
+    Collider2D* colliderById(std::uint32_t id) const;
+    /// What the other side of an event learns about collider `id` (live or just departed).
+    bool describe(std::uint32_t id, Collision& out) const;
+    /// The object whose components receive events of collider `id`.
+    Handle<GameObject> receiverOf(std::uint32_t id) const;
+    void deliver(const Handle<GameObject>& receiver, const Collision& info, Hook hook);
+    void deliverPair(std::uint32_t a, std::uint32_t b, Vec2 point, Hook hook);
+
+    Engine& engine_;
+    CollisionMatrix matrix_;
+    std::unique_ptr<ContactBuffer> contacts_;
+    std::unique_ptr<TriggerTracker> triggers_;
+    std::unique_ptr<WorldHooks> hooks_;
+    std::unique_ptr<b2World> world_;
+    b2Body* ground_ = nullptr;
+    int velocityIterations_ = 8;
+    int positionIterations_ = 3;
+
+    std::vector<Rigidbody2D*> bodies_;
+    std::vector<Collider2D*> colliders_;
+    std::vector<DistanceJoint2D*> joints_;
+    std::unordered_map<std::uint32_t, Collider2D*> colliderById_;
+    // Colliders that left the world since the last trigger dispatch, and those the running
+    // dispatch reports on.
+    std::unordered_map<std::uint32_t, Collision> departed_;
+    std::unordered_map<std::uint32_t, Collision> dispatching_;
+    std::uint32_t nextColliderId_ = 1;
+    std::vector<Handle<DistanceJoint2D>> breaks_;
+    // Kept between steps so that steps do not allocate.
+    std::vector<std::uint64_t> overlaps_;
+    std::vector<ContactBegin> begins_;
+    std::vector<TriggerEvent> triggerEvents_;
+};
+
+}  // namespace engine

@@ -1,0 +1,308 @@
+#include "engine/physics/Rigidbody2D.h"
+
+#include <box2d/box2d.h>
+
+#include <algorithm>
+
+#include "engine/core/Log.h"
+#include "engine/physics/B2Convert.h"
+#include "engine/physics/BodySync.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/scene/Engine.h"
+#include "engine/scene/GameObject.h"
+
+namespace engine {
+
+namespace {
+b2BodyType toB2(BodyType t) {
+    switch (t) {
+        case BodyType::Static:
+            return b2_staticBody;
+        case BodyType::Kinematic:
+            return b2_kinematicBody;
+        case BodyType::Dynamic:
+            break;
+    }
+    return b2_dynamicBody;
+}
+}  // namespace
+
+Rigidbody2D::~Rigidbody2D() = default;
+
+// ---- lifecycle ----
+
+void Rigidbody2D::awake() {
+    world_ = engine().service<PhysicsWorld>();
+    if (world_)
+        world_->add(this);
+}
+
+void Rigidbody2D::onEnable() {
+    createBody();
+}
+
+void Rigidbody2D::onDisable() {
+    destroyBody();
+}
+
+void Rigidbody2D::onDestroy() {
+    destroyBody();
+    if (world_)
+        world_->remove(this);
+    world_ = nullptr;
+}
+
+void Rigidbody2D::detachFromWorld() {
+    body_ = nullptr;
+    world_ = nullptr;
+    colliders_.clear();
+}
+
+void Rigidbody2D::createBody() {
+    if (!world_ || body_)
+        return;
+    WorldPose pose = worldPoseOf(gameObject());
+    if (!poseFinite(pose)) {
+        Log::error("physics: '{}' has a non-finite placement; its body starts at the origin",
+                   gameObject().name());
+        pose = WorldPose{};
+    }
+    b2BodyDef def;
+    def.type = toB2(type_);
+    def.position = engine::toB2(pose.position);
+    def.angle = pose.rotation * kDeg2Rad;
+    def.linearVelocity = engine::toB2(velocity_);
+    def.angularVelocity = angularVelocity_ * kDeg2Rad;
+    def.linearDamping = linearDamping_;
+    def.angularDamping = angularDamping_;
+    def.gravityScale = gravityScale_;
+    def.fixedRotation = freezeRotation_;
+    def.userData.pointer = reinterpret_cast<uintptr_t>(this);
+    body_ = world_->b2().CreateBody(&def);
+    lastPose_ = pose;
+    for (Collider2D* c : gameObject().getComponents<Collider2D>()) {
+        if (c->isActiveAndEnabled())
+            c->attach();
+    }
+    // Joints waiting for this body are made at the next step.
+    applyMass();
+}
+
+void Rigidbody2D::destroyBody() {
+    if (!body_ || !world_)
+        return;
+    // Remember the motion, so a body enabled again goes on as it was.
+    velocity_ = fromB2(body_->GetLinearVelocity());
+    angularVelocity_ = body_->GetAngularVelocity() * kRad2Deg;
+    std::vector<Collider2D*> shapes = colliders_;
+    for (Collider2D* c : shapes)
+        c->detach();
+    b2Body* body = body_;
+    body_ = nullptr;
+    // Box2D destroys the joints on this body with it and says goodbye to each.
+    world_->destroyBody(body);
+    if (gameObject().markedForDestroy())
+        return;
+    // Colliders left behind become static colliders of their own.
+    for (Collider2D* c : shapes) {
+        if (c->isActiveAndEnabled())
+            c->attach();
+    }
+}
+
+// ---- settings ----
+
+void Rigidbody2D::setBodyType(BodyType type) {
+    if (type == type_)
+        return;
+    type_ = type;
+    if (!body_)
+        return;
+    body_->SetType(toB2(type));
+    // SetType drops the body's contacts and Box2D finds them again only after the next step's
+    // solve; re-placing the body makes that step find them first, so a contact that goes on
+    // through the switch never looks like it ended.
+    body_->SetTransform(body_->GetPosition(), body_->GetAngle());
+    if (type == BodyType::Dynamic) {
+        applyMass();
+        body_->SetAwake(true);
+    }
+}
+
+Vec2 Rigidbody2D::velocity() const {
+    if (body_)
+        return fromB2(body_->GetLinearVelocity());
+    return type_ == BodyType::Static ? Vec2{} : velocity_;
+}
+
+void Rigidbody2D::setVelocity(Vec2 v) {
+    if (!finite(v)) {
+        Log::error("physics: non-finite velocity refused on '{}'", gameObject().name());
+        return;
+    }
+    if (type_ == BodyType::Static)
+        return;
+    velocity_ = v;
+    if (body_)
+        body_->SetLinearVelocity(engine::toB2(v));
+}
+
+float Rigidbody2D::angularVelocity() const {
+    if (body_)
+        return body_->GetAngularVelocity() * kRad2Deg;
+    return type_ == BodyType::Static ? 0.0f : angularVelocity_;
+}
+
+void Rigidbody2D::setAngularVelocity(float degreesPerSecond) {
+    if (!std::isfinite(degreesPerSecond)) {
+        Log::error("physics: non-finite angular velocity refused on '{}'", gameObject().name());
+        return;
+    }
+    if (type_ == BodyType::Static)
+        return;
+    angularVelocity_ = degreesPerSecond;
+    if (body_)
+        body_->SetAngularVelocity(degreesPerSecond * kDeg2Rad);
+}
+
+void Rigidbody2D::setMass(float mass) {
+    if (!(mass > 0) || !std::isfinite(mass)) {
+        Log::error("physics: mass {} refused on '{}': it must be above 0", mass,
+                   gameObject().name());
+        return;
+    }
+    mass_ = mass;
+    applyMass();
+}
+
+void Rigidbody2D::applyMass() {
+    if (!body_ || body_->GetType() != b2_dynamicBody)
+        return;
+    // Box2D derives mass from density and area; keep its centre and the shape of its inertia
+    // but scale both to the mass asked for.
+    body_->ResetMassData();
+    b2MassData data;
+    body_->GetMassData(&data);
+    const float ratio = data.mass > 0 ? mass_ / data.mass : 0.0f;
+    data.I = ratio > 0 ? data.I * ratio : 0.0f;
+    data.mass = mass_;
+    body_->SetMassData(&data);
+}
+
+void Rigidbody2D::addForce(Vec2 force, ForceMode mode) {
+    if (!finite(force)) {
+        Log::error("physics: non-finite force refused on '{}'", gameObject().name());
+        return;
+    }
+    if (!body_ || body_->GetType() != b2_dynamicBody)
+        return;
+    // Box2D clears accumulated forces after each step, so a force acts on one step only.
+    if (mode == ForceMode::Force) {
+        body_->ApplyForceToCenter(engine::toB2(force), true);
+    } else {
+        body_->ApplyLinearImpulseToCenter(engine::toB2(force), true);
+    }
+}
+
+void Rigidbody2D::setGravityScale(float scale) {
+    if (!std::isfinite(scale)) {
+        Log::error("physics: non-finite gravity scale refused on '{}'", gameObject().name());
+        return;
+    }
+    gravityScale_ = scale;
+    if (body_)
+        body_->SetGravityScale(scale);
+}
+
+void Rigidbody2D::setLinearDamping(float damping) {
+    if (!(damping >= 0) || !std::isfinite(damping)) {
+        Log::error("physics: linear damping {} refused: it must be 0 or more", damping);
+        return;
+    }
+    linearDamping_ = damping;
+    if (body_)
+        body_->SetLinearDamping(damping);
+}
+
+void Rigidbody2D::setAngularDamping(float damping) {
+    if (!(damping >= 0) || !std::isfinite(damping)) {
+        Log::error("physics: angular damping {} refused: it must be 0 or more", damping);
+        return;
+    }
+    angularDamping_ = damping;
+    if (body_)
+        body_->SetAngularDamping(damping);
+}
+
+void Rigidbody2D::setFreezeRotation(bool freeze) {
+    freezeRotation_ = freeze;
+    if (body_) {
+        body_->SetFixedRotation(freeze);
+        applyMass();
+    }
+}
+
+// ---- state ----
+
+Vec2 Rigidbody2D::position() const {
+    if (body_)
+        return fromB2(body_->GetPosition());
+    return gameObject().transform().position().xy();
+}
+
+float Rigidbody2D::rotation() const {
+    if (body_)
+        return body_->GetAngle() * kRad2Deg;
+    return gameObject().transform().rotation();
+}
+
+bool Rigidbody2D::isAwake() const {
+    return body_ && body_->IsAwake();
+}
+
+void Rigidbody2D::wakeUp() {
+    if (body_)
+        body_->SetAwake(true);
+}
+
+bool Rigidbody2D::simulated() const {
+    return body_ != nullptr;
+}
+
+// ---- sync with the transform ----
+
+void Rigidbody2D::syncFromTransform() {
+    if (!body_)
+        return;
+    const WorldPose pose = worldPoseOf(gameObject());
+    if (!poseMoved(pose, lastPose_))
+        return;
+    if (!poseFinite(pose)) {
+        if (!badPoseLogged_)
+            Log::error("physics: '{}' has a non-finite placement; its body stays where it was",
+                       gameObject().name());
+        badPoseLogged_ = true;
+        return;
+    }
+    badPoseLogged_ = false;
+    teleport(*body_, pose);
+    lastPose_ = pose;
+}
+
+void Rigidbody2D::writeToTransform() {
+    if (!body_ || body_->GetType() == b2_staticBody || !body_->IsAwake())
+        return;
+    WorldPose pose = lastPose_;
+    pose.position = fromB2(body_->GetPosition());
+    pose.rotation = body_->GetAngle() * kRad2Deg;
+    if (!poseMoved(pose, lastPose_))
+        return;
+    Transform& t = gameObject().transform();
+    t.setPosition(Vec3{pose.position, t.position().z});
+    t.setRotation(pose.rotation);
+    // What the transform now says, rounding included, is the pose the next sync compares to.
+    lastPose_ = worldPoseOf(gameObject());
+}
+
+}  // namespace engine

@@ -1,0 +1,112 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/physics/WorldPose.h"
+#include "engine/scene/Component.h"
+
+class b2Body;
+
+namespace engine {
+
+class Collider2D;
+class DistanceJoint2D;
+class PhysicsWorld;
+
+/// How a body moves. Static bodies follow their transform and push but are never pushed;
+/// kinematic bodies move by their velocity (or their transform) and are never pushed; dynamic
+/// bodies are moved by forces, contacts and joints.
+enum class BodyType { Static, Dynamic, Kinematic };
+
+/// How addForce acts: Force spreads over the next fixed step (impulse = force × step),
+/// Impulse changes the velocity at once (impulse ÷ mass).
+enum class ForceMode { Force, Impulse };
+
+/// A 2D rigid body on its object. The colliders of the same object are its shapes. Values are
+/// in world units, seconds and degrees; they may be set before the body is simulated (while
+/// the object is built) and are applied when it is. Needs a PhysicsWorld registered as the
+/// engine's service; without one it keeps its values and does nothing.
+class Rigidbody2D : public Component {
+public:
+    ~Rigidbody2D() override;
+
+    BodyType bodyType() const { return type_; }
+    /// Switches the body type at any time outside a physics step (callbacks included); the
+    /// joints and colliders stay. A body made dynamic keeps its mass.
+    void setBodyType(BodyType type);
+    bool isDynamic() const { return type_ == BodyType::Dynamic; }
+
+    /// Linear velocity in units per second (always zero for a static body).
+    Vec2 velocity() const;
+    /// Sets the velocity; ignored for a static body and for non-finite values.
+    void setVelocity(Vec2 v);
+    /// Angular velocity in degrees per second, counter-clockwise.
+    float angularVelocity() const;
+    void setAngularVelocity(float degreesPerSecond);
+
+    float mass() const { return mass_; }
+    /// Mass of a dynamic body (default 1); values of 0 or below are refused with an error.
+    void setMass(float mass);
+
+    /// Applies a force at the centre of mass. Force: it acts during the next fixed step only.
+    /// Impulse: the velocity changes now. Wakes the body; does nothing unless it is dynamic.
+    void addForce(Vec2 force, ForceMode mode = ForceMode::Force);
+    /// Same as addForce(impulse, ForceMode::Impulse).
+    void addImpulse(Vec2 impulse) { addForce(impulse, ForceMode::Impulse); }
+
+    float gravityScale() const { return gravityScale_; }
+    void setGravityScale(float scale);
+    /// Linear damping (drag) per second; negative values are refused.
+    float linearDamping() const { return linearDamping_; }
+    void setLinearDamping(float damping);
+    float angularDamping() const { return angularDamping_; }
+    void setAngularDamping(float damping);
+    bool freezeRotation() const { return freezeRotation_; }
+    void setFreezeRotation(bool freeze);
+
+    /// The body's position and rotation (degrees) as of the last physics step; the
+    /// transform's when not simulated.
+    Vec2 position() const;
+    float rotation() const;
+    bool isAwake() const;
+    void wakeUp();
+    /// True when the body takes part in the simulation (a world exists and it is enabled).
+    bool simulated() const;
+
+protected:
+    void awake() override;
+    void onEnable() override;
+    void onDisable() override;
+    void onDestroy() override;
+
+private:
+    friend class PhysicsWorld;
+    friend class Collider2D;
+    friend class DistanceJoint2D;
+
+    void createBody();
+    void destroyBody();
+    void applyMass();
+    void syncFromTransform();
+    void writeToTransform();
+    void detachFromWorld();
+
+    PhysicsWorld* world_ = nullptr;
+    b2Body* body_ = nullptr;
+    std::vector<Collider2D*> colliders_;  // the shapes on body_
+    std::size_t registryIndex_ = 0;
+    WorldPose lastPose_;
+    bool badPoseLogged_ = false;
+
+    BodyType type_ = BodyType::Dynamic;
+    Vec2 velocity_;
+    float angularVelocity_ = 0;
+    float mass_ = 1;
+    float gravityScale_ = 1;
+    float linearDamping_ = 0;
+    float angularDamping_ = 0.05f;
+    bool freezeRotation_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,95 @@
+#include "game/match/ComboManager.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <fmt/format.h>
+
+#include "engine/scene/Engine.h"
+#include "game/match/Parameters.h"
+
+namespace Halvo {
+
+float ComboManager::clock() const {
+    return static_cast<float>(engine().clock().time());
+}
+
+float ComboManager::CurrentComboValue() const {
+    return perLevelFrontValue * std::floor(internalLevel);
+}
+
+void ComboManager::CurrentComboValue(float v) {
+    const float per = std::min(perLevelFrontValue, ComboMaxValue);
+    InternalLevel(ComboMaxValue == 0 || per == 0 ? 0.0f : v / per);
+}
+
+void ComboManager::InternalLevel(float v) {
+    internalLevel = std::min(v, ComboMaxValue);
+}
+
+int ComboManager::getScore(int baseScore) const {
+    const float value = CurrentComboValue();
+    if (mode == Modes::Additional)
+        return baseScore + static_cast<int>(std::floor(value));
+    return static_cast<int>(std::floor(value * static_cast<float>(baseScore)));
+}
+
+void ComboManager::awake() {
+    const float ceiling = Parameters::Common().ComboMaxValue;
+    if (ceiling == 0 && comboVisuals)
+        comboVisuals->setActive(false);
+    ComboMaxValue = ceiling;
+    comboPrefix = mode == Modes::Additional ? "+" : "x";
+}
+
+void ComboManager::start() {
+    CurrentComboValue(initialComboValue);
+    refreshDisplay();
+}
+
+void ComboManager::restartTimeToLive() {
+    const float now = clock();
+    lastResetTime = now;
+    currentTimeToLive = timeToLive * std::pow(timeToLiveFactorPerLevel, std::floor(internalLevel));
+    resetTime = now + currentTimeToLive;
+}
+
+void ComboManager::increaseByLevelFraction(float levelFraction) {
+    InternalLevel(internalLevel + levelFraction);
+    restartTimeToLive();
+    refreshDisplay();
+}
+
+void ComboManager::update() {
+    if (internalLevel == initialComboValue)
+        return;
+    const float now = clock();
+    if (resetTime < now) {
+        if (onTimeExpire == onTimeExpireMode::FullReset) {
+            CurrentComboValue(initialComboValue);
+        } else {
+            InternalLevel(std::max(initialComboValue, std::floor(internalLevel) - 1));
+            restartTimeToLive();
+        }
+        refreshDisplay();
+    }
+    resetTimerFraction =
+        currentTimeToLive != 0 ? 1 - (now - lastResetTime) / currentTimeToLive : 0.0f;
+    if (comboTimerJauge)
+        comboTimerJauge(resetTimerFraction);
+}
+
+void ComboManager::refreshDisplay() {
+    const float value = CurrentComboValue();
+    if (value == lastDisplayedComboValue)
+        return;
+    if (value > lastDisplayedComboValue && ToActivateOnLevelUp)
+        ToActivateOnLevelUp->setActive(true);
+    if (comboVisuals)
+        comboVisuals->setActive(std::fabs(value) > 1e-5f);
+    if (comboText)
+        comboText->setText(comboPrefix + fmt::format("{}", value));
+    lastDisplayedComboValue = value;
+}
+
+}  // namespace Halvo

@@ -1,0 +1,38 @@
+#include "game/match/TouchOnScreenSprite.h"
+
+#include "engine/input/PrimaryPointer.h"
+#include "engine/scene/Engine.h"
+#include "engine/scene/ScreenView.h"
+
+namespace Halvo {
+
+void TouchOnScreenSprite::show(bool on) {
+    if (spriteShown == on)
+        return;
+    spriteShown = on;
+    visibilityChanged.invoke(on);
+}
+
+void TouchOnScreenSprite::start() {
+    if (hideCursor)
+        cursorHidden = true;
+    show(false);
+}
+
+void TouchOnScreenSprite::update() {
+    const auto pointer = engine::primaryPointer(engine().input());
+    if (!pointer)
+        return;
+    if (pointer->began()) {
+        show(true);
+    } else if (pointer->ended()) {
+        show(false);
+    } else if (pointer->phase != engine::TouchPhase::Stationary ||
+               engine().input().touchCount() == 0) {
+        // A moved finger, or a held mouse button: follow it, one unit nearer the viewer.
+        const engine::Vec2 world = engine::screenToWorld(engine(), pointer->position);
+        transform().setPosition({world, 1});
+    }
+}
+
+}  // namespace Halvo

@@ -1,0 +1,152 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json_fwd.hpp>
+
+#include "game/common/SafeInt.h"
+#include "game/modes/GameModesEnum.h"
+#include "game/modes/LeaderboardSettings.h"
+
+namespace Halvo {
+
+/// One playable variant of the match: an arcade mode with a best score, or a staged mode
+/// climbed stage by stage. A mode sets up the match parameters for its next game, unlocks at an
+/// experience level, may cost currency per game and records finished games. Every mode joins
+/// the class-wide registry `thisSet` for as long as it exists (not copyable, not movable).
+/// Outside calls go through GamemodeServices.
+class Gamemode {
+public:
+    using SettingsAction = std::function<void(int stage)>;
+    using ConsecutiveLossAction = std::function<void(Gamemode&)>;
+
+    /// One saved mode, identified by (gameMode, difficulty).
+    struct thisSavable {
+        int gameMode = 0;
+        int difficulty = 0;
+        int currentUserHiScore = 0;
+        int playCount = 0;
+        int consecutiveLoss = 0;
+    };
+    /// The modes' record in the save document.
+    struct Save {
+        std::vector<thisSavable> objectList;
+    };
+
+    Gamemode(GameModesEnum gameMode, int difficulty, std::string modeName,
+             SettingsAction actionSettings, int costToPlay = 0, std::string details = "");
+    ~Gamemode();
+    Gamemode(const Gamemode&) = delete;
+    Gamemode& operator=(const Gamemode&) = delete;
+
+    /// An arcade mode; its settings take no stage number.
+    static std::unique_ptr<Gamemode> Create(GameModesEnum gameMode, int difficulty,
+                                            std::string modeName, std::function<void()> settings,
+                                            int costToPlay = 0, std::string details = "");
+    /// A staged mode; its settings receive the stage to be played.
+    static std::unique_ptr<Gamemode> CreateModeWithStages(GameModesEnum gameMode, int difficulty,
+                                                          std::string modeName,
+                                                          SettingsAction stageSettings,
+                                                          int costToPlay = 0,
+                                                          std::string details = "");
+
+    // Configuration; each returns the mode for chaining.
+    Gamemode& HideToPlayers(bool value);
+    Gamemode& IgnoreRewards(bool value);
+    Gamemode& SetEnabled(bool value = true);
+    Gamemode& SetHybridLeaderboard(LeaderboardSettings leaderboard);
+    Gamemode& setActionOn(ConsecutiveLossAction action);
+    Gamemode& setGameplaySceneName(std::string name);
+    /// Locks the mode behind a reward revealed at `levelLock` and priced `cost` (0 = free)
+    /// whose activation enables the mode. A failure to register the reward leaves the mode as
+    /// it was.
+    Gamemode& LockUntilLevel(int levelLock, int cost = 0);
+
+    // Stage arithmetic over the best result.
+    int LastBeatenStage() const;
+    /// Percent (0-99) of the next stage reached at best; 0 when progress is not kept.
+    int LastStageProgress() const;
+    int NextStage() const { return LastBeatenStage() + 1; }
+
+    /// Makes this the current mode, rebuilds the match parameters for the next stage, applies
+    /// the rewards, then starts the match (after the currency prompt when the mode costs).
+    void Play();
+    /// Charges the price, then starts.
+    void PlayByPay();
+    /// Runs the consecutive-loss action of a staged mode that lost last time, else starts.
+    void PlayOrRunActionOnConsecutiveLoss();
+    /// Reports "gameModeStart" and loads the match scene.
+    void LoadGameplayScene();
+
+    /// Records a finished stage; the match passes min(99, score × 100 / goal) as progress.
+    void StageResult(bool isSuccess, int loseProgressPercent = 0);
+    /// Offers a result: kept when strictly better, posted to the leaderboard in any case when
+    /// the social service is allowed, signed in and the mode has a board.
+    void SetHiscore(int score, int loseProgressPercent = 0);
+    /// Arcade modes: one more game and its score; staged modes: nothing.
+    void SetHiscoreAndPlaycount(int score);
+    /// Opens the leaderboard screen when the mode has a leaderboard.
+    void ShowLeaderboard();
+    static void ShowLeaderboard(Gamemode* mode);
+    /// Clears the progress: best, games played, losses in a row.
+    void Reset();
+
+    // Registry.
+    static const std::vector<Gamemode*>& thisSet();
+    /// The first registered mode with both values, or null.
+    static Gamemode* getByGameModeAndDifficulty(GameModesEnum mode, int difficulty = 0);
+    static std::vector<Gamemode*> GamemodesFromGameModesEnum(
+        const std::vector<GameModesEnum>& list);
+    static std::vector<Gamemode*> GamemodesWithoutHidden();
+    static std::vector<GameModesEnum> GameModesEnumWithoutHidden();
+    static int CountWithoutHidden();
+
+    /// One entry per mode in registry order. Throws std::runtime_error "Trying to save a
+    /// persistent object not loaded" before the save manager's first load.
+    static Save getSave();
+    /// Applies a save; with sameUser false every mode is Reset first. Unknown modes are skipped;
+    /// only best, games played and losses in a row are touched.
+    static void Load(const Save& save, bool sameUser = true);
+
+    /// The mode being played (null before the first game).
+    static inline Gamemode* currentMode = nullptr;
+    /// The mode last started.
+    static inline GameModesEnum lastPlayed = GameModesEnum::Null;
+    /// The match scene every new mode loads unless told otherwise.
+    static inline std::string defaultSceneName = "gameplay";
+
+    GameModesEnum gameMode;
+    int difficulty;
+    std::string modeName;
+    std::string details;
+    SettingsAction actionSettings;
+    ConsecutiveLossAction actionOnConsecutiveLoss;
+    std::optional<LeaderboardSettings> hybridLeaderboard;
+    bool isEnabled = false;
+    SafeInt currentUserHiScore = 0;
+    int playCount = 0;
+    int consecutiveLoss = 0;
+    int costToPlay = 0;
+    int levelLock = 0;
+    bool hideToPlayer = false;
+    bool hasStages = false;
+    bool ignoreRewards = false;
+    bool includeStageProgressInScore = true;
+    std::string nameOfSpriteResourceInUi;
+    std::string gameplaySceneName;
+
+private:
+    void postToLeaderboard(long long value);
+};
+
+void to_json(nlohmann::json& j, const Gamemode::thisSavable& s);
+/// Missing members read as 0; wrong types throw nlohmann::json exceptions.
+void from_json(const nlohmann::json& j, Gamemode::thisSavable& s);
+void to_json(nlohmann::json& j, const Gamemode::Save& s);
+void from_json(const nlohmann::json& j, Gamemode::Save& s);
+
+}  // namespace Halvo

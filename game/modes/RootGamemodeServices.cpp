@@ -1,0 +1,38 @@
+#include "game/modes/RootGamemodeServices.h"
+
+#include "engine/core/Log.h"
+#include "engine/scene/Engine.h"
+#include "game/shell/GameManager.h"
+
+namespace Halvo {
+
+void RootGamemodeServices::loadScene(const std::string& name) {
+    RecordingGamemodeServices::loadScene(name);
+    if (auto* engine = engine::Engine::current())
+        engine->loadScene(name);
+    else
+        engine::Log::error("Gamemode: no engine to load the scene {}", name);
+}
+
+void RootGamemodeServices::sendAnalytics(const std::string& eventName,
+                                         const AnalyticsParams& params) {
+    RecordingGamemodeServices::sendAnalytics(eventName, params);
+    if (!GameManager::instance)
+        return;
+    AnalyticsParameters named(params.begin(), params.end());
+    GameManager::instance->services.analytics->Send(eventName, named);
+}
+
+void RootGamemodeServices::showInformation(const std::string& text) {
+    RecordingGamemodeServices::showInformation(text);
+    if (GameManager::instance)
+        GameManager::instance->services.dialogs->Information(text, "", "");
+}
+
+void RootGamemodeServices::setBenchmarkMode(bool on) {
+    RecordingGamemodeServices::setBenchmarkMode(on);
+    if (GameManager::instance)
+        GameManager::instance->BenchmarkMode(on);
+}
+
+}  // namespace Halvo

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "engine/platform/Config.h"
+
+namespace Halvo {
+
+/// The game's rules for its configuration values, checked once after loading so that a bad
+/// value stops the start with a clear message instead of failing later in a request or a
+/// save. Messages name the setting and the file, never the value.
+class GameConfigCheck {
+public:
+    /// Throws engine::ConfigError for the first value that breaks a rule: the save pass
+    /// phrase must have 12 characters, the server's check salt 7; hosts are host names (with
+    /// an optional port) and nothing else, so that a configured value cannot change the path
+    /// or the scheme of a request; the day-check offsets are six-digit values with
+    /// min < max; identifiers are not empty.
+    static void run(const engine::Config& config);
+};
+
+}  // namespace Halvo

@@ -1,0 +1,38 @@
+#include "game/ui/Terms.h"
+
+namespace Halvo {
+namespace {
+
+engine::Localization*& installed() {
+    static engine::Localization* localization = nullptr;
+    return localization;
+}
+
+}  // namespace
+
+void Terms::Install(engine::Localization* localization) {
+    installed() = localization;
+}
+
+engine::Localization* Terms::Installed() {
+    return installed();
+}
+
+std::string Terms::Text(const std::string& key) {
+    return installed() ? installed()->text(key) : key;
+}
+
+std::string Terms::Format(const std::string& key, const std::vector<std::string>& arguments) {
+    return engine::Localization::formatPositional(Text(key), arguments);
+}
+
+std::string Terms::FormatNamed(const std::string& key,
+                               const std::map<std::string, std::string, std::less<>>& arguments) {
+    return engine::Localization::formatNamed(Text(key), arguments);
+}
+
+TermLookup Terms::Lookup() {
+    return [](const std::string& key) { return Text(key); };
+}
+
+}  // namespace Halvo

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/platform/Localization.h"
+#include "game/progression/TermLookup.h"
+
+namespace Halvo {
+
+/// The game's way to its localised texts: the localisation the application installs at
+/// start-up, reached by term key. Without one installed every text is its key.
+class Terms {
+public:
+    /// Installs the localisation (not owned; it must outlive its use). Null removes it.
+    static void Install(engine::Localization* localization);
+    /// The installed localisation, or null.
+    static engine::Localization* Installed();
+
+    /// The text of `key` in the current language (the key itself when missing).
+    static std::string Text(const std::string& key);
+    /// The text of `key` with {0}, {1}, ... replaced by `arguments`.
+    static std::string Format(const std::string& key, const std::vector<std::string>& arguments);
+    /// The text of `key` with {name} replaced by the argument of that name.
+    static std::string FormatNamed(
+        const std::string& key, const std::map<std::string, std::string, std::less<>>& arguments);
+
+    /// A TermLookup reading through Text, for the catalogues.
+    static TermLookup Lookup();
+};
+
+}  // namespace Halvo

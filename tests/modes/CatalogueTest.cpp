@@ -1,0 +1,210 @@
+#include <gtest/gtest.h>
+
+#include "ModesFixture.h"
+
+using namespace Halvo;
+using modes_test::CatalogueFixture;
+
+namespace {
+
+using E = GameModesEnum;
+
+struct ModeRow {
+    E mode;
+    int difficulty;
+    const char* name;
+    bool staged;
+    int cost;
+    bool hidden;
+    bool enabled;
+};
+
+struct UnlockRow {
+    E mode;
+    int difficulty;
+    int rewardId;
+    int level;
+    int price;
+};
+
+}  // namespace
+
+TEST_F(CatalogueFixture, TenModesInCreationOrder) {
+    const ModeRow expected[] = {
+        {E::Tutorial, 0, "Tutorial", false, 0, true, false},
+        {E::Benchmark, 0, "Benchmark", false, 0, true, false},
+        {E::BasicStage, 0, "Basic", true, 0, false, true},
+        {E::BasicSA, 0, "Basic Arcade", false, 0, false, false},
+        {E::Classic8Stage, 0, "Classic", true, 0, false, false},
+        {E::Classic8SA, 0, "Classic Arcade", false, 1, false, false},
+        {E::HoldStage, 0, "Hold", true, 0, false, false},
+        {E::HoldSA, 1, "Hold Arcade", false, 1, false, false},
+        {E::StormStage, 0, "Storm", true, 0, false, false},
+        {E::StormSA, 0, "Storm Arcade", false, 1, false, false},
+    };
+    const auto& all = Gamemode::thisSet();
+    ASSERT_EQ(all.size(), std::size(expected));
+    for (std::size_t i = 0; i < all.size(); ++i) {
+        const ModeRow& row = expected[i];
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(all[i]->gameMode, row.mode);
+        EXPECT_EQ(all[i]->difficulty, row.difficulty);
+        EXPECT_EQ(all[i]->modeName, row.name);
+        EXPECT_EQ(all[i]->hasStages, row.staged);
+        EXPECT_EQ(all[i]->costToPlay, row.cost);
+        EXPECT_EQ(all[i]->hideToPlayer, row.hidden);
+        EXPECT_EQ(all[i]->isEnabled, row.enabled);
+        EXPECT_EQ(all[i]->gameplaySceneName, "gameplay");
+        EXPECT_EQ(all[i]->nameOfSpriteResourceInUi, GameModesEnumName(row.mode));
+        EXPECT_EQ(static_cast<bool>(all[i]->actionOnConsecutiveLoss), row.staged);
+        EXPECT_EQ(all[i]->hybridLeaderboard.has_value(), !row.hidden);
+    }
+    EXPECT_EQ(Gamemode::CountWithoutHidden(), 8);
+    EXPECT_TRUE(mode(E::Benchmark).ignoreRewards);
+}
+
+TEST_F(CatalogueFixture, LockedModesRegisterTheirUnlockRewards) {
+    const UnlockRow expected[] = {
+        {E::BasicSA, 0, 10003, 3, 0},     {E::Classic8Stage, 0, 10011, 10, 20},
+        {E::Classic8SA, 0, 10002, 10, 0}, {E::HoldStage, 0, 10012, 20, 40},
+        {E::HoldSA, 1, 11008, 20, 0},     {E::StormStage, 0, 10013, 35, 60},
+        {E::StormSA, 0, 10005, 30, 0},
+    };
+    ASSERT_EQ(services.unlockRewards.size(), std::size(expected));
+    for (std::size_t i = 0; i < std::size(expected); ++i) {
+        const UnlockRow& row = expected[i];
+        const ModeUnlockReward& r = services.unlockRewards[i];
+        Gamemode& m = mode(row.mode, row.difficulty);
+        SCOPED_TRACE(m.modeName);
+        EXPECT_EQ(r.id, row.rewardId);
+        EXPECT_EQ(r.revealAtLevel, row.level);
+        EXPECT_EQ(m.levelLock, row.level);
+        EXPECT_EQ(r.IapMoneyCost, row.price);
+        EXPECT_EQ(r.rank, 1);
+        EXPECT_TRUE(r.isAlwaysActive);
+        EXPECT_EQ(r.textHidden, "Secret Gamemode");
+        EXPECT_EQ(r.textRevealed, "[Common/Game mode]: " + m.modeName);
+        EXPECT_EQ(r.textHelp, m.details);
+        EXPECT_EQ(r.nameOfSpriteResourceInUi, "reward_newmode");
+
+        EXPECT_FALSE(m.isEnabled);
+        r.activeAction();
+        EXPECT_TRUE(m.isEnabled);
+    }
+    EXPECT_EQ(mode(E::BasicStage).levelLock, 0);
+}
+
+TEST_F(CatalogueFixture, DifficultyIsPartOfTheModesIdentity) {
+    EXPECT_EQ(Gamemode::getByGameModeAndDifficulty(E::HoldSA), nullptr);
+    EXPECT_EQ(Gamemode::getByGameModeAndDifficulty(E::HoldSA, 1)->modeName, "Hold Arcade");
+    EXPECT_EQ(Gamemode::getByGameModeAndDifficulty(E::Survive), nullptr);
+    const auto found = Gamemode::GamemodesFromGameModesEnum({E::StormSA, E::HoldSA, E::Test});
+    ASSERT_EQ(found.size(), 2u);
+    EXPECT_EQ(found[0]->gameMode, E::HoldSA);  // registry order, not the list's
+    EXPECT_EQ(found[1]->gameMode, E::StormSA);
+}
+
+TEST_F(CatalogueFixture, DescriptionsComeFromTermsAndClassicArcadeSharesClassics) {
+    EXPECT_EQ(mode(E::BasicStage).details, "[gamemode/BasicStage]");
+    EXPECT_EQ(mode(E::Classic8SA).details, "[gamemode/Classic8Stage]");
+    EXPECT_EQ(mode(E::HoldSA, 1).details, "[gamemode/HoldSA]");
+    EXPECT_EQ(mode(E::Tutorial).details, "Match 3 different colors at 8. Speed: 20 bpm.");
+}
+
+TEST_F(CatalogueFixture, LeaderboardSettingsAreKeptPerMode) {
+    const LeaderboardSettings& basic = *mode(E::BasicStage).hybridLeaderboard;
+    EXPECT_EQ(basic.leaderboardId, "board-basic");
+    EXPECT_EQ(basic.mode, LeaderboardSettings::Mode::hybrid);
+    EXPECT_EQ(basic.randomKey, 10);
+    EXPECT_EQ(basic.fillerLowerScore, 100);
+    EXPECT_EQ(basic.fillerHigherScore, 17800);
+    EXPECT_FLOAT_EQ(basic.fillerVariation, 0.03f);
+    EXPECT_EQ(basic.fillerSnap, 100);
+    EXPECT_FLOAT_EQ(basic.fillerSnapProbability, 0.45f);
+    EXPECT_EQ(basic.maxScore, 18000);
+    EXPECT_EQ(basic.roundTo, 100);
+    ASSERT_EQ(basic.leagueNames.size(), 10u);
+    EXPECT_EQ(basic.leagueNames.front(), "Bronze League");
+    EXPECT_EQ(basic.leagueNames.back(), "Platine League");
+
+    const LeaderboardSettings& storm = *mode(E::StormSA).hybridLeaderboard;
+    EXPECT_EQ(storm.leaderboardId, "");  // no identifier configured: never posts
+    EXPECT_EQ(storm.fillerHigherScore, 640);
+    EXPECT_EQ(storm.maxScore, 700);
+    EXPECT_EQ(storm.roundTo, 1);
+}
+
+namespace {
+
+struct ArcadeParams {
+    E mode;
+    int difficulty;
+    int lives;
+    int bpm;
+    int colors;
+    int minValue;
+    int maxValue;
+    int matchAt;
+    bool shown;
+    bool hold;
+};
+
+}  // namespace
+
+TEST_F(CatalogueFixture, ArcadeModesWriteTheirOwnParameters) {
+    const ArcadeParams expected[] = {
+        {E::BasicSA, 0, 2, 30, 5, 1, 1, 5, false, false},
+        {E::Classic8SA, 0, 3, 40, 6, 3, 4, 8, true, false},  // the maximum keeps its default
+        {E::HoldSA, 1, 4, 25, 5, 2, 4, 8, true, true},       // tempo keeps its default
+        {E::StormSA, 0, 3, 85, 5, 1, 1, 5, false, false},
+    };
+    for (const ArcadeParams& row : expected) {
+        Parameters::ResetToDefault();
+        Gamemode& m = mode(row.mode, row.difficulty);
+        SCOPED_TRACE(m.modeName);
+        m.actionSettings(1);
+        const Parameters& p = Parameters::I();
+        EXPECT_FALSE(p.common.isGoalScore);
+        EXPECT_EQ(p.common.livesAtStart.value(), row.lives);
+        EXPECT_EQ(p.initialSpeedAsBpm, row.bpm);
+        EXPECT_EQ(p.numberOfColors, row.colors);
+        EXPECT_EQ(p.bubbleInnerMinValue, row.minValue);
+        EXPECT_EQ(p.bubbleInnerMaxValue, row.maxValue);
+        EXPECT_EQ(p.bubblesMatchAtValue, row.matchAt);
+        EXPECT_EQ(p.IsBubbleValueDisplayed, row.shown);
+        EXPECT_EQ(p.holdMode, row.hold);
+    }
+}
+
+TEST_F(CatalogueFixture, HiddenModesWriteTheirOwnParameters) {
+    mode(E::Tutorial).actionSettings(1);
+    EXPECT_EQ(Parameters::Common().goalScore.value(), 25);
+    EXPECT_EQ(Parameters::Common().livesAtStart.value(), 9);
+    EXPECT_EQ(Parameters::I().initialSpeedAsBpm, 17);
+    EXPECT_TRUE(Parameters::I().ResetFailingBubblesOnLifeLost);
+
+    Parameters::I().PreviewBubblesQuantity = 3;
+    mode(E::Benchmark).actionSettings(1);
+    const Parameters& p = Parameters::I();
+    EXPECT_EQ(p.PreviewBubblesQuantity, 0);  // the benchmark starts from the defaults itself
+    EXPECT_TRUE(p.common.isFailTimer);
+    EXPECT_EQ(p.common.initialTimerValue.value(), 30);
+    EXPECT_FALSE(p.common.isFailNoLives);
+    EXPECT_EQ(p.initialSpeedAsBpm, 180);
+    EXPECT_EQ(p.baseTimeToAddOnBubbleMatch, 0);
+}
+
+TEST_F(CatalogueFixture, StagedModesWriteTheirFieldsBesideTheCurve) {
+    mode(E::StormStage).actionSettings(1);
+    const Parameters& p = Parameters::I();
+    EXPECT_EQ(p.common.livesAtStart.value(), 3);
+    EXPECT_EQ(p.initialBubblesLayers, 2);
+    EXPECT_FLOAT_EQ(p.playZoneAreaSize, 0.75f);
+    EXPECT_EQ(p.BubbleSizeVariationFactor, 0.0f);
+    EXPECT_NEAR(p.bubbleBaseSizeFactor, 0.601f, 1e-4f);  // from the curve, applied last
+
+    Parameters::ResetToDefault();
+    mode(E::HoldStage).actionSettings(1);
+    EXPECT_TRUE(Parameters::I().holdMode);
+    EXPECT_EQ(Parameters::I().common.livesAtStart.value(), 4);
+}

@@ -1,0 +1,68 @@
+#include "game/persistence/GameConfigCheck.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "tests/platform/TempFolder.h"
+
+namespace {
+
+const std::filesystem::path kShipped =
+    std::filesystem::path(HALVO_SOURCE_DIR) / "assets/config.json";
+
+struct Case {
+    const char* override;
+    const char* setting;  // named in the message; nullptr when the override is fine
+};
+
+class GameConfig : public ::testing::TestWithParam<Case> {};
+
+}  // namespace
+
+TEST(GameConfigCheckShipped, DefaultsPassAndHoldEveryNamedValue) {
+    engine::Config config = engine::Config::load(kShipped);
+    EXPECT_NO_THROW(Halvo::GameConfigCheck::run(config));
+    for (const char* mode : {"BasicStage", "BasicSA", "Classic8Stage", "Classic8SA", "HoldStage",
+                             "HoldSA", "StormStage", "StormSA"}) {
+        EXPECT_TRUE(config.has(std::string("social.leaderboards.") + mode)) << mode;
+    }
+    EXPECT_EQ(config.node("social.achievements").size(), 21u);
+    EXPECT_TRUE(config.has("debug.lockSalt"));
+    EXPECT_TRUE(config.has("debug.lockHash"));
+}
+
+TEST_P(GameConfig, ChecksEachRule) {
+    TempFolder dir;
+    auto mine = dir / "mine.json";
+    std::ofstream(mine) << GetParam().override;
+    engine::Config config = engine::Config::load(kShipped, mine);
+    if (!GetParam().setting) {
+        EXPECT_NO_THROW(Halvo::GameConfigCheck::run(config));
+        return;
+    }
+    try {
+        Halvo::GameConfigCheck::run(config);
+        FAIL() << "expected an error";
+    } catch (const engine::ConfigError& e) {
+        EXPECT_EQ(e.file(), mine.string());
+        EXPECT_NE(e.problem().find(GetParam().setting), std::string::npos) << e.what();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rules, GameConfig,
+    ::testing::Values(Case{R"({"save": {"passPhrase": "short"}})", "save.passPhrase"},
+                      Case{R"({"save": {"passPhrase": "ééééééééééé"}})", "save.passPhrase"},
+                      Case{R"({"save": {"passPhrase": "éééééééééééé"}})", nullptr},
+                      Case{R"({"server": {"checkSalt": "12345678"}})", "server.checkSalt"},
+                      Case{R"({"server": {"scheme": "ftp"}})", "server.scheme"},
+                      Case{R"({"server": {"dayHost": "evil.example/x?y="}})", "server.dayHost"},
+                      Case{R"({"server": {"apiHost": "a b"}})", "server.apiHost"},
+                      Case{R"({"server": {"apiHost": "127.0.0.1:99999"}})", "server.apiHost"},
+                      Case{R"({"server": {"apiHost": "127.0.0.1:8080"}})", nullptr},
+                      Case{R"({"day": {"offsetMin": 99999}})", "day.offsetMin"},
+                      Case{R"({"day": {"offsetMax": 1000000}})", "day.offsetMax"},
+                      Case{R"({"day": {"offsetMin": 500000, "offsetMax": 500000}})",
+                           "day.offsetMax"},
+                      Case{R"({"app": {"applicationId": ""}})", "app.applicationId"}));
