@@ -31,6 +31,10 @@ constexpr ClipSlot kSlots[] = {
     {"Lose", "lose", &AudioManager::Lose},
     {"Win", "win", &AudioManager::Win},
     {"Hurt", "hurt", &AudioManager::Hurt},
+    {"ScorePop", "pop", &AudioManager::ScorePop},
+    {"Beat", "beat", &AudioManager::Beat},
+    {"Tick", "tick", &AudioManager::Tick},
+    {"ChainMessage", "chain", &AudioManager::ChainMessage},
 };
 
 }  // namespace

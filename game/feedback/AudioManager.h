@@ -35,6 +35,9 @@ public:
     engine::AudioClipPtr UiConfirm, UiCancel, UiError, UiSelect, UiClosePanel;
     engine::AudioClipPtr UiBack, UiOpenPanel;
     engine::AudioClipPtr LevelUp, Lose, Win, Hurt;
+    /// The match's own sounds: the floating score's pop, the beat, the dock's tick and the
+    /// chain message.
+    engine::AudioClipPtr ScorePop, Beat, Tick, ChainMessage;
 
     /// Fills the named clips from the synthesised library (missing names stay empty).
     void useClips(const engine::ClipLibrary& library);

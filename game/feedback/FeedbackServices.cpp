@@ -24,9 +24,16 @@ void AudioManagerMatchAudio::stopMusic() {
 }
 
 void AudioManagerMatchAudio::playEffect(const std::string& clip) {
-    if (auto* m = AudioManager::instance) {
-        if (auto c = m->clipNamed(clip))
-            m->Play(c);
+    playEffectAtPitch(clip, 1);
+}
+
+void AudioManagerMatchAudio::playEffectAtPitch(const std::string& clip, float pitch) {
+    auto* m = AudioManager::instance;
+    if (!m || !m->efxSource)
+        return;
+    if (auto c = m->clipNamed(clip)) {
+        m->efxSource->setPitch(pitch);
+        m->Play(c);
     }
 }
 

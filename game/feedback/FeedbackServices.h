@@ -17,6 +17,7 @@ public:
     void setMusicPitch(float pitch) override;
     void stopMusic() override;
     void playEffect(const std::string& clip) override;
+    void playEffectAtPitch(const std::string& clip, float pitch) override;
     void vibrate() override;
 
 private:

@@ -26,9 +26,9 @@ AudioClipPtr clipOf(double seconds) {
 TEST(ClipSynth, MakesEveryNamedClipDeterministicallyAndWithinRange) {
     ClipLibrary lib;
     ClipSynth::addAll(lib);
-    for (const char* name : {"pop", "beat", "tick", "hurt", "win", "lose", "levelup", "ui_confirm",
-                             "ui_cancel", "ui_error", "ui_select", "ui_open", "ui_close", "ui_back",
-                             "music_menu", "music_play", "music_gameover"}) {
+    for (const char* name : {"pop", "beat", "tick", "hurt", "win", "lose", "levelup", "chain",
+                             "ui_confirm", "ui_cancel", "ui_error", "ui_select", "ui_open",
+                             "ui_close", "ui_back", "music_menu", "music_play", "music_gameover"}) {
         AudioClipPtr c = lib.find(name);
         ASSERT_NE(c, nullptr) << name;
         EXPECT_GT(c->duration(), 0.02) << name;

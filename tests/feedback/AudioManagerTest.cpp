@@ -40,7 +40,8 @@ protected:
 TEST_F(AudioManagerTest, FillsEveryNamedClipFromTheSynthesisedSounds) {
     for (const char* name :
          {"MusicMainMenu", "MusicPlaying", "MusicGameOver", "UiConfirm", "UiCancel", "UiError",
-          "UiSelect", "UiClosePanel", "UiBack", "UiOpenPanel", "LevelUp", "Lose", "Win", "Hurt"}) {
+          "UiSelect", "UiClosePanel", "UiBack", "UiOpenPanel", "LevelUp", "Lose", "Win", "Hurt",
+          "ScorePop", "Beat", "Tick", "ChainMessage"}) {
         EXPECT_NE(manager->clipNamed(name), nullptr) << name;
     }
     EXPECT_EQ(manager->clipNamed("Nothing"), nullptr);
@@ -134,4 +135,14 @@ TEST_F(AudioManagerTest, TheMatchReachesItThroughItsAudioService) {
     EXPECT_EQ(audio.vibration().requests(), 1);
     service.playEffect("NoSuchClip");  // ignored
     EXPECT_EQ(manager->efxSource->clip(), manager->Hurt);
+}
+
+TEST_F(AudioManagerTest, EffectsAtAPitchPlayTheMatchSoundsByName) {
+    AudioManagerMatchAudio service(e);
+    service.playEffectAtPitch("ChainMessage", 1.3f);
+    EXPECT_EQ(manager->efxSource->clip(), manager->ChainMessage);
+    EXPECT_FLOAT_EQ(manager->efxSource->pitch(), 1.3f);
+    service.playEffect("Beat");
+    EXPECT_EQ(manager->efxSource->clip(), manager->Beat);
+    EXPECT_FLOAT_EQ(manager->efxSource->pitch(), 1);
 }
