@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/scene/Engine.h"
 #include "game/persistence/GameConfig.h"
+#include "game/progression/XpManager.h"
 #include "game/ui/Terms.h"
 
 namespace Halvo {
@@ -34,11 +35,20 @@ void GameManager::awake() {
     engine().dontDestroyOnLoad(&gameObject());
     sceneLoadedHandler_ =
         engine().sceneLoaded.add([this](const std::string&) { engine().clock().setTimeScale(1); });
+    // The experience the match ends with goes to the player's experience manager.
+    auto xp = std::make_shared<XpManager>();
+    services.experience = xp;
+    currentLevel = [xp] { return xp->Level(); };
     InitTrackables(Terms::Lookup());
     leaderboardIds = configuredLeaderboards();
     InitGamemodes(gameplaySceneName);
     State = std::make_unique<GameState>();
     engine().clock().setTimeScale(1);
+}
+
+GameManager::~GameManager() {
+    if (instance == this)
+        instance = nullptr;
 }
 
 void GameManager::onDestroy() {
