@@ -167,3 +167,13 @@ TEST_F(AppStart, FirstStartFollowsTheSystemLanguage) {
     EXPECT_EQ(platform.localization().currentLanguage(), "Français");
     EXPECT_EQ(Halvo::Terms::Text("keyword/Star_One"), "étoile");
 }
+
+TEST_F(AppStart, DataFolderThatIsAFileExitsWithCode1) {
+    std::string notAFolder = write("data", "a file");
+    EXPECT_EQ(run({}), 1);
+    EXPECT_NE(err.str().find(notAFolder + " exists but is not a folder"), std::string::npos)
+        << err.str();
+    std::ifstream in(notAFolder);
+    std::string content((std::istreambuf_iterator<char>(in)), {});
+    EXPECT_EQ(content, "a file");
+}

@@ -26,6 +26,11 @@ struct ConfiguredRoot : ::testing::Test {
         root = Halvo::GameManager::instance;
     }
     void TearDown() override {
+        // Destroyed here, inside the engine's life, so that its destroy hook lets go of the
+        // class-wide root before the next test makes its own.
+        if (root)
+            e.destroy(&root->gameObject());
+        EXPECT_EQ(Halvo::GameManager::instance, nullptr);
         Halvo::Terms::Install(nullptr);
         Halvo::GameConfig::Install({});
     }
