@@ -184,6 +184,9 @@ engine::Template floatingScoreTemplate() {
 void buildFeedback(engine::Engine& e, MatchPartners& p) {
     auto* beatObject = e.createObject("beatSound");
     engine::Handle<SoundBpm> beat = beatObject->addComponent<SoundBpm>();
+    // A gentler slope than the component's own keeps the beat's pitch above 0 at every tempo
+    // (0.11 at one beat a minute, 1 at 90): a sound source refuses a pitch of 0 or less.
+    beat->pitchAlterationPerBpm = 0.01f;
     p.beatFollow = [beat](int bpm) {
         if (beat) {
             beat->Bpm(bpm);

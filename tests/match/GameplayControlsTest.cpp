@@ -9,10 +9,12 @@
 #include "engine/physics/PhysicsPointQuery.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/scene/Engine.h"
+#include "game/common/TextField.h"
 #include "game/match/FrequencyManager.h"
 #include "game/match/GameplayManager.h"
 #include "game/match/MatchTrace.h"
 #include "game/match/Parameters.h"
+#include "game/match/SoundBpm.h"
 #include "game/scenes/GameplayControls.h"
 #include "game/scenes/GameplayScene.h"
 #include "game/shell/GameManager.h"
@@ -91,6 +93,15 @@ TEST_F(MatchFixture, ElementsComeOnTheTempoAndTheTempoRises) {
     EXPECT_LE(spawned, 8);
     EXPECT_GT(tempo()->CurrentBpm(), 30);  // raised every 2 s by 1.1
     ASSERT_GE(count("bpm"), 2);
+    // The beat follows the tempo, at a pitch that stays audible.
+    auto* beat = e.findObjectOfType<Halvo::SoundBpm>();
+    ASSERT_NE(beat, nullptr);
+    EXPECT_TRUE(beat->Play());
+    EXPECT_EQ(beat->Bpm(), tempo()->CurrentBpm());
+    EXPECT_GT(beat->pitch, 0);
+    EXPECT_GT(beat->beatsPlayed, 3);
+    EXPECT_EQ(e.find("bpmText")->getComponent<Halvo::TextField>()->text(),
+              std::to_string(tempo()->CurrentBpm()) + " BPM");
 }
 
 TEST_F(MatchFixture, DraggingTurnsTheBoard) {
