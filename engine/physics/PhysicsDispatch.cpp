@@ -194,4 +194,9 @@ Collider2D* PhysicsWorld::overlapPoint(Vec2 world, std::uint32_t layerMask,
     return best;
 }
 
+GameObject* PhysicsWorld::objectAt(Vec2 world) const {
+    Collider2D* c = overlapPoint(world);
+    return c ? &c->gameObject() : nullptr;
+}
+
 }  // namespace engine

@@ -31,12 +31,15 @@ PhysicsWorld::PhysicsWorld(Engine& engine)
     if (engine_.service<PhysicsWorld>())
         Log::warning("a second PhysicsWorld replaces the engine's physics service");
     engine_.setService<PhysicsWorld>(this);
+    engine_.setService<PointQuery>(this);
 }
 
 PhysicsWorld::~PhysicsWorld() {
     engine_.removeSystem(this);
     if (engine_.service<PhysicsWorld>() == this)
         engine_.setService<PhysicsWorld>(nullptr);
+    if (engine_.service<PointQuery>() == static_cast<PointQuery*>(this))
+        engine_.setService<PointQuery>(nullptr);
     // The components outlive us (the engine destroys them later): they must forget every Box2D
     // pointer before the b2World frees the memory behind them.
     for (Rigidbody2D* b : bodies_)

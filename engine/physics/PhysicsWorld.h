@@ -12,6 +12,7 @@
 #include "engine/physics/WorldPose.h"
 #include "engine/scene/Collision.h"
 #include "engine/scene/EngineSystem.h"
+#include "engine/scene/PointQuery.h"
 
 class b2Body;
 class b2World;
@@ -31,7 +32,8 @@ struct ContactBegin;
 struct TriggerEvent;
 
 /// The 2D physics world of an engine (over Box2D). It registers itself as a system and as the
-/// engine's PhysicsWorld service when made, and removes both when destroyed; make it before
+/// engine's PhysicsWorld and PointQuery services when made, and removes them when destroyed;
+/// make it before
 /// the objects that use it (components look for it when they are created) and destroy it
 /// before the engine.
 ///
@@ -42,7 +44,7 @@ struct TriggerEvent;
 /// once to both sides when it begins; triggers enter once, stay every step, exit when the pair
 /// parts or a side leaves the world. Handlers may change bodies, joints and objects freely.
 /// World units are engine units; Box2D moves a body at most 2 units per step.
-class PhysicsWorld : public EngineSystem {
+class PhysicsWorld : public EngineSystem, public PointQuery {
 public:
     static constexpr std::uint32_t kAllLayers = 0xffffffffu;
 
@@ -74,6 +76,8 @@ public:
     /// `includeTriggers` is false. Null when none. Sees the poses of the last sync.
     Collider2D* overlapPoint(Vec2 world, std::uint32_t layerMask = kAllLayers,
                              bool includeTriggers = true) const;
+    /// The object of overlapPoint(world) over every layer, triggers included; null when none.
+    GameObject* objectAt(Vec2 world) const override;
 
     /// Box2D solver iterations per step (defaults 8 and 3); values below 1 are refused.
     void setSolverIterations(int velocity, int position);

@@ -67,3 +67,25 @@ TEST_F(PointQueryTest, DisabledCollidersAreNotFound) {
 }
 
 }  // namespace physics_test
+
+namespace physics_test {
+
+TEST_F(PointQueryTest, TheWorldAnswersTheEnginesPointQuery) {
+    GameObject* a = ball("a", {0, 0}, 1);
+    steps(1);
+    EXPECT_EQ(engine::objectAtPoint(engine, {0.5f, 0}), a);
+    EXPECT_EQ(engine::objectAtPoint(engine, {3, 0}), nullptr);
+}
+
+TEST(PointQueryService, GoesWithTheWorld) {
+    engine::Engine e;
+    auto world = std::make_unique<engine::PhysicsWorld>(e);
+    GameObject* a = e.createObject("a");
+    a->addComponent<CircleCollider2D>();
+    EXPECT_EQ(engine::objectAtPoint(e, {0, 0}), a);
+    world.reset();
+    EXPECT_EQ(e.service<engine::PointQuery>(), nullptr);
+    EXPECT_EQ(engine::objectAtPoint(e, {0, 0}), nullptr);
+}
+
+}  // namespace physics_test
