@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "engine/input/ScriptedInput.h"
-#include "engine/physics/PhysicsPointQuery.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/scene/Engine.h"
 #include "game/common/TextField.h"
@@ -28,8 +27,7 @@ constexpr float kFrame = 1.0f / 60.0f;
 // A whole match scene with its controls, headless, with the physics world behind the touches.
 struct MatchFixture : ::testing::Test {
     engine::Engine e;
-    engine::PhysicsWorld world{e};
-    engine::PhysicsPointQuery query{world};
+    engine::PhysicsWorld world{e};  // also the point query the touches go through
     std::vector<std::pair<std::string, nlohmann::ordered_json>> events;
     Halvo::MatchTrace trace{[this](const std::string& kind, const nlohmann::ordered_json& f) {
         events.push_back({kind, f});
