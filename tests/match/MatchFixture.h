@@ -12,6 +12,7 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/scene/Engine.h"
+#include "game/match/FrequencyManager.h"
 #include "game/match/GameplayManager.h"
 #include "game/match/MatchHandOff.h"
 #include "game/match/MatchTrace.h"
@@ -22,12 +23,12 @@
 
 namespace match_test {
 
+using engine::Vec2;
+using engine::Vec3;
 using Halvo::bubble;
 using Halvo::GameplayManager;
 using Halvo::GameStates;
 using Halvo::Parameters;
-using engine::Vec2;
-using engine::Vec3;
 
 constexpr float kFrame = 1.0f / 60.0f;
 
@@ -61,11 +62,14 @@ protected:
     }
     void TearDown() override { e.setService<Halvo::MatchTrace>(nullptr); }
 
-    /// Loads the match scene and runs its first frame (the start sequence).
-    void startMatch() {
+    /// Loads the match scene and runs its first frame (the start sequence). Unless `ticking`,
+    /// the tempo's first tick is put off for good, so only the test places elements.
+    void startMatch(bool ticking = false) {
         e.loadScene("gameplay");
         gm = GameplayManager::instance;
         ASSERT_NE(gm, nullptr);
+        if (!ticking && gm->frequencyManager)
+            gm->frequencyManager->firstPopAfter = 1e6f;
         e.tick(kFrame);
     }
     void run(float seconds) {
