@@ -18,6 +18,7 @@
 #include "game/match/MatchTrace.h"
 #include "game/match/Parameters.h"
 #include "game/match/bubble.h"
+#include "game/modes/Gamemode.h"
 #include "game/scenes/GameplayScene.h"
 #include "game/shell/GameManager.h"
 
@@ -47,7 +48,8 @@ protected:
 
     void SetUp() override {
         Parameters::ResetToDefault();
-        Halvo::MatchHandOff::current() = {};
+        Halvo::MatchHandOff::current() = Halvo::MatchHandOff::toCurrentMode();
+        Halvo::Gamemode::currentMode = nullptr;
         e.random().reseed(11);
         e.setService<Halvo::MatchTrace>(&tracer);
         e.registerScene("startmenu", [](engine::Engine& en) {
@@ -60,7 +62,10 @@ protected:
         // No starting board unless a test asks for one; elements are placed by hand.
         Parameters::I().initialBubblesLayers = 0;
     }
-    void TearDown() override { e.setService<Halvo::MatchTrace>(nullptr); }
+    void TearDown() override {
+        e.setService<Halvo::MatchTrace>(nullptr);
+        Halvo::Gamemode::currentMode = nullptr;
+    }
 
     /// Loads the match scene and runs its first frame (the start sequence). Unless `ticking`,
     /// the tempo's first tick is put off for good, so only the test places elements.
@@ -103,6 +108,29 @@ protected:
         b->Attack(gm->attackerTarget.get(), speed);
         return b;
     }
+    /// An element far from the board and from the others, to be grouped by direct merges.
+    bubble* loose(int color, int value, bool outside = false) {
+        bubble* b = place({30.0f + 3.0f * static_cast<float>(looseCount_++), 30}, color, value);
+        b->isOutOfPlayZone = outside;
+        return b;
+    }
+    /// One group of these own values in this order: the first founds it, the others form a
+    /// second group that then merges into it, so the match value is reached only at the end.
+    std::vector<bubble*> group(int color, const std::vector<int>& values,
+                               const std::vector<bool>& outside = {}) {
+        std::vector<bubble*> members;
+        int rest = 0;
+        for (std::size_t i = 0; i < values.size(); ++i) {
+            members.push_back(loose(color, values[i], i < outside.size() && outside[i]));
+            if (i == 0)
+                continue;
+            rest += values[i];
+            if (i > 1)
+                gm->mergeEnnemyGroups(color, members.back()->groupId, members[1]->groupId, rest);
+        }
+        gm->mergeEnnemyGroups(color, members[1]->groupId, members[0]->groupId, rest + values[0]);
+        return members;
+    }
     bool isStatic(const bubble* b) const {
         return b->rigidBody && b->rigidBody->bodyType() == engine::BodyType::Static;
     }
@@ -114,6 +142,9 @@ protected:
         return out;
     }
     Halvo::ServiceCallLog& calls() { return *root->services.log; }
+
+private:
+    int looseCount_ = 0;
 };
 
 }  // namespace match_test

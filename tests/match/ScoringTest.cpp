@@ -10,33 +10,9 @@ namespace match_test {
 
 namespace {
 
-// Elements far from the board and from each other, grouped by direct merges, so a removal's
-// score depends only on the values and their order.
+// Groups of loose elements, so a removal's score depends only on the values and their order.
 class ScoringTest : public MatchTest {
 protected:
-    int next = 0;
-    bubble* loose(int color, int value, bool outside = false) {
-        bubble* b = place({30.0f + 3.0f * static_cast<float>(next++), 30}, color, value);
-        b->isOutOfPlayZone = outside;
-        return b;
-    }
-    /// One group of these own values in this order: the first founds it, the others form a
-    /// second group that then merges into it, so the match value is reached only at the end.
-    std::vector<bubble*> group(int color, const std::vector<int>& values,
-                               const std::vector<bool>& outside = {}) {
-        std::vector<bubble*> members;
-        int rest = 0;
-        for (std::size_t i = 0; i < values.size(); ++i) {
-            members.push_back(loose(color, values[i], i < outside.size() && outside[i]));
-            if (i == 0)
-                continue;
-            rest += values[i];
-            if (i > 1)
-                gm->mergeEnnemyGroups(color, members.back()->groupId, members[1]->groupId, rest);
-        }
-        gm->mergeEnnemyGroups(color, members[1]->groupId, members[0]->groupId, rest + values[0]);
-        return members;
-    }
     nlohmann::ordered_json lastRemoval() const {
         auto r = events("remove");
         return r.empty() ? nlohmann::ordered_json() : r.back();
