@@ -18,7 +18,10 @@ int runWindow(const halvo::app::Options& options) {
         args.insert(args.end(), {"--seconds", std::to_string(*options.seconds)});
     if (options.inputFile)
         args.insert(args.end(), {"--input-script", *options.inputFile});
-    return halvo::window::runWindowed(args, [](halvo::window::WindowContext& ctx) {
+    auto seed = options.seed;
+    return halvo::window::runWindowed(args, [seed](halvo::window::WindowContext& ctx) {
+        if (seed)
+            ctx.engine.random().reseed(*seed);
         halvo::window::registerDemoScene(ctx.engine);
         ctx.engine.loadScene("demo");
     });

@@ -1,11 +1,7 @@
 #!/usr/bin/env bash
-# Starts the game from the build folder given as the first argument.
+# Starts the game in its window from the build folder given as the first argument; any further
+# arguments go to the game (for example --size 720x1280, --fullscreen, --headless).
 set -euo pipefail
 dir=${1:?build folder}
 shift
-exe="$dir/app/halvo"
-if [ $# -eq 0 ]; then
-  # No window yet: run a short headless session.
-  exec "$exe" --headless --seconds 5
-fi
-exec "$exe" "$@"
+exec "$dir/app/halvo" "$@"

@@ -20,4 +20,15 @@ export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
 export ALSOFT_DRIVERS=null
 export SDL_AUDIODRIVER=dummy
 echo "== $kind tests"
-ctest --test-dir "$dir" --no-tests=error --output-on-failure -j "$jobs"
+# The window tests draw into a virtual screen when Xvfb is there (SDL's off-screen driver
+# otherwise); everything else never needs a display.
+run=()
+if command -v xvfb-run >/dev/null 2>&1; then
+  run=(xvfb-run -a)
+fi
+"${run[@]}" ctest --test-dir "$dir" --no-tests=error --output-on-failure -j "$jobs"
+
+# The fuzz targets get a bounded run with the normal build (they build with clang apart).
+if [ "$kind" = normal ]; then
+  bash "$(dirname "$0")/run-fuzz.sh" "$dir-fuzz" "${HALVO_FUZZ_SECONDS:-30}"
+fi

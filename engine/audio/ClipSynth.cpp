@@ -109,6 +109,10 @@ const std::map<std::string, std::function<Samples()>>& recipes() {
          [] {
              return arpeggio({67, 71, 74, 79, 83}, 0.07f, 0.4f, 0.3f);
          }},
+        {"chain",
+         [] {
+             return arpeggio({72, 79, 84}, 0.05f, 0.35f, 0.3f);
+         }},
         {"ui_confirm",
          [] {
              return arpeggio({76, 83}, 0.06f, 0.15f, 0.3f);

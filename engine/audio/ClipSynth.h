@@ -8,7 +8,7 @@
 namespace engine {
 
 /// Makes the game's sounds in code at start-up, so no sound files are needed. Clip names:
-/// "pop", "beat", "tick", "hurt", "win", "lose", "levelup", "ui_confirm", "ui_cancel",
+/// "pop", "beat", "tick", "hurt", "win", "lose", "levelup", "chain", "ui_confirm", "ui_cancel",
 /// "ui_error", "ui_select", "ui_open", "ui_close", "ui_back", and the music loops
 /// "music_menu", "music_play", "music_gameover". Every clip is deterministic (same samples on
 /// every run) and never clips: samples stay inside the 16-bit range.

@@ -4,6 +4,7 @@
 // engine/physics.
 
 #include <box2d/b2_body.h>
+#include <box2d/b2_collision.h>
 #include <box2d/b2_contact.h>
 #include <box2d/b2_fixture.h>
 #include <box2d/b2_world.h>
@@ -30,37 +31,21 @@ inline bool poseFinite(const WorldPose& p) {
     return finite(p.position) && std::isfinite(p.rotation);
 }
 
-/// Wakes every dynamic body whose shapes' boxes overlap those of `body`.
-class WakeOverlapping : public b2QueryCallback {
-public:
-    explicit WakeOverlapping(const b2Body& self) : self_(self) {}
-    bool ReportFixture(b2Fixture* f) override {
-        b2Body* b = f->GetBody();
-        if (b != &self_ && b->GetType() == b2_dynamicBody)
-            b->SetAwake(true);
-        return true;
-    }
-
-private:
-    const b2Body& self_;
-};
-
-/// Places the body at `pose`. SetTransform neither wakes the body nor the bodies it lands on,
-/// and Box2D never updates a contact between a static body and a sleeping one, so both are
-/// woken here: a sleeping neighbour would otherwise be left inside a moved body.
-inline void teleport(b2Body& body, const WorldPose& pose) {
+/// Places the body at `pose`. SetTransform wakes neither the body nor what it touches, so the
+/// body (unless static) and the dynamic bodies it was touching are woken here. Returns true
+/// for a static body: sleeping bodies it may have landed on are the world's to wake, as Box2D
+/// never updates a contact between a static body and a sleeping one.
+inline bool teleport(b2Body& body, const WorldPose& pose) {
     body.SetTransform(toB2(pose.position), pose.rotation * kDeg2Rad);
     if (body.GetType() != b2_staticBody) {
         body.SetAwake(true);
-        return;
+        return false;
     }
     for (b2ContactEdge* ce = body.GetContactList(); ce; ce = ce->next) {
-        if (ce->other->GetType() == b2_dynamicBody)
+        if (ce->contact->IsTouching() && ce->other->GetType() == b2_dynamicBody)
             ce->other->SetAwake(true);
     }
-    WakeOverlapping wake(body);
-    for (b2Fixture* f = body.GetFixtureList(); f; f = f->GetNext())
-        body.GetWorld()->QueryAABB(&wake, f->GetAABB(0));
+    return true;
 }
 
 }  // namespace engine

@@ -10,6 +10,7 @@ namespace engine {
 /// the object's world scale on each axis. A concave outline is simulated as its convex hull.
 class PolygonCollider2D : public Collider2D {
 public:
+    /// The corners as given, in the object's local units.
     const std::vector<Vec2>& points() const { return points_; }
     /// Sets the corners. Refused with an error (keeping the old ones) when they are not finite,
     /// or when their hull has fewer than 3 or more than 8 corners or no area.

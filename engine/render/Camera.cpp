@@ -13,11 +13,23 @@ Camera* Camera::main(const Engine& engine) {
     return cams.empty() ? nullptr : cams.front();
 }
 
+namespace {
+
+// The first enabled camera is the engine's view of the screen.
+void publishMain(Engine& engine) {
+    engine.setService<ScreenView>(Camera::main(engine));
+}
+
+}  // namespace
+
 void Camera::onEnable() {
     RendererRegistry::add(engine(), this);
+    publishMain(engine());
 }
+
 void Camera::onDisable() {
     RendererRegistry::remove(engine(), this);
+    publishMain(engine());
 }
 
 float Camera::effectiveHalfHeight(Vec2 screen) const {

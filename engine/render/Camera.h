@@ -2,14 +2,16 @@
 
 #include "engine/render/Rect.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/ScreenView.h"
 
 namespace engine {
 
 /// An orthographic 2D camera looking at the xy plane from its object's position. The view is
 /// `orthographicSize` world units from its centre to the top edge; on a screen too narrow to
 /// show `minVisibleWidth` units across at that size, the view grows so the width still fits.
-/// Pixels stay square on every window shape: the board is never stretched.
-class Camera : public Component {
+/// Pixels stay square on every window shape: the board is never stretched. The main camera is
+/// the engine's ScreenView service, so screen points map to the world through it.
+class Camera : public Component, public ScreenView {
 public:
     /// Half the view height in world units (values at or below 0.01 count as 0.01).
     float orthographicSize = 5;
@@ -34,6 +36,11 @@ public:
     /// As above with an explicit screen size.
     Vec2 worldToScreenPoint(Vec3 world, Vec2 screen) const;
     Vec3 screenToWorldPoint(Vec2 point, Vec2 screen) const;
+
+    /// The world point under a screen point in Input pixels.
+    Vec2 screenToWorld(Vec2 screenPixels) const override {
+        return screenToWorldPoint(screenPixels).xy();
+    }
 
     void onEnable() override;
     void onDisable() override;

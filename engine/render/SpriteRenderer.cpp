@@ -49,7 +49,12 @@ void SpriteRenderer::draw(RenderContext& ctx) {
         uv = {1, uv.y, -1, uv.h};
     if (flipY)
         uv = {uv.x, 1, uv.w, -1};
-    ctx.list.addQuad(sprite, px, uv, color);
+    Color tint = color;
+    if (material && material->hasColor("_Tint")) {
+        Color t = material->getColor("_Tint");
+        tint = {tint.r * t.r, tint.g * t.g, tint.b * t.b, tint.a * t.a};
+    }
+    ctx.list.addQuad(sprite, px, uv, tint);
 }
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
 
 namespace engine {
@@ -17,6 +18,8 @@ public:
     /// Size in world units before the object's scale; (0, 0) uses the sprite's own size (one
     /// unit square when the sprite is unknown, as headless).
     Vec2 size{0, 0};
+    /// Shared settings; its "_Tint" multiplies `color` when drawn. May be null.
+    MaterialPtr material;
 
     SpriteRenderer() = default;
     explicit SpriteRenderer(std::string spriteName, Color tint = Color::white(), int order = 0)

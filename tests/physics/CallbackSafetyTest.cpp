@@ -153,3 +153,22 @@ INSTANTIATE_TEST_SUITE_P(Frames, CallbackSafetyTest, ::testing::Bool(), [](const
 });
 
 }  // namespace physics_test
+
+namespace physics_test {
+
+using NestedStepTest = PhysicsTest;
+
+TEST_F(NestedStepTest, AStepAskedForFromAHandlerIsIgnored) {
+    GameObject* a = ball("a", {0, 0});
+    ball("b", {0.9f, 0});
+    int nested = 0;
+    log(a)->react = [&](const std::string&, const Collision&) {
+        ++nested;
+        world.step(kStep);
+    };
+    steps(3);
+    EXPECT_EQ(nested, 1);
+    EXPECT_EQ(count("b:enter:a"), 1);
+}
+
+}  // namespace physics_test

@@ -113,3 +113,37 @@ TEST_F(ShapeTest, DynamicShapesShrunkToNothingNeverUpsetBox2D) {
 }
 
 }  // namespace physics_test
+
+namespace physics_test {
+
+TEST_F(ShapeTest, AnOffCentreShapeShrunkToAlmostNothingKeepsItsMassSound) {
+    auto* circle = shaped<CircleCollider2D>("c", {0, 0}, BodyType::Dynamic);
+    circle->setOffset({1, 0});
+    Rigidbody2D* rb = body(&circle->gameObject());
+    rb->setMass(2);
+    for (float s : {1.0f, 1e-2f, 1e-4f, 1e-6f, 0.0f}) {
+        circle->gameObject().transform().setLocalScale({s, s, 1});
+        steps(1);
+        rb->addForce({0, 2});
+        rb->setAngularVelocity(30);
+        steps(1);
+        EXPECT_TRUE(std::isfinite(rb->rotation()));
+    }
+    rb->setVelocity({0, 0});
+    rb->addForce({4, 0});
+    steps(1);
+    EXPECT_NEAR(rb->velocity().x, 4 * kStep / 2, 1e-5) << "the mass is still 2";
+}
+
+TEST_F(ShapeTest, ANonFiniteScaleDoesNotReachBox2D) {
+    auto* circle = shaped<CircleCollider2D>("c", {0, 0}, BodyType::Dynamic);
+    circle->gameObject().transform().setLocalScale({NAN, 1, 1});
+    steps(2);
+    auto* late = engine.createObject("late");
+    late->transform().setLocalScale({INFINITY, 1, 1});
+    late->addComponent<CircleCollider2D>();
+    steps(2);
+    EXPECT_TRUE(late->getComponent<CircleCollider2D>()->simulated());
+}
+
+}  // namespace physics_test

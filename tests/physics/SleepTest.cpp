@@ -34,6 +34,22 @@ TEST_F(SleepTest, ASleepingBodyIsWokenWhenSomethingIsPlacedOnIt) {
     EXPECT_LT(a->transform().position().x, -0.3f) << "pushed out of the static body";
 }
 
+TEST_F(SleepTest, ATurningBoardSweepsASleepingBodyAlong) {
+    GameObject* rotator = engine.createObject("Rotator");
+    GameObject* arm = ball("arm", {2, 0}, 0.5f, BodyType::Static, rotator);
+    GameObject* sleeper = ball("sleeper", {0, 2.2f});
+    steps(60);
+    ASSERT_FALSE(body(sleeper)->isAwake());
+    for (int i = 0; i < 60; ++i) {
+        rotator->transform().rotate(2);
+        steps(1);
+    }
+    EXPECT_EQ(count("sleeper:enter:arm"), 1);
+    const Vec3 p = sleeper->transform().position();
+    EXPECT_GT(std::atan2(p.y, p.x) * engine::kRad2Deg, 95) << "pushed round by the arm";
+    (void)arm;
+}
+
 TEST_F(SleepTest, SleepingCanBeSwitchedOff) {
     world.setAllowSleeping(false);
     GameObject* a = ball("a", {0, 0});

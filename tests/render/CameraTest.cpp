@@ -85,3 +85,19 @@ TEST(Camera, MainIsTheFirstEnabledCamera) {
     a->setEnabled(false);
     EXPECT_EQ(Camera::main(e), b);
 }
+
+TEST(Camera, TheMainCameraIsTheEnginesViewOfTheScreen) {
+    Engine e;
+    e.input().setScreenSize({540, 960});
+    EXPECT_EQ(e.service<engine::ScreenView>(), nullptr);
+    Camera* a = makeCamera(e, 5);
+    a->transform().setPosition({3, 0, -10});
+    ASSERT_EQ(e.service<engine::ScreenView>(), a);
+    Vec2 w = engine::screenToWorld(e, {270, 480});
+    EXPECT_FLOAT_EQ(w.x, 3);
+    Camera* b = makeCamera(e, 5);
+    a->setEnabled(false);
+    EXPECT_EQ(e.service<engine::ScreenView>(), b);
+    b->setEnabled(false);
+    EXPECT_EQ(e.service<engine::ScreenView>(), nullptr);
+}

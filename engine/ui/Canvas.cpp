@@ -1,0 +1,182 @@
+#include "engine/ui/Canvas.h"
+
+#include <algorithm>
+
+#include "engine/render/RendererRegistry.h"
+#include "engine/scene/Engine.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollView.h"
+#include "engine/ui/Selectable.h"
+
+namespace engine {
+namespace {
+
+constexpr float kDragHandOver = 12;  // canvas units a button press may wander before it scrolls
+enum Phase { kNone, kDown, kHeld, kUp };
+
+std::optional<Rect> narrowed(const std::optional<Rect>& clip, const Rect& r) {
+    return clip ? clip->intersect(r) : r;
+}
+
+}  // namespace
+
+float Canvas::scaleFor(Vec2 screen) const {
+    if (referenceSize.x <= 0 || referenceSize.y <= 0 || screen.x <= 0 || screen.y <= 0)
+        return 1;
+    return std::min(screen.x / referenceSize.x, screen.y / referenceSize.y);
+}
+
+Rect Canvas::canvasRect() const {
+    Vec2 screen = engine().input().screenSize();
+    float s = scaleFor(screen);
+    return {0, 0, screen.x / s, screen.y / s};
+}
+
+Vec2 Canvas::screenToCanvas(Vec2 p) const {
+    return p / scaleFor(engine().input().screenSize());
+}
+
+void Canvas::walk(GameObject& o, float alpha, std::optional<Rect> clip, const Visit& visit) const {
+    if (!o.activeSelf())
+        return;
+    for (CanvasGroup* g : o.getComponents<CanvasGroup>()) {
+        if (g->enabled())
+            alpha *= clamp01(g->alpha);
+    }
+    visit(o, alpha, clip);
+    auto* scroll = o.getComponent<ScrollView>();
+    auto* rt = o.getComponent<RectTransform>();
+    if (scroll && scroll->enabled() && rt)
+        clip = narrowed(clip, rt->rect());
+    for (GameObject* child : o.children())
+        walk(*child, alpha, clip, visit);
+}
+
+void Canvas::walkChildren(const Visit& visit) const {
+    float alpha = 1;
+    for (CanvasGroup* g : gameObject().getComponents<CanvasGroup>()) {
+        if (g->enabled())
+            alpha *= clamp01(g->alpha);
+    }
+    for (GameObject* child : gameObject().children())
+        walk(*child, alpha, std::nullopt, visit);
+}
+
+void Canvas::draw(RenderContext& ctx) {
+    float scale = scaleFor(ctx.screen);
+    walkChildren([&](GameObject& o, float alpha, const std::optional<Rect>& clip) {
+        if (alpha <= 0)
+            return;
+        std::optional<Rect> px;
+        if (clip) {
+            px = Rect{clip->x * scale, ctx.screen.y - (clip->y + clip->h) * scale, clip->w * scale,
+                      clip->h * scale};
+        }
+        for (Graphic* g : o.getComponents<Graphic>()) {
+            if (!g->enabled())
+                continue;
+            UiDrawContext ui{ctx, scale, g->rectTransform().toCanvas(), alpha, px};
+            g->drawUi(ui);
+        }
+    });
+}
+
+GameObject* Canvas::graphicAt(Vec2 p) const {
+    GameObject* top = nullptr;
+    walkChildren([&](GameObject& o, float, const std::optional<Rect>& clip) {
+        if (clip && !clip->contains(p))
+            return;
+        for (Graphic* g : o.getComponents<Graphic>()) {
+            if (g->enabled() && g->raycastTarget && g->rectTransform().contains(p) &&
+                CanvasGroup::acceptsPointer(o)) {
+                top = &o;
+            }
+        }
+    });
+    return top;
+}
+
+Selectable* Canvas::selectableAt(Vec2 p) const {
+    for (GameObject* o = graphicAt(p); o && o != &gameObject(); o = o->parent()) {
+        for (Selectable* s : o->getComponents<Selectable>()) {
+            if (s->isActiveAndEnabled() && s->interactable)
+                return s;
+        }
+    }
+    return nullptr;
+}
+
+bool Canvas::pointerOverInterface(const Engine& engine, Vec2 screenPoint) {
+    for (Renderer* r : RendererRegistry::renderers(engine)) {
+        auto* c = dynamic_cast<Canvas*>(r);
+        if (c && c->isActiveAndEnabled() && c->graphicAt(c->screenToCanvas(screenPoint)))
+            return true;
+    }
+    return false;
+}
+
+std::optional<Vec2> Canvas::pointer(int& phase) const {
+    const Input& in = engine().input();
+    phase = kNone;
+    if (in.touchCount() > 0) {
+        const Touch& t = in.touches()[0];
+        phase = t.phase == TouchPhase::Began                                       ? kDown
+                : t.phase == TouchPhase::Ended || t.phase == TouchPhase::Cancelled ? kUp
+                                                                                   : kHeld;
+        return screenToCanvas(t.position);
+    }
+    if (in.mouseButtonDown() || in.mouseButton() || in.mouseButtonUp()) {
+        phase = in.mouseButtonDown() ? kDown : in.mouseButtonUp() ? kUp : kHeld;
+        return screenToCanvas(in.mousePosition());
+    }
+    return std::nullopt;
+}
+
+void Canvas::press(Vec2 p) {
+    pressed_ = selectableAt(p);
+    pressPoint_ = lastPoint_ = p;
+    if (Selectable* s = pressed_.get())
+        s->pointerDown(p);
+}
+
+void Canvas::drag(Vec2 p) {
+    Selectable* s = pressed_.get();
+    if (!s || p == lastPoint_)
+        return;
+    if (!s->wantsDrag() && (p - pressPoint_).length() > kDragHandOver) {
+        ScrollView* scroll = nullptr;
+        for (GameObject* o = s->gameObject().parent(); o && !scroll; o = o->parent())
+            scroll = o->getComponent<ScrollView>();
+        if (!scroll)
+            return;
+        s->pointerCancel();
+        pressed_ = scroll;
+        scroll->pointerDown(p);
+        s = scroll;
+    }
+    if (s->wantsDrag())
+        s->pointerDrag(p, p - lastPoint_);
+    lastPoint_ = p;
+}
+
+void Canvas::update() {
+    int phase = kNone;
+    std::optional<Vec2> p = pointer(phase);
+    if (!p)
+        return;
+    if (phase == kDown) {
+        press(*p);
+    } else if (phase == kHeld) {
+        drag(*p);
+    } else if (phase == kUp) {
+        if (Selectable* s = pressed_.get()) {
+            auto* rt = s->gameObject().getComponent<RectTransform>();
+            s->pointerUp(*p, rt && rt->contains(*p));
+        }
+        pressed_ = nullptr;
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+
+#include "engine/core/Handle.h"
+#include "engine/render/Renderer.h"
+
+namespace engine {
+
+class Selectable;
+
+/// The root of an interface drawn over the world. Its area is `referenceSize` canvas units
+/// scaled to fit the window, then widened or heightened to the window's shape, so an element
+/// anchored to an edge stays at that edge and nothing is ever stretched. It draws its child
+/// elements in hierarchy order (parents under children), and routes the pointer (first touch,
+/// else the primary mouse button) to the controls.
+class Canvas : public Renderer {
+public:
+    Vec2 referenceSize{540, 960};
+
+    /// Window pixels per canvas unit for a window of `screen` pixels.
+    float scaleFor(Vec2 screen) const;
+    /// The canvas area in canvas units: (0, 0) at the lower left.
+    Rect canvasRect() const;
+    /// Canvas point of a screen point (Input pixels, origin lower left).
+    Vec2 screenToCanvas(Vec2 screenPoint) const;
+
+    /// The control a press at this canvas point would reach, or null.
+    Selectable* selectableAt(Vec2 canvasPoint) const;
+    /// The top graphic that takes the pointer at this canvas point, or null.
+    GameObject* graphicAt(Vec2 canvasPoint) const;
+    /// True when the screen point lies on a pointer-taking graphic of any active canvas, so that
+    /// the game does not also treat the press as a touch of the board.
+    static bool pointerOverInterface(const Engine& engine, Vec2 screenPoint);
+
+    bool screenSpace() const override { return true; }
+    Rect worldBounds(const RenderContext&) const override { return {}; }
+    void draw(RenderContext& ctx) override;
+    void update() override;
+
+private:
+    using Visit = std::function<void(GameObject&, float alpha, const std::optional<Rect>& clip)>;
+    void walk(GameObject& o, float alpha, std::optional<Rect> clip, const Visit& visit) const;
+    void walkChildren(const Visit& visit) const;
+    std::optional<Vec2> pointer(int& phase) const;
+    void press(Vec2 p);
+    void drag(Vec2 p);
+
+    Handle<Selectable> pressed_;
+    Vec2 pressPoint_, lastPoint_;
+};
+
+}  // namespace engine

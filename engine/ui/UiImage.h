@@ -1,0 +1,41 @@
+#pragma once
+
+#include <string>
+
+#include "engine/ui/Graphic.h"
+
+namespace engine {
+
+/// An interface picture: a named sprite stretched over its rectangle, sliced (corners kept,
+/// middle stretched), or filled part way, horizontally or radially (a clock hand sweeping
+/// from the top). Without a sprite it draws a flat colour.
+class UiImage : public Graphic {
+public:
+    enum class Type { Simple, Sliced, Filled };
+    enum class FillMethod { Horizontal, Radial360 };
+
+    std::string sprite;
+    Type type = Type::Simple;
+    FillMethod fillMethod = FillMethod::Horizontal;
+    /// 0..1 (clamped when drawn).
+    float fillAmount = 1;
+    /// Horizontal: fill from the right instead of the left. Radial: sweep anticlockwise.
+    bool fillReversed = false;
+    /// Sliced images: the width of the kept border in canvas units.
+    float sliceBorder = 16;
+
+    UiImage() = default;
+    explicit UiImage(std::string spriteName, Color tint = Color::white())
+        : sprite(std::move(spriteName)) {
+        color = tint;
+    }
+
+    void drawUi(UiDrawContext& ctx) override;
+
+private:
+    void drawQuad(UiDrawContext& ctx, Rect area, Rect uv, Color c) const;
+    void drawSliced(UiDrawContext& ctx, const Rect& r, Color c) const;
+    void drawRadial(UiDrawContext& ctx, const Rect& r, Color c, float amount) const;
+};
+
+}  // namespace engine

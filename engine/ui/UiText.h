@@ -1,0 +1,30 @@
+#pragma once
+
+#include <string>
+
+#include "engine/render/DrawList.h"
+#include "engine/ui/Graphic.h"
+
+namespace engine {
+
+/// An interface text inside its rectangle, with the rich-text tags <b>, <i> and <color=...>.
+/// `fontSize` is the line height in canvas units; the text sits at the left, middle or right
+/// of the rectangle and in its vertical middle.
+class UiText : public Graphic {
+public:
+    std::string text;
+    float fontSize = 32;
+    bool bold = false;
+    bool italic = false;
+    TextAlign alignment = TextAlign::Center;
+    /// Outline thickness in canvas units (0: none) and its colour.
+    float outlineWidth = 0;
+    Color outlineColor = Color::black();
+
+    UiText() = default;
+    explicit UiText(std::string t, float size = 32) : text(std::move(t)), fontSize(size) {}
+
+    void drawUi(UiDrawContext& ctx) override;
+};
+
+}  // namespace engine

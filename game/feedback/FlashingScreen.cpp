@@ -1,0 +1,95 @@
+#include "game/feedback/FlashingScreen.h"
+
+#include "engine/scene/Engine.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/UiImage.h"
+
+namespace Halvo {
+
+void FlashingScreen::awake() {
+    if (instance && instance != this) {
+        engine().destroy(&gameObject());
+        return;
+    }
+    instance = this;
+    if (!myCG)
+        myCG = gameObject().getComponent<engine::CanvasGroup>();
+}
+
+void FlashingScreen::onDestroy() {
+    if (instance == this)
+        instance = nullptr;
+}
+
+float FlashingScreen::alpha() const {
+    return myCG ? myCG->alpha : 0;
+}
+
+void FlashingScreen::setAlpha(float a) {
+    if (myCG)
+        myCG->alpha = a;
+}
+
+void FlashingScreen::Flash(float in, float on, float out, int quantity, engine::Color color) {
+    flashNumber = quantity;
+    inTime = in;
+    onTime = on;
+    outTime = out;
+    if (thisImage)
+        thisImage->color = color;
+    state = FlashingScreenState::In;
+}
+
+void FlashingScreen::Flash(float oneFlashDuration, int flashQuantity) {
+    Flash(0, 0, oneFlashDuration, flashQuantity, engine::Color::white());
+}
+
+void FlashingScreen::Flash(float oneFlashDuration, int flashQuantity, engine::Color color) {
+    Flash(0, 0, oneFlashDuration, flashQuantity, color);
+}
+
+void FlashingScreen::stepIn(float dt) {
+    float a = inTime <= 0 ? 1 : alpha() + dt / inTime;
+    if (a < 1) {
+        setAlpha(a);
+        return;
+    }
+    setAlpha(1);
+    if (onTime > 0) {
+        onTimeEnd = engine().clock().realTime() + onTime;
+        state = FlashingScreenState::On;
+    } else {
+        state = FlashingScreenState::Out;
+    }
+}
+
+void FlashingScreen::stepOut(float dt) {
+    float a = outTime <= 0 ? 0 : alpha() - dt / outTime;
+    if (a > 0) {
+        setAlpha(a);
+        return;
+    }
+    setAlpha(0);
+    flashNumber -= 1;
+    state = flashNumber > 0 ? FlashingScreenState::In : FlashingScreenState::Off;
+}
+
+void FlashingScreen::update() {
+    float dt = engine().clock().deltaTime();
+    switch (state) {
+        case FlashingScreenState::In:
+            stepIn(dt);
+            break;
+        case FlashingScreenState::On:
+            if (engine().clock().realTime() >= onTimeEnd)
+                state = FlashingScreenState::Out;
+            break;
+        case FlashingScreenState::Out:
+            stepOut(dt);
+            break;
+        case FlashingScreenState::Off:
+            break;
+    }
+}
+
+}  // namespace Halvo

@@ -1,0 +1,101 @@
+#pragma once
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace window_test {
+
+/// A picture read back from a screenshot, as 8-bit RGBA.
+struct Picture {
+    int w = 0, h = 0;
+    std::vector<std::uint8_t> rgba;
+
+    bool empty() const { return w == 0 || h == 0; }
+    const std::uint8_t* at(int x, int y) const { return &rgba[(y * w + x) * 4]; }
+};
+
+inline Picture loadPicture(const std::string& path) {
+    Picture p;
+    SDL_Surface* raw = IMG_Load(path.c_str());
+    if (!raw)
+        return p;
+    SDL_Surface* s = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(raw);
+    if (!s)
+        return p;
+    p.w = s->w;
+    p.h = s->h;
+    p.rgba.resize(static_cast<std::size_t>(p.w * p.h * 4));
+    for (int y = 0; y < p.h; ++y) {
+        const auto* row = static_cast<const std::uint8_t*>(s->pixels) + y * s->pitch;
+        std::copy(row, row + p.w * 4, p.rgba.begin() + y * p.w * 4);
+    }
+    SDL_FreeSurface(s);
+    return p;
+}
+
+/// The share of pixels in the square of half size `half` around (cx, cy) whose colour differs
+/// by more than `tolerance` (sum over the channels) between the two pictures.
+inline double differingShare(const Picture& a, const Picture& b, int cx, int cy, int half,
+                             int tolerance = 30) {
+    int changed = 0, total = 0;
+    for (int y = cy - half; y < cy + half; ++y) {
+        for (int x = cx - half; x < cx + half; ++x) {
+            if (x < 0 || y < 0 || x >= a.w || y >= a.h || x >= b.w || y >= b.h)
+                continue;
+            const auto* p = a.at(x, y);
+            const auto* q = b.at(x, y);
+            int d = std::abs(p[0] - q[0]) + std::abs(p[1] - q[1]) + std::abs(p[2] - q[2]);
+            changed += d > tolerance ? 1 : 0;
+            ++total;
+        }
+    }
+    return total ? static_cast<double>(changed) / total : 0;
+}
+
+/// What a run of the game printed and returned.
+struct RunResult {
+    int exitCode = -1;
+    std::string errors;
+};
+
+/// Where the screenshots of the window tests go: the build folder, to be looked at.
+inline std::string shotPath(const std::string& name) {
+    return std::string(HALVO_BINARY_DIR) + "/window-shots/" + name;
+}
+
+/// Runs the game in a window with `args` (and `env`, "NAME=value ..." prefixed to the command)
+/// and waits for it. Without a display (no Xvfb) the window opens on SDL's off-screen driver,
+/// which still draws with the software renderer. Sound always goes to OpenAL's null output.
+inline RunResult runGame(const std::string& args, const std::string& env = "") {
+    std::string dir = std::string(HALVO_BINARY_DIR) + "/window-shots";
+    std::string log = dir + "/last-run.log";
+    std::string video = std::getenv("DISPLAY") ? "" : "SDL_VIDEODRIVER=dummy ";
+    std::string cmd = "mkdir -p '" + dir + "' && env ALSOFT_DRIVERS=null " + video + env + " '" +
+                      std::string(HALVO_BINARY_DIR) + "/app/halvo' " + args + " 2>'" + log + "'";
+    int status = std::system(cmd.c_str());
+    RunResult r;
+    r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    std::ifstream in(log);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    r.errors = ss.str();
+    return r;
+}
+
+/// Writes an input script for the run and returns its path.
+inline std::string writeScript(const std::string& name, const std::string& text) {
+    std::string path = shotPath(name);
+    std::system(("mkdir -p '" + std::string(HALVO_BINARY_DIR) + "/window-shots'").c_str());
+    std::ofstream(path) << text;
+    return path;
+}
+
+}  // namespace window_test
