@@ -4,12 +4,14 @@
 
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/scene/Engine.h"
+#include "game/feedback/VisualIntensityManager.h"
 #include "game/match/ComboManager.h"
 #include "game/match/ConstantSpin.h"
 #include "game/match/CurrentModeView.h"
 #include "game/match/FrequencyManager.h"
 #include "game/match/MatchPowers.h"
 #include "game/match/Parameters.h"
+#include "game/match/PreviewNextBubble.h"
 #include "game/match/Rotator2d.h"
 #include "game/match/SoundBpm.h"
 #include "game/match/SpawnLayout.h"
@@ -48,9 +50,9 @@ int GameplayManager::currentBpm() const {
     return frequencyManager ? frequencyManager->CurrentBpm() : Parameters::I().initialSpeedAsBpm;
 }
 
-void GameplayManager::publish(MatchIntensity which, float value) {
-    if (partners.publishIntensity)
-        partners.publishIntensity(which, value);
+void GameplayManager::publish(const engine::Handle<VisualIntensityManager>& to, float value) {
+    if (to)
+        to->visualIntensity(value);
 }
 
 void GameplayManager::OnStart() {
@@ -74,10 +76,12 @@ void GameplayManager::OnStart() {
     const auto& p = Parameters::I();
     populateDock(elementsNbForInitialRing * p.initialBubblesLayers);
     if (p.PreviewBubblesQuantity != 0) {
-        if (partners.previewPopulate)
-            partners.previewPopulate(p.PreviewBubblesQuantity);
-    } else if (partners.previewHide) {
-        partners.previewHide();
+        if (nextBubble) {
+            nextBubble->bubbleQuantity = p.PreviewBubblesQuantity;
+            nextBubble->Populate();
+        }
+    } else if (nextBubble) {
+        nextBubble->gameObject().setActive(false);
     }
     startTempo();
     if (p.isSlowMotionOnMatchActive)
@@ -155,7 +159,7 @@ void GameplayManager::frameStep() {
         elapsedTimeObject->setActive(!common.isFailTimer);
     if (common.isFailNoLives && lifeCount <= 0)
         EndingGame(false);
-    publish(MatchIntensity::Combo, comboManager ? comboManager->internalLevel / 5 : 0.0f);
+    publish(comboVisualIntensityManager, comboManager ? comboManager->internalLevel / 5 : 0.0f);
 }
 
 void GameplayManager::onBpmChanged() {
@@ -178,7 +182,7 @@ void GameplayManager::OnPause() {
 void GameplayManager::OnScoreChange() {
     const auto& common = Parameters::Common();
     if (common.isGoalScore && common.goalScore != 0)
-        publish(MatchIntensity::Completion,
+        publish(completionVisualIntensity,
                 static_cast<float>(score) / static_cast<float>(common.goalScore));
     GameplayManagerBase::OnScoreChange();
 }

@@ -9,8 +9,8 @@
 #include "engine/scene/Template.h"
 #include "engine/sched/Routine.h"
 #include "game/match/AttackerQueue.h"
+#include "game/match/FloatingScoreRequest.h"
 #include "game/match/GameplayManagerBase.h"
-#include "game/match/MatchPartners.h"
 #include "game/match/PowerReceiver.h"
 #include "game/match/RemovalScore.h"
 #include "game/match/enemy.h"
@@ -22,6 +22,8 @@ class ComboManager;
 class FrequencyManager;
 class GGmessage;
 class MatchPowers;
+class PreviewNextBubble;
+class VisualIntensityManager;
 class PulseLook;
 class Rotator2d;
 class SoundBpm;
@@ -35,7 +37,9 @@ public:
     /// The running match; elements and controls reach it through this.
     static inline GameplayManager* instance = nullptr;
 
-    MatchPartners partners;
+    engine::Handle<VisualIntensityManager> comboVisualIntensityManager, lifeVisualIntensityManager,
+        completionVisualIntensity, touchVisualIntensity;
+    engine::Handle<PreviewNextBubble> nextBubble;
     // Scene components the match drives; any of them may be absent.
     engine::Handle<FrequencyManager> frequencyManager;
     engine::Handle<ComboManager> comboManager;
@@ -124,7 +128,7 @@ private:
     void reportEnding(bool success);
     engine::Routine removalDisplay(std::shared_ptr<RemovalDisplay> d);
     void showFloatingScore(const FloatingScoreRequest& r);
-    void publish(MatchIntensity which, float value);
+    static void publish(const engine::Handle<VisualIntensityManager>& to, float value);
 
     engine::SubscriptionId frameSubscription_ = 0;
     engine::SubscriptionId scoreSubscription_ = 0;

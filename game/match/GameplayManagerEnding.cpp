@@ -23,7 +23,12 @@ void GameplayManager::EndingGame(bool success) {
             SlowMotionTimer->TimerPause();
         StopSlowMotion();
     }
+    const engine::Handle<GameplayManager> self(this);
     GameplayManagerBase::EndingGame(success);
+    // The benchmark leaves for the menu here; outside a frame that load happens at once and
+    // takes this match with it.
+    if (!self)
+        return;
     traceMatchEvent("end", {{"success", success}, {"score", score.value()}});
     GameManager* gm = gameManager;
     if (gm) {
@@ -91,7 +96,7 @@ void GameplayManager::reportEnding(bool success) {
 }
 
 void GameplayManager::OnGameOver() {
-    publish(MatchIntensity::Life, 0);
+    publish(lifeVisualIntensityManager, 0);
     if (!gameManager)
         return;
     gameManager->Stat_GamesOverCount->Add(1);
@@ -128,7 +133,7 @@ void GameplayManager::OnLifeChange(bool lifeLost) {
     }
     const int atStart = livesAtStart;
     if (atStart != 0)
-        publish(MatchIntensity::Life,
+        publish(lifeVisualIntensityManager,
                 1 - static_cast<float>(lifeCount) / static_cast<float>(atStart));
     traceMatchEvent("life", {{"lives", lifeCount.value()}});
 }

@@ -5,6 +5,7 @@
 #include "game/match/GameplayManager.h"
 #include "game/match/MatchTrace.h"
 #include "game/match/Parameters.h"
+#include "game/match/PreviewNextBubble.h"
 #include "game/match/SpawnLayout.h"
 #include "game/match/bubble.h"
 #include "game/shell/GameManager.h"
@@ -61,8 +62,8 @@ void GameplayManager::populateDock(int quantity) {
 }
 
 void GameplayManager::refreshBubblesPreview() {
-    if (Parameters::I().PreviewBubblesQuantity != 0 && partners.previewRefresh)
-        partners.previewRefresh();
+    if (Parameters::I().PreviewBubblesQuantity != 0 && nextBubble)
+        nextBubble->Refresh();
 }
 
 }  // namespace Halvo

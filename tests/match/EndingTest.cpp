@@ -125,7 +125,7 @@ TEST_F(EndingTest, ATutorialMatchGoesBackToTheMenuWithoutSavingOrGameOverScene) 
     EXPECT_EQ(e.currentScene(), "startmenu");
     EXPECT_TRUE(root->State->IsCurrentState(GameStates::MainMenu));
     EXPECT_EQ(calls().count("save data"), 0u);
-    EXPECT_TRUE(calls().contains("xp add 1.15"));
+    EXPECT_TRUE(calls().contains("xp add 1.15"));  // written with six decimals
     EXPECT_FALSE(calls().contains("xp time"));
 }
 
@@ -176,6 +176,20 @@ TEST_F(EndingTest, ExperienceAtGameOverCountsTimeRemovalScoreAndChains) {
         }
     }
     EXPECT_TRUE(found) << ::testing::PrintToString(calls().lines);
+}
+
+}  // namespace match_test
+
+namespace match_test {
+
+TEST_F(EndingTest, ABenchmarkEndingOutsideAFrameLeavesForTheMenuSafely) {
+    Halvo::Gamemode::currentMode =
+        Halvo::Gamemode::getByGameModeAndDifficulty(Halvo::GameModesEnum::Benchmark);
+    startMatch();
+    gm->EndingGame(false);  // the menu loads at once and the match is gone
+    EXPECT_EQ(e.currentScene(), "startmenu");
+    EXPECT_EQ(GameplayManager::instance, nullptr);
+    EXPECT_TRUE(calls().contains("analytics Benchmark"));
 }
 
 }  // namespace match_test

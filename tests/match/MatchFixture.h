@@ -33,6 +33,26 @@ using Halvo::Parameters;
 
 constexpr float kFrame = 1.0f / 60.0f;
 
+/// Experience that only writes down what the match hands it, in the game's call log.
+class RecordingExperience : public Halvo::IExperience {
+public:
+    explicit RecordingExperience(std::shared_ptr<Halvo::ServiceCallLog> log)
+        : log_(std::move(log)) {}
+    void AddFromTimePlayed(float seconds, int percent) override {
+        log_->add("xp time " + std::to_string(seconds) + " " + std::to_string(percent));
+    }
+    void AddXp(float amount) override {
+        xp_ += amount;
+        log_->add("xp add " + std::to_string(amount));
+    }
+    float Xp() const override { return xp_; }
+    int Level() const override { return 1; }
+
+private:
+    std::shared_ptr<Halvo::ServiceCallLog> log_;
+    float xp_ = 0;
+};
+
 /// A headless game: root object, physics, the gameplay scene and a trace of the match events.
 /// Tests set the parameters, start the match and place elements where they want them.
 class MatchTest : public ::testing::Test {
@@ -59,6 +79,7 @@ protected:
         Halvo::registerGameplayScene(e);
         e.loadScene("startmenu");
         root = Halvo::GameManager::instance;
+        root->services.experience = std::make_shared<RecordingExperience>(root->services.log);
         // No starting board unless a test asks for one; elements are placed by hand.
         Parameters::I().initialBubblesLayers = 0;
     }

@@ -149,10 +149,15 @@ TEST_F(MatchTest, TheBenchmarkTurnsTheDockByItselfAndLeavesToTheMenu) {
     const float before = gm->Rotator->transform().rotation();
     run(1);
     EXPECT_NEAR(gm->Rotator->transform().rotation() - before, 60, 1.5f);
-    gm->EndingGame(false);
+    // Ended inside a frame, as in play: the report and the rest of the ending run, then the
+    // menu loads at the end of the frame.
+    gm->invoke(0, [this] { gm->EndingGame(false); });
     e.tick(kFrame);
     EXPECT_EQ(e.currentScene(), "startmenu");
     EXPECT_TRUE(calls().contains("analytics Benchmark"));
+    EXPECT_TRUE(calls().contains("analytics gameOver_02"));
+    run(2.1f);
+    EXPECT_FALSE(calls().contains("save data"));
 }
 
 }  // namespace match_test
