@@ -11,9 +11,11 @@
 #include "app/runner/RunnerScenes.h"
 #include "app/runner/RunnerServices.h"
 #include "engine/input/ScriptedInput.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/scene/Engine.h"
 #include "game/match/GameplayManagerBase.h"
 #include "game/modes/Gamemode.h"
+#include "game/scenes/GameplayScene.h"
 
 namespace halvo::app {
 namespace {
@@ -142,11 +144,13 @@ int runMatch(const Options& options, std::ostream& out, std::ostream& err) {
         const Halvo::GameModesEnum value = modeValue(options.mode.value_or(""));
         const std::uint32_t seed = options.seed.value_or(kDefaultSeed);
         engine::Engine engine;
+        engine::PhysicsWorld physics(engine);  // goes before the engine
         engine.random().reseed(seed);
         auto input = inputSource(options, seed, engine.input().screenSize());
 
         RunnerServices services;
         ScopedGamemodeServices installed(services);
+        Halvo::registerGameplayScene(engine);
         registerRunnerScenes(engine);
         createRoot(engine);
         Halvo::Gamemode& mode = catalogueMode(value, options);

@@ -4,37 +4,31 @@
 
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/scene/Engine.h"
-#include "game/match/BubbleLink.h"
+#include "game/feedback/VisualIntensityManager.h"
+#include "game/match/ComboManager.h"
 #include "game/match/ConstantSpin.h"
 #include "game/match/CurrentModeView.h"
+#include "game/match/FrequencyManager.h"
+#include "game/match/MatchPowers.h"
 #include "game/match/Parameters.h"
+#include "game/match/PreviewNextBubble.h"
+#include "game/match/Rotator2d.h"
+#include "game/match/SoundBpm.h"
+#include "game/match/SpawnLayout.h"
 #include "game/match/bubble.h"
 #include "game/shell/GameManager.h"
 
 namespace Halvo {
 
-int GameplayManager::elementsPerRing(float f) {
-    if (f < 0.6f)
-        return 12;
-    if (f < 0.67f)
-        return 11;
-    if (f < 0.75f)
-        return 10;
-    if (f < 0.87f)
-        return 9;
-    if (f < 1.05f)
-        return 8;
-    if (f < 1.25f)
-        return 7;
-    return 6;
-}
+GameplayManager::GameplayManager() = default;
+GameplayManager::~GameplayManager() = default;
 
 void GameplayManager::OnAwake() {
     instance = this;
     randomBubbleGenerator.reseed(
         static_cast<std::uint32_t>(CurrentModeView::read().lastBeatenStage));
     bubble::ResetStatics();
-    elementsNbForInitialRing = elementsPerRing(Parameters::I().bubbleBaseSizeFactor);
+    elementsNbForInitialRing = SpawnLayout::elementsPerRing(Parameters::I().bubbleBaseSizeFactor);
 }
 
 void GameplayManager::onDestroy() {
@@ -42,8 +36,9 @@ void GameplayManager::onDestroy() {
         instance = nullptr;
     updateDelegate.clear();
     onScoreChangeDelegate.clear();
-    if (bpmSubscription_ != 0 && partners.offBpmChange)
-        partners.offBpmChange(bpmSubscription_);
+    if (bpmSubscription_ != 0 && frequencyManager)
+        frequencyManager->onBpmChangeDelegate.remove(bpmSubscription_);
+    powers.reset();
 }
 
 bool GameplayManager::usesSeededDraws() const {
@@ -52,12 +47,12 @@ bool GameplayManager::usesSeededDraws() const {
 }
 
 int GameplayManager::currentBpm() const {
-    return partners.currentBpm ? partners.currentBpm() : Parameters::I().initialSpeedAsBpm;
+    return frequencyManager ? frequencyManager->CurrentBpm() : Parameters::I().initialSpeedAsBpm;
 }
 
-void GameplayManager::publish(MatchIntensity which, float value) {
-    if (partners.publishIntensity)
-        partners.publishIntensity(which, value);
+void GameplayManager::publish(const engine::Handle<VisualIntensityManager>& to, float value) {
+    if (to)
+        to->visualIntensity(value);
 }
 
 void GameplayManager::OnStart() {
@@ -66,8 +61,9 @@ void GameplayManager::OnStart() {
         gameManager->State->SetState(GameStates::Playing);
     frameSubscription_ = updateDelegate.add([this] { frameStep(); });
     scoreSubscription_ = onScoreChangeDelegate.add([this] { OnScoreChange(); });
-    if (partners.onBpmChange)
-        bpmSubscription_ = partners.onBpmChange([this] { onBpmChanged(); });
+    if (frequencyManager)
+        bpmSubscription_ = frequencyManager->onBpmChangeDelegate.add([this] { onBpmChanged(); });
+    powers = std::make_unique<MatchPowers>(*this, frequencyManager.get(), this);
     applySceneSettings();
     GameplayManagerBase::OnStart();
     bubble::bubbleIdAutoIncrement = 1;
@@ -80,10 +76,12 @@ void GameplayManager::OnStart() {
     const auto& p = Parameters::I();
     populateDock(elementsNbForInitialRing * p.initialBubblesLayers);
     if (p.PreviewBubblesQuantity != 0) {
-        if (partners.previewPopulate)
-            partners.previewPopulate(p.PreviewBubblesQuantity);
-    } else if (partners.previewHide) {
-        partners.previewHide();
+        if (nextBubble) {
+            nextBubble->bubbleQuantity = p.PreviewBubblesQuantity;
+            nextBubble->Populate();
+        }
+    } else if (nextBubble) {
+        nextBubble->gameObject().setActive(false);
     }
     startTempo();
     if (p.isSlowMotionOnMatchActive)
@@ -97,10 +95,10 @@ void GameplayManager::applySceneSettings() {
         t.setLocalScale(t.localScale() * p.playZoneAreaSize);
     }
     livesAtStart = Parameters::Common().livesAtStart;
-    if (partners.setCurrentBpm)
-        partners.setCurrentBpm(p.initialSpeedAsBpm);
+    if (frequencyManager)
+        frequencyManager->CurrentBpm(p.initialSpeedAsBpm);
     applyHeadStart();
-    popPointSlots = buildPopPointSlots(p.numberOfPopPoint, p.popZoneWideness);
+    popPointSlots = SpawnLayout::popPointSlots(p.numberOfPopPoint, p.popZoneWideness);
 }
 
 void GameplayManager::applyHeadStart() {
@@ -126,65 +124,65 @@ void GameplayManager::activateDockShape() {
 void GameplayManager::startBenchmarkSpin() {
     if (Rotator && !Rotator->getComponent<ConstantSpin>())
         Rotator->addComponent<ConstantSpin>()->degreesPerSecond = 60;
-    if (partners.setRotatorControl)
-        partners.setRotatorControl(false);
+    if (rotator2d)
+        rotator2d->setEnabled(false);
 }
 
 void GameplayManager::startTempo() {
     const auto& common = Parameters::Common();
-    if (partners.setRandomFrequency)
-        partners.setRandomFrequency(true);
-    if (partners.tickStart)
-        partners.tickStart();
-    if (partners.setRaise)
-        partners.setRaise(common.difficultyRaisePeriod, common.difficultyRaiseFactor);
+    FrequencyManager* tempo = frequencyManager.get();
+    if (!tempo)
+        return;
+    tempo->randomFrequency = true;
+    tempo->TickStart();
+    tempo->alterFrequencyPeriod = common.difficultyRaisePeriod;
+    tempo->alterFrequencyFactor = common.difficultyRaiseFactor;
 }
 
 void GameplayManager::setUpSlowMotion() {
-    if (!SlowMotionTimer)
-        return;
-    const auto& p = Parameters::I();
-    slowMotionExpiry_ = SlowMotionTimer->onExpireAddCallback([this] { StopSlowMotion(); });
-    SlowMotionTimer->timerDuration = p.SlowMotionDuration * p.SlowMotionFactor;
+    if (powers)
+        powers->setUpSlowMotion();
 }
 
 void GameplayManager::frameStep() {
-    if (partners.isItTickFrame && partners.isItTickFrame())
+    if (frequencyManager && frequencyManager->IsItTickFrame())
         SpwanAttacker();
     const auto& p = Parameters::I();
     const auto& common = Parameters::Common();
     if (p.autoRaiseSpeedOnFewElements && engine().clock().timeSinceSceneLoad() > 5 &&
-        partners.checkTemporaryBoostCondition) {
+        frequencyManager) {
         const int living = static_cast<int>(bubble::livingBubbles.size());
-        partners.checkTemporaryBoostCondition(living < elementsNbForInitialRing + 1,
-                                              elementsNbForInitialRing + 2 < living);
+        frequencyManager->checkTemporaryBoostCondition(living < elementsNbForInitialRing + 1,
+                                                       elementsNbForInitialRing + 2 < living);
     }
     if (elapsedTimeObject)
         elapsedTimeObject->setActive(!common.isFailTimer);
     if (common.isFailNoLives && lifeCount <= 0)
         EndingGame(false);
-    publish(MatchIntensity::Combo, partners.comboLevel ? partners.comboLevel() / 5 : 0.0f);
+    publish(comboVisualIntensityManager, comboManager ? comboManager->internalLevel / 5 : 0.0f);
 }
 
 void GameplayManager::onBpmChanged() {
     const int bpm = currentBpm();
     if (gameManager && gameManager->Stat_Bpm)
         gameManager->Stat_Bpm->Input(static_cast<float>(bpm));
-    if (partners.setBpmText)
-        partners.setBpmText(std::to_string(bpm) + " BPM");
-    if (partners.beatFollow)
-        partners.beatFollow(bpm);
+    if (bpmText)
+        bpmText->setText(std::to_string(bpm) + " BPM");
+    if (beatSound) {
+        beatSound->Bpm(bpm);
+        beatSound->Play(true);
+    }
 }
 
 void GameplayManager::OnPause() {
-    if (partners.setRotatorControl && !CurrentModeView::read().isBenchmark)
-        partners.setRotatorControl(engine().clock().timeScale() == 1);
+    if (rotator2d && !CurrentModeView::read().isBenchmark)
+        rotator2d->setEnabled(engine().clock().timeScale() == 1);
 }
 
 void GameplayManager::OnScoreChange() {
     const auto& common = Parameters::Common();
     if (common.isGoalScore && common.goalScore != 0)
-        publish(MatchIntensity::Completion,
+        publish(completionVisualIntensity,
                 static_cast<float>(score) / static_cast<float>(common.goalScore));
     GameplayManagerBase::OnScoreChange();
 }

@@ -1,29 +1,56 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <optional>
 #include <vector>
 
 #include "engine/core/Random.h"
 #include "engine/scene/Template.h"
 #include "engine/sched/Routine.h"
+#include "game/match/AttackerQueue.h"
+#include "game/match/FloatingScoreRequest.h"
 #include "game/match/GameplayManagerBase.h"
-#include "game/match/MatchPartners.h"
+#include "game/match/PowerReceiver.h"
 #include "game/match/RemovalScore.h"
 #include "game/match/enemy.h"
 
 namespace Halvo {
 
 class bubble;
+class ComboManager;
+class FrequencyManager;
+class GGmessage;
+class MatchPowers;
+class PreviewNextBubble;
+class VisualIntensityManager;
+class PulseLook;
+class Rotator2d;
+class SoundBpm;
+class SpriteLook;
+class TextField;
 
 /// The element game on top of the match frame: the starting board, spawning on the tempo,
 /// groups, removals and their scoring, lives lost to danger, and the ending.
-class GameplayManager : public GameplayManagerBase {
+class GameplayManager : public GameplayManagerBase, public AttackerQueue, public PowerReceiver {
 public:
     /// The running match; elements and controls reach it through this.
     static inline GameplayManager* instance = nullptr;
 
-    MatchPartners partners;
+    engine::Handle<VisualIntensityManager> comboVisualIntensityManager, lifeVisualIntensityManager,
+        completionVisualIntensity, touchVisualIntensity;
+    engine::Handle<PreviewNextBubble> nextBubble;
+    // Scene components the match drives; any of them may be absent.
+    engine::Handle<FrequencyManager> frequencyManager;
+    engine::Handle<ComboManager> comboManager;
+    engine::Handle<GGmessage> ggMessage;
+    engine::Handle<SoundBpm> beatSound;
+    engine::Handle<TextField> bpmText;
+    engine::Handle<Rotator2d> rotator2d;
+    engine::Handle<PulseLook> RotateRingPulseScript;
+    engine::Handle<SpriteLook> RingHaloSprite;
+    engine::Template scoreFloatingTemplate;
+    std::unique_ptr<MatchPowers> powers;
     engine::Template attackerTemplate;
     engine::Handle<engine::GameObject> attackerTarget, attacker;
     engine::Handle<engine::GameObject> Rotator, Dock, OutOfPlayZone, elapsedTimeObject;
@@ -56,14 +83,17 @@ public:
     engine::GameObject* SpwanAttackerAt(engine::Vec3 position);
     void populateDock(int quantity = 8);
     void refreshBubblesPreview();
-    /// Spawn slots for `count` points spread over `wideness`; none for counts outside 1..5.
-    static std::optional<std::vector<int>> buildPopPointSlots(int count, int wideness);
-    /// Elements per ring for an element size factor.
-    static int elementsPerRing(float sizeFactor);
 
-    // Slow motion (the powers call these too).
+    // Powers; without the tempo components they do nothing.
+    void PowerTrigger() override;
+    void PowerHold(bool setOn) override;
     void StartSlowMotion();
     void StopSlowMotion();
+
+    // The elements in flight, for the tap powers.
+    bool hasAttacker() const override;
+    void accelerateOldest(float speed) override;
+    void removeOldest() override;
 
     /// The tempo now (the start tempo while no tempo generator is wired).
     int currentBpm() const;
@@ -80,6 +110,8 @@ public:
     void SetXpOnGameOver() override;
     void OnGameOver() override;
     void onDestroy() override;
+    GameplayManager();
+    ~GameplayManager() override;
 
 private:
     struct RemovalDisplay;
@@ -95,12 +127,12 @@ private:
     void clearBoardForEnding(bool success);
     void reportEnding(bool success);
     engine::Routine removalDisplay(std::shared_ptr<RemovalDisplay> d);
-    void publish(MatchIntensity which, float value);
+    void showFloatingScore(const FloatingScoreRequest& r);
+    static void publish(const engine::Handle<VisualIntensityManager>& to, float value);
 
     engine::SubscriptionId frameSubscription_ = 0;
     engine::SubscriptionId scoreSubscription_ = 0;
     engine::SubscriptionId bpmSubscription_ = 0;
-    engine::SubscriptionId slowMotionExpiry_ = 0;
 };
 
 }  // namespace Halvo

@@ -4,8 +4,10 @@
 
 #include "engine/scene/Engine.h"
 #include "game/match/CurrentModeView.h"
+#include "game/match/FrequencyManager.h"
 #include "game/match/GameplayManager.h"
 #include "game/match/MatchHandOff.h"
+#include "game/match/MatchPowers.h"
 #include "game/match/MatchTrace.h"
 #include "game/match/Parameters.h"
 #include "game/match/bubble.h"
@@ -16,11 +18,17 @@ namespace Halvo {
 void GameplayManager::EndingGame(bool success) {
     if (endingRequested())
         return;
-    if (SlowMotionTimer && SlowMotionTimer->isRunning) {
-        SlowMotionTimer->TimerPause();
+    if (powers && powers->slowMotionOn()) {
+        if (SlowMotionTimer)
+            SlowMotionTimer->TimerPause();
         StopSlowMotion();
     }
+    const engine::Handle<GameplayManager> self(this);
     GameplayManagerBase::EndingGame(success);
+    // The benchmark leaves for the menu here; outside a frame that load happens at once and
+    // takes this match with it.
+    if (!self)
+        return;
     traceMatchEvent("end", {{"success", success}, {"score", score.value()}});
     GameManager* gm = gameManager;
     if (gm) {
@@ -61,9 +69,7 @@ void GameplayManager::clearBoardForEnding(bool success) {
         if (!b || !b->alive() || b->attackingState == BubbleAttackingState::Removal)
             continue;
         if (success && bonus > 0) {
-            if (partners.showFloatingScore)
-                partners.showFloatingScore(
-                    {b->transform().position(), bonus, false, false, {}, 1, 1});
+            showFloatingScore({b->transform().position(), bonus, false, false, {}, 1, 1});
             scoreAdd(bonus);
         }
         b->safeRemove();
@@ -90,7 +96,7 @@ void GameplayManager::reportEnding(bool success) {
 }
 
 void GameplayManager::OnGameOver() {
-    publish(MatchIntensity::Life, 0);
+    publish(lifeVisualIntensityManager, 0);
     if (!gameManager)
         return;
     gameManager->Stat_GamesOverCount->Add(1);
@@ -114,8 +120,8 @@ void GameplayManager::OnLifeChange(bool lifeLost) {
     const auto& p = Parameters::I();
     if (lifeLost && lifeCount != 0) {
         services().effects->Shake(0.5f, 0.1f);
-        if (p.SpeedReductionOnLifeLost > 0 && partners.setCurrentBpm)
-            partners.setCurrentBpm(std::max(1, currentBpm() - p.SpeedReductionOnLifeLost));
+        if (p.SpeedReductionOnLifeLost > 0 && frequencyManager)
+            frequencyManager->CurrentBpm(currentBpm() - p.SpeedReductionOnLifeLost);
         if (p.ScoreReductionOnLifeLost > 0)
             scoreAdd(-p.ScoreReductionOnLifeLost);
     }
@@ -127,7 +133,7 @@ void GameplayManager::OnLifeChange(bool lifeLost) {
     }
     const int atStart = livesAtStart;
     if (atStart != 0)
-        publish(MatchIntensity::Life,
+        publish(lifeVisualIntensityManager,
                 1 - static_cast<float>(lifeCount) / static_cast<float>(atStart));
     traceMatchEvent("life", {{"lives", lifeCount.value()}});
 }

@@ -5,9 +5,14 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/scene/Engine.h"
+#include "game/match/ComboManager.h"
+#include "game/match/GGmessage.h"
 #include "game/match/GameplayManager.h"
+#include "game/match/Looks.h"
+#include "game/match/MatchPowers.h"
 #include "game/match/MatchTrace.h"
 #include "game/match/Parameters.h"
+#include "game/match/ScoreFloating.h"
 #include "game/match/bubble.h"
 #include "game/shell/GameManager.h"
 
@@ -89,7 +94,7 @@ void GameplayManager::removeEnemies(int colorClass, int toGroupId, int bonusScor
     }
     list.clear();
     const int raw = points.raw;
-    int combo = partners.comboScore ? partners.comboScore(raw) : raw;
+    int combo = comboManager ? comboManager->getScore(raw) : raw;
 
     currentSameColorConsecutiveMatch =
         colorClass == lastColorMatched ? currentSameColorConsecutiveMatch + 1 : 1;
@@ -99,22 +104,25 @@ void GameplayManager::removeEnemies(int colorClass, int toGroupId, int bonusScor
     if (p.colorConsecutiveMatchMultiplier > 1) {
         if (colorClass == lastColorMatched)
             combo = static_cast<int>(std::floor(p.colorConsecutiveMatchMultiplier * combo));
-        if (partners.tintRingPulse)
-            partners.tintRingPulse(d->color);
-        if (partners.tintRingHalo)
-            partners.tintRingHalo(d->color);
+        if (RotateRingPulseScript)
+            RotateRingPulseScript->baseColor = d->color;
+        if (RingHaloSprite) {
+            const float alpha = RingHaloSprite->color.a;
+            RingHaloSprite->color = d->color;
+            RingHaloSprite->color.a = alpha;
+        }
     }
     lastColorMatched = colorClass;
     const int beforeChain = combo;
 
     const int level = chain.onRemoval(landingPhase);
     if (level == 0) {
-        if (partners.hideChainMessage)
-            partners.hideChainMessage();
+        if (ggMessage)
+            ggMessage->HideText();
     } else {
         combo += 4 * level;
-        if (partners.showChainMessage)
-            partners.showChainMessage(d->color, level, "Chain +" + std::to_string(5 * level));
+        if (ggMessage)
+            ggMessage->SetRank(d->color, level, "Chain +" + std::to_string(5 * level));
         if (gm) {
             gm->Stat_Chains->Add(1);
             gm->Stat_ChainLevel->Input(static_cast<float>(chain.chainLevel));
@@ -141,9 +149,9 @@ void GameplayManager::removeEnemies(int colorClass, int toGroupId, int bonusScor
         gm->Stat_MatchingScoreCount->Add(combo);
         gm->Stat_MatchingScoreMax->Input(static_cast<float>(combo));
     }
-    if (partners.comboIncrease)
-        partners.comboIncrease(0.1f * static_cast<float>(raw) +
-                               0.1f * static_cast<float>(bonusScore));
+    if (comboManager)
+        comboManager->increaseByLevelFraction(0.1f * static_cast<float>(raw) +
+                                              0.1f * static_cast<float>(bonusScore));
     if (Parameters::Common().isFailTimer && gameTimer)
         gameTimer->TimerAdd(static_cast<float>(p.baseTimeToAddOnBubbleMatch * (raw - 3)));
     startRoutine(removalDisplay(std::move(d)));
@@ -158,8 +166,7 @@ engine::Routine GameplayManager::removalDisplay(std::shared_ptr<RemovalDisplay> 
         pitch = std::max(pitch + scorePitchAdd, scorePitchModifier);
     };
     for (const auto& [position, points] : d->pairs) {
-        if (partners.showFloatingScore)
-            partners.showFloatingScore({position, points, false, isSigned, {}, pitch, 1});
+        showFloatingScore({position, points, false, isSigned, {}, pitch, 1});
         raisePitch();
         ++shown;
         co_await engine::waitSeconds(0.1f);
@@ -167,10 +174,10 @@ engine::Routine GameplayManager::removalDisplay(std::shared_ptr<RemovalDisplay> 
             continue;
         raisePitch();
         isSigned = true;
-        if (partners.showFloatingScore) {
+        {
             FloatingScoreRequest total{position, d->combo, true, true, d->color, pitch, 1};
             total.initialSizeFactor = std::min(3.0f, 1 + (static_cast<float>(d->combo) - 5) * 0.1f);
-            partners.showFloatingScore(total);
+            showFloatingScore(total);
         }
         NbAttackerCurrent -= d->N;
         if (gameManager && gameManager->Stat_ElementsOnBoardAtOnce)
@@ -186,20 +193,48 @@ void GameplayManager::DestroyAllFailingBubbles() {
     failingBubbles.clear();
 }
 
+void GameplayManager::showFloatingScore(const FloatingScoreRequest& r) {
+    if (!scoreFloatingTemplate.valid())
+        return;
+    ScoreFloating* f =
+        ScoreFloating::createScore(engine(), scoreFloatingTemplate, r.position, r.score, r.crit,
+                                   r.isSigned, r.critColor, r.pitchModifier, r.initialSizeFactor);
+    if (f)
+        f->runAnimation();
+}
+
 void GameplayManager::StartSlowMotion() {
-    if (!SlowMotionTimer)
-        return;
-    if (SlowMotionTimer->isRunning) {
-        SlowMotionTimer->TimerReset();
-        return;
-    }
-    SlowMotionTimer->TimerReset();
-    SlowMotionTimer->TimerStart();
-    StartAlterMotion(Parameters::I().SlowMotionFactor);
+    if (powers)
+        powers->StartSlowMotion();
 }
 
 void GameplayManager::StopSlowMotion() {
-    StopAlterMotion(Parameters::I().SlowMotionFactor);
+    if (powers)
+        powers->StopSlowMotion();
+}
+
+void GameplayManager::PowerTrigger() {
+    if (powers)
+        powers->PowerTrigger();
+}
+
+void GameplayManager::PowerHold(bool setOn) {
+    if (powers)
+        powers->PowerHold(setOn);
+}
+
+bool GameplayManager::hasAttacker() const {
+    return !bubble::attackingBubbles.empty();
+}
+
+void GameplayManager::accelerateOldest(float speed) {
+    if (!bubble::attackingBubbles.empty())
+        bubble::attackingBubbles.front()->Attack(bubble::dock.get(), speed);
+}
+
+void GameplayManager::removeOldest() {
+    if (!bubble::attackingBubbles.empty())
+        bubble::attackingBubbles.front()->safeRemove();
 }
 
 }  // namespace Halvo

@@ -5,8 +5,8 @@
 namespace Halvo {
 
 /// What the match hands back to the mode it played and to the settings, and the few mode values
-/// the ending reads that CurrentModeView does not carry. The modes and settings fill it in;
-/// an empty entry is skipped (or reads 0 / false).
+/// the ending reads that CurrentModeView does not carry. An empty entry is skipped (or reads
+/// 0 / false); the settings entries stay empty until the settings exist.
 struct MatchHandOff {
     std::function<void(bool isSuccess, int loseProgressPercent)> StageResult;
     std::function<void(int score)> SetHiscore;
@@ -16,8 +16,10 @@ struct MatchHandOff {
     std::function<bool()> isVibrateAllowed;
     std::function<void(bool)> setHasUserFinishedTutorial;
 
-    /// The one hand-off of the application.
+    /// The one hand-off of the application; starts as toCurrentMode().
     static MatchHandOff& current();
+    /// Mode entries bound to Gamemode::currentMode (nothing happens while there is none).
+    static MatchHandOff toCurrentMode();
 };
 
 }  // namespace Halvo

@@ -84,6 +84,7 @@ void buildGameplayScene(engine::Engine& e) {
     auto* gm = e.createObject("GameplayManager")->addComponent<GameplayManager>();
     buildBoard(e, *gm);
     buildDisplays(e, *gm);
+    buildMatchComponents(e, *gm);
     e.endConstruction();
 }
 

@@ -18,6 +18,14 @@ const std::vector<engine::Color>& bubblePalette();
 /// text, beacon and trail.
 engine::Template makeBubbleTemplate();
 
+/// The floating-score template: the number and its shadow.
+engine::Template makeScoreFloatingTemplate();
+
+class GameplayManager;
+/// The tempo generator, combo meter, chain message, beat, tempo text, floating scores, ring
+/// halo, dock control and power control, each joined to `gm`.
+void buildMatchComponents(engine::Engine& e, GameplayManager& gm);
+
 /// Builds the match scene into `e`: the match controller with its displays and countdowns, the
 /// rotator holding the dock and its four shapes, the play zone, the aim point and the template.
 void buildGameplayScene(engine::Engine& e);

@@ -10,14 +10,16 @@ using namespace Halvo;
 
 namespace {
 
-// Answers integer draws from a script (then the minimum) and float draws with a fixed value.
+// Answers integer draws from a script (then cycles through the range) and float draws with a
+// fixed value.
 struct ScriptedRandom {
     std::deque<int> ints;
+    int cycle = 0;
     float floatValue = 0.5f;
     BubbleRandom source() {
-        return {[this](int min, int) {
+        return {[this](int min, int max) {
                     if (ints.empty())
-                        return min;
+                        return max > min ? min + cycle++ % (max - min) : min;
                     int v = ints.front();
                     ints.pop_front();
                     return v;

@@ -12,24 +12,46 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/scene/Engine.h"
+#include "game/match/FrequencyManager.h"
 #include "game/match/GameplayManager.h"
 #include "game/match/MatchHandOff.h"
 #include "game/match/MatchTrace.h"
 #include "game/match/Parameters.h"
 #include "game/match/bubble.h"
+#include "game/modes/Gamemode.h"
 #include "game/scenes/GameplayScene.h"
 #include "game/shell/GameManager.h"
 
 namespace match_test {
 
+using engine::Vec2;
+using engine::Vec3;
 using Halvo::bubble;
 using Halvo::GameplayManager;
 using Halvo::GameStates;
 using Halvo::Parameters;
-using engine::Vec2;
-using engine::Vec3;
 
 constexpr float kFrame = 1.0f / 60.0f;
+
+/// Experience that only writes down what the match hands it, in the game's call log.
+class RecordingExperience : public Halvo::IExperience {
+public:
+    explicit RecordingExperience(std::shared_ptr<Halvo::ServiceCallLog> log)
+        : log_(std::move(log)) {}
+    void AddFromTimePlayed(float seconds, int percent) override {
+        log_->add("xp time " + std::to_string(seconds) + " " + std::to_string(percent));
+    }
+    void AddXp(float amount) override {
+        xp_ += amount;
+        log_->add("xp add " + std::to_string(amount));
+    }
+    float Xp() const override { return xp_; }
+    int Level() const override { return 1; }
+
+private:
+    std::shared_ptr<Halvo::ServiceCallLog> log_;
+    float xp_ = 0;
+};
 
 /// A headless game: root object, physics, the gameplay scene and a trace of the match events.
 /// Tests set the parameters, start the match and place elements where they want them.
@@ -46,7 +68,8 @@ protected:
 
     void SetUp() override {
         Parameters::ResetToDefault();
-        Halvo::MatchHandOff::current() = {};
+        Halvo::MatchHandOff::current() = Halvo::MatchHandOff::toCurrentMode();
+        Halvo::Gamemode::currentMode = nullptr;
         e.random().reseed(11);
         e.setService<Halvo::MatchTrace>(&tracer);
         e.registerScene("startmenu", [](engine::Engine& en) {
@@ -56,16 +79,23 @@ protected:
         Halvo::registerGameplayScene(e);
         e.loadScene("startmenu");
         root = Halvo::GameManager::instance;
+        root->services.experience = std::make_shared<RecordingExperience>(root->services.log);
         // No starting board unless a test asks for one; elements are placed by hand.
         Parameters::I().initialBubblesLayers = 0;
     }
-    void TearDown() override { e.setService<Halvo::MatchTrace>(nullptr); }
+    void TearDown() override {
+        e.setService<Halvo::MatchTrace>(nullptr);
+        Halvo::Gamemode::currentMode = nullptr;
+    }
 
-    /// Loads the match scene and runs its first frame (the start sequence).
-    void startMatch() {
+    /// Loads the match scene and runs its first frame (the start sequence). Unless `ticking`,
+    /// the tempo's first tick is put off for good, so only the test places elements.
+    void startMatch(bool ticking = false) {
         e.loadScene("gameplay");
         gm = GameplayManager::instance;
         ASSERT_NE(gm, nullptr);
+        if (!ticking && gm->frequencyManager)
+            gm->frequencyManager->firstPopAfter = 1e6f;
         e.tick(kFrame);
     }
     void run(float seconds) {
@@ -99,6 +129,29 @@ protected:
         b->Attack(gm->attackerTarget.get(), speed);
         return b;
     }
+    /// An element far from the board and from the others, to be grouped by direct merges.
+    bubble* loose(int color, int value, bool outside = false) {
+        bubble* b = place({30.0f + 3.0f * static_cast<float>(looseCount_++), 30}, color, value);
+        b->isOutOfPlayZone = outside;
+        return b;
+    }
+    /// One group of these own values in this order: the first founds it, the others form a
+    /// second group that then merges into it, so the match value is reached only at the end.
+    std::vector<bubble*> group(int color, const std::vector<int>& values,
+                               const std::vector<bool>& outside = {}) {
+        std::vector<bubble*> members;
+        int rest = 0;
+        for (std::size_t i = 0; i < values.size(); ++i) {
+            members.push_back(loose(color, values[i], i < outside.size() && outside[i]));
+            if (i == 0)
+                continue;
+            rest += values[i];
+            if (i > 1)
+                gm->mergeEnnemyGroups(color, members.back()->groupId, members[1]->groupId, rest);
+        }
+        gm->mergeEnnemyGroups(color, members[1]->groupId, members[0]->groupId, rest + values[0]);
+        return members;
+    }
     bool isStatic(const bubble* b) const {
         return b->rigidBody && b->rigidBody->bodyType() == engine::BodyType::Static;
     }
@@ -110,6 +163,9 @@ protected:
         return out;
     }
     Halvo::ServiceCallLog& calls() { return *root->services.log; }
+
+private:
+    int looseCount_ = 0;
 };
 
 }  // namespace match_test

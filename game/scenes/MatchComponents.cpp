@@ -1,0 +1,123 @@
+// The tempo, combo, feedback and control components of the match scene, joined to the match.
+#include "engine/physics/CircleCollider2D.h"
+#include "engine/scene/Engine.h"
+#include "game/common/TextField.h"
+#include "game/feedback/VisualIntensityManager.h"
+#include "game/match/ClickTriggerPower.h"
+#include "game/match/ComboManager.h"
+#include "game/match/FrequencyManager.h"
+#include "game/match/GGmessage.h"
+#include "game/match/GameplayManager.h"
+#include "game/match/Looks.h"
+#include "game/match/PreviewNextBubble.h"
+#include "game/match/Rotator2d.h"
+#include "game/match/ScoreFloating.h"
+#include "game/match/SoundBpm.h"
+#include "game/match/bubble.h"
+#include "game/scenes/GameplayScene.h"
+
+namespace Halvo {
+
+namespace {
+
+TextField* textObject(engine::Engine& e, const char* name, engine::GameObject* parent = nullptr) {
+    return e.createObject(name, parent)->addComponent<TextField>();
+}
+
+void buildScoreFloating(engine::GameObject& root) {
+    auto* s = root.addComponent<ScoreFloating>();
+    s->mainText = textObject(root.engine(), "Text", &root);
+    s->shadowText = textObject(root.engine(), "Shadow", &root);
+}
+
+void buildCombo(engine::Engine& e, GameplayManager& gm) {
+    engine::GameObject* visuals = e.createObject("ComboVisuals");
+    engine::GameObject* holder = e.createObject("ComboManager");
+    auto* combo = holder->addComponent<ComboManager>();
+    combo->comboVisuals = visuals;
+    combo->comboText = textObject(e, "ComboText", visuals);
+    gm.comboManager = combo;
+}
+
+void buildPreviewEntry(engine::GameObject& root) {
+    root.engine().createObject("Text", &root)->addComponent<TextField>();
+    root.engine().createObject("Image", &root)->addComponent<SpriteLook>()->sprite = "disc";
+}
+
+// The column of next elements: it shows the front of the queue of specs the elements draw from.
+void buildPreview(engine::Engine& e, GameplayManager& gm) {
+    engine::GameObject* holder = e.createObject("PreviewNextBubble");
+    engine::GameObject* container = e.createObject("Container", holder);
+    auto* preview = holder->addComponent<PreviewNextBubble>();
+    preview->bubblesContainer = container;
+    preview->bubblePreview = {"PreviewEntry", buildPreviewEntry};
+    preview->nextSpecAt = [](int index) -> std::optional<PreviewNextBubble::Spec> {
+        const auto& queue = bubble::draws.nextBubbles;
+        if (index < 0 || index >= static_cast<int>(queue.size()))
+            return std::nullopt;
+        const BubbleSpecs& s = queue[static_cast<std::size_t>(index)];
+        return PreviewNextBubble::Spec{s.color, s.innerValue};
+    };
+    preview->tintImage = [](engine::GameObject& image, engine::Color c) {
+        if (auto* look = image.getComponent<SpriteLook>())
+            look->color = c;
+    };
+    gm.nextBubble = preview;
+}
+
+VisualIntensityManager* intensity(engine::Engine& e, const char* name) {
+    return e.createObject(name)->addComponent<VisualIntensityManager>();
+}
+
+void buildIntensities(engine::Engine& e, GameplayManager& gm) {
+    gm.comboVisualIntensityManager = intensity(e, "comboVisualIntensityManager");
+    gm.lifeVisualIntensityManager = intensity(e, "lifeVisualIntensityManager");
+    gm.completionVisualIntensity = intensity(e, "completionVisualIntensity");
+    gm.touchVisualIntensity = intensity(e, "touchVisualIntensity");
+}
+
+}  // namespace
+
+engine::Template makeScoreFloatingTemplate() {
+    return {"ScoreFloating", buildScoreFloating};
+}
+
+void buildMatchComponents(engine::Engine& e, GameplayManager& gm) {
+    gm.frequencyManager = e.createObject("FrequencyManager")->addComponent<FrequencyManager>();
+    buildCombo(e, gm);
+    engine::GameObject* chain = e.createObject("ChainMessage");
+    auto* message = chain->addComponent<GGmessage>();
+    message->text = chain->addComponent<TextField>();
+    gm.ggMessage = message;
+    gm.beatSound = e.createObject("Beat")->addComponent<SoundBpm>();
+    gm.bpmText = textObject(e, "bpmText");
+    gm.scoreFloatingTemplate = makeScoreFloatingTemplate();
+    engine::GameObject* halo = e.createObject("RingHalo", gm.Rotator.get());
+    gm.RingHaloSprite = halo->addComponent<SpriteLook>();
+    gm.RotateRingPulseScript = halo->addComponent<PulseLook>();
+    buildIntensities(e, gm);
+    buildPreview(e, gm);
+    if (gm.Rotator) {
+        auto* control = gm.Rotator->addComponent<Rotator2d>();
+        control->touchVisualIntensity = [h = gm.touchVisualIntensity](float v) {
+            if (h)
+                h->visualIntensity(v);
+        };
+        control->RingHaloSprite = [h = gm.RingHaloSprite](float alpha) {
+            if (h)
+                h->color.a = alpha;
+        };
+        gm.rotator2d = control;
+    }
+    // The power control sits below the board on layer 11, which elements never collide with.
+    engine::GameObject* control = e.createObject("PowerControl");
+    control->setLayer(11);
+    control->transform().setPosition({0, -6, 0});
+    auto* area = control->addComponent<engine::CircleCollider2D>();
+    area->setRadius(0.8f);
+    area->setTrigger(true);
+    auto* power = control->addComponent<ClickTriggerPower>();
+    power->receiver = &gm;
+}
+
+}  // namespace Halvo
