@@ -4,9 +4,9 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/platform/Localization.h"
 #include "game/match/Parameters.h"
 #include "game/modes/GamemodeServices.h"
-#include "game/modes/TermFormat.h"
 #include "game/progression/SaveManagerLink.h"
 
 namespace Halvo {
@@ -155,7 +155,7 @@ void Gamemode::Play() {
         PlayOrRunActionOnConsecutiveLoss();
         return;
     }
-    const std::string prompt = TermFormat::Named(
+    const std::string prompt = engine::Localization::formatNamed(
         services().term("general_ui/PayToPlayMode"),
         {{"cost", services().namedValue(costToPlay, "yellow")}, {"modename", modeName}});
     services().querySpend(

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/platform/Localization.h"
 #include "game/match/Parameters.h"
 #include "game/modes/GamemodeServices.h"
-#include "game/modes/TermFormat.h"
 #include "game/persistence/GameConfig.h"
 
 namespace Halvo {
@@ -62,7 +62,7 @@ void GamemodeCatalogue::toDoOnConsecutiveLoss(Gamemode& mode) {
     const int bonus =
         static_cast<int>(std::ceil(goal * 0.2f * (static_cast<float>(progress) / 100.0f)));
     GamemodeServices& s = GamemodeServices::current();
-    const std::string prompt = TermFormat::Positional(
+    const std::string prompt = engine::Localization::formatPositional(
         s.term("general_ui/Stage Bonus On Start"),
         {s.namedValue(1, "yellow"), std::to_string(bonus), s.term("Common/Best score")});
     Gamemode* target = &mode;

@@ -105,3 +105,18 @@ TEST_F(GamemodePlayTest, ConsecutiveLossOfferStartsPlainOnRefusalOrLowProgress) 
     EXPECT_EQ(services.spendQueries.size(), 1u);  // below 90 %: no offer
     EXPECT_EQ(services.loadedScenes.size(), 2u);
 }
+
+TEST_F(GamemodePlayTest, HeadStartPromptNamesPriceBonusAndBest) {
+    struct PromptServices : RecordingGamemodeServices {
+        std::string term(const std::string& key) override {
+            return key == "general_ui/Stage Bonus On Start" ? "{0}: +{1} ({2})" : "Best";
+        }
+    } prompting;
+    Gamemode& basic = mode(GameModesEnum::BasicStage);
+    basic.StageResult(false, 95);
+    GamemodeServices::install(&prompting);
+    basic.Play();
+    // Stage 1 has a goal of 42: ceiling(42 × 0.2 × 0.95) = 8 points.
+    ASSERT_EQ(prompting.spendQueries.size(), 1u);
+    EXPECT_EQ(prompting.spendQueries[0].prompt, "yellow:1: +8 (Best)");
+}
