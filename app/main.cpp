@@ -6,6 +6,7 @@
 #include "app/runner/Options.h"
 #include "app/window/DemoScene.h"
 #include "app/window/WindowApp.h"
+#include "app/window/WindowFeedback.h"
 #include "engine/scene/Engine.h"
 
 namespace {
@@ -22,6 +23,7 @@ int runWindow(const halvo::app::Options& options) {
     return halvo::window::runWindowed(args, [seed](halvo::window::WindowContext& ctx) {
         if (seed)
             ctx.engine.random().reseed(*seed);
+        halvo::window::installFeedback(ctx);
         halvo::window::registerDemoScene(ctx.engine);
         ctx.engine.loadScene("demo");
     });
