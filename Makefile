@@ -35,4 +35,4 @@ format:
 	@git ls-files '*.cpp' '*.h' | xargs clang-format -i
 
 clean:
-	@rm -rf $(BUILD) $(ASAN_BUILD) build-release
+	@rm -rf $(BUILD) $(ASAN_BUILD) $(BUILD)-fuzz build-release

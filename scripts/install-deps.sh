@@ -4,6 +4,7 @@ set -euo pipefail
 
 packages=(
   g++ cmake make pkg-config clang-format
+  clang libclang-rt-14-dev
   libbox2d-dev
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev
   libopenal-dev libfontconfig-dev fonts-dejavu-core

@@ -27,3 +27,8 @@ if command -v xvfb-run >/dev/null 2>&1; then
   run=(xvfb-run -a)
 fi
 "${run[@]}" ctest --test-dir "$dir" --no-tests=error --output-on-failure -j "$jobs"
+
+# The fuzz targets get a bounded run with the normal build (they build with clang apart).
+if [ "$kind" = normal ]; then
+  bash "$(dirname "$0")/run-fuzz.sh" "$dir-fuzz" "${HALVO_FUZZ_SECONDS:-30}"
+fi

@@ -1,11 +1,10 @@
 #include "app/runner/App.h"
 
+#include "app/runner/CommandLine.h"
 #include "app/runner/GamePlatform.h"
-#include "app/runner/HeadlessRunner.h"
 #include "app/runner/Options.h"
 #include "engine/platform/AssetsFolder.h"
 #include "engine/platform/DataFolder.h"
-#include "engine/scene/Engine.h"
 
 namespace halvo::app {
 
@@ -26,9 +25,7 @@ int runApp(const std::vector<std::string>& args, std::ostream& out, std::ostream
         GamePlatform platform(options, assetsOverride);
         if (!options.headless && windowRunner)
             return windowRunner(options);
-        engine::Engine engine;
-        long frames = runHeadless(engine, options);
-        out << "halvo: ran " << frames << " frames headless\n";
+        return runHeadlessCommand(options, out, err);
     } catch (const engine::ConfigError& e) {
         err << "halvo: bad configuration: " << e.what() << "\n";
         return 2;

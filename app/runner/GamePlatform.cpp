@@ -4,6 +4,7 @@
 #include "engine/platform/AssetsFolder.h"
 #include "engine/platform/DataFolder.h"
 #include "game/persistence/LocalSaveSystem.h"
+#include "game/services/ResourceLoader.h"
 #include "game/ui/Terms.h"
 
 namespace halvo::app {
@@ -38,9 +39,11 @@ GamePlatform::GamePlatform(const Options& options, const std::optional<std::stri
     Halvo::GameConfig::Install(std::move(values));
     Halvo::LocalSaveSystem::Instance().setPreferences(preferences_.get());
     Halvo::Terms::Install(&localization_);
+    Halvo::ResourceLoader::Install(&resources_);
 }
 
 GamePlatform::~GamePlatform() {
+    Halvo::ResourceLoader::Install(nullptr);
     Halvo::Terms::Install(nullptr);
     Halvo::LocalSaveSystem::Instance().setPreferences(nullptr);
     Halvo::GameConfig::Install({});

@@ -17,7 +17,7 @@ namespace halvo::app {
 /// What the game needs from the device before its first frame: the configuration, the data
 /// folder with the device preferences, the resources and the localisation. While it lives it
 /// is installed where the game looks for these (the local save backend, the game's
-/// configuration values, the terms); destroying it takes them away again.
+/// configuration values, the terms, the resource loader); destroying it takes them away again.
 class GamePlatform {
 public:
     /// Loads the configuration (defaults from the assets folder, then `--config`), checks

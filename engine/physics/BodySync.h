@@ -4,7 +4,10 @@
 // engine/physics.
 
 #include <box2d/b2_body.h>
+#include <box2d/b2_collision.h>
 #include <box2d/b2_contact.h>
+#include <box2d/b2_fixture.h>
+#include <box2d/b2_world.h>
 
 #include <cmath>
 
@@ -28,16 +31,21 @@ inline bool poseFinite(const WorldPose& p) {
     return finite(p.position) && std::isfinite(p.rotation);
 }
 
-/// Places the body at `pose`. SetTransform neither wakes the body nor the bodies it touches,
-/// so both are woken here: a sleeping neighbour would otherwise be left inside a moved body.
-inline void teleport(b2Body& body, const WorldPose& pose) {
+/// Places the body at `pose`. SetTransform wakes neither the body nor what it touches, so the
+/// body (unless static) and the dynamic bodies it was touching are woken here. Returns true
+/// for a static body: sleeping bodies it may have landed on are the world's to wake, as Box2D
+/// never updates a contact between a static body and a sleeping one.
+inline bool teleport(b2Body& body, const WorldPose& pose) {
     body.SetTransform(toB2(pose.position), pose.rotation * kDeg2Rad);
-    if (body.GetType() != b2_staticBody)
+    if (body.GetType() != b2_staticBody) {
         body.SetAwake(true);
+        return false;
+    }
     for (b2ContactEdge* ce = body.GetContactList(); ce; ce = ce->next) {
-        if (ce->other->GetType() == b2_dynamicBody)
+        if (ce->contact->IsTouching() && ce->other->GetType() == b2_dynamicBody)
             ce->other->SetAwake(true);
     }
+    return true;
 }
 
 }  // namespace engine

@@ -71,8 +71,15 @@ void Collider2D::attach() {
     def.isSensor = trigger_;
     def.userData.pointer = reinterpret_cast<uintptr_t>(this);
     layer_ = gameObject().layer();
-    scale_ = pose.scale;
+    scale_ = finite(pose.scale) ? pose.scale : Vec2{1, 1};
     fixture_ = createFixture(*body, def, scale_);
+    if (!fixture_) {
+        body_ = nullptr;
+        if (ownBody_)
+            world_->destroyBody(ownBody_);
+        ownBody_ = nullptr;
+        return;
+    }
     if (body_) {
         body_->colliders_.push_back(this);
         body_->applyMass();
@@ -101,16 +108,21 @@ void Collider2D::detach(bool departing) {
 }
 
 void Collider2D::sync() {
+    if (fixture_)
+        sync(worldPoseOf(gameObject()));
+}
+
+void Collider2D::sync(const WorldPose& pose) {
     if (!fixture_)
         return;
     if (gameObject().layer() != layer_) {
         layer_ = gameObject().layer();
         fixture_->Refilter();
     }
-    const WorldPose pose = worldPoseOf(gameObject());
     if (ownBody_ && poseMoved(pose, lastPose_)) {
         if (poseFinite(pose)) {
-            teleport(*ownBody_, pose);
+            if (teleport(*ownBody_, pose))
+                world_->staticMoved(ownBody_);
             lastPose_ = pose;
             badPoseLogged_ = false;
         } else if (!badPoseLogged_) {
@@ -132,6 +144,8 @@ void Collider2D::refreshProxy() {
     body->SetTransform(body->GetPosition(), body->GetAngle());
     for (b2ContactEdge* ce = body->GetContactList(); ce; ce = ce->next)
         ce->other->SetAwake(true);
+    if (body->GetType() == b2_staticBody)
+        world_->staticMoved(body);
     if (body_)
         body_->applyMass();
 }

@@ -24,14 +24,19 @@ class Collider2D : public Component {
 public:
     ~Collider2D() override;
 
+    /// True for a trigger area: it pushes nothing and reports trigger events.
     bool isTrigger() const { return trigger_; }
+    /// Makes the collider a trigger area or a solid shape, from the next step on.
     void setTrigger(bool trigger);
     /// Centre of the shape in the object's local units.
     Vec2 offset() const { return offset_; }
+    /// Moves the shape's centre; a non-finite offset is refused with an error.
     void setOffset(Vec2 localOffset);
+    /// Friction coefficient of the shape.
     float friction() const { return friction_; }
     /// Friction coefficient (default 0.4), for contacts that begin from now on.
     void setFriction(float friction);
+    /// Restitution of the shape, 0 to 1.
     float bounciness() const { return bounciness_; }
     /// Restitution 0..1 (default 0), for contacts that begin from now on.
     void setBounciness(float bounciness);
@@ -51,7 +56,8 @@ protected:
     void onDisable() override;
     void onDestroy() override;
 
-    /// Makes the shape for the given world scale on `body`, with the settings in `def`.
+    /// Makes the shape for the given world scale on `body`, with the settings in `def`; null
+    /// when the shape cannot be simulated at that scale.
     virtual b2Fixture* createFixture(b2Body& body, b2FixtureDef& def, Vec2 scale) = 0;
     /// Resizes the existing shape in place for a new scale; returns whether it changed.
     virtual bool resizeShape(b2Fixture& fixture, Vec2 scale) = 0;
@@ -69,6 +75,8 @@ private:
     void detach(bool departing = true);
     /// Follows the object's layer, world scale and (for an own body) placement.
     void sync();
+    /// The same, with the object's pose already worked out.
+    void sync(const WorldPose& pose);
     void refreshProxy();
     void detachFromWorld();
 

@@ -10,6 +10,7 @@ class CollisionMatrix {
 public:
     static constexpr int kLayerCount = 32;
 
+    /// A matrix in which every pair of layers collides.
     CollisionMatrix() { masks_.fill(0xffffffffu); }
 
     /// True when layers `a` and `b` collide; layers outside 0..31 never do.
@@ -24,6 +25,7 @@ public:
     /// The layers that `layer` collides with, as a bit mask (0 for an invalid layer).
     std::uint32_t mask(int layer) const { return valid(layer) ? masks_[layer] : 0u; }
 
+    /// True for a layer number 0 to 31.
     static constexpr bool valid(int layer) { return layer >= 0 && layer < kLayerCount; }
 
 private:

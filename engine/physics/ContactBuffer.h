@@ -31,6 +31,7 @@ public:
     /// Box2D reported them.
     void collect(std::vector<ContactBegin>& out);
 
+    /// One key for the pair of colliders `a` and `b`, whichever order they come in.
     static std::uint64_t key(std::uint32_t a, std::uint32_t b) {
         return a < b ? (std::uint64_t{a} << 32) | b : (std::uint64_t{b} << 32) | a;
     }

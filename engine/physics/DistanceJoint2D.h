@@ -26,29 +26,36 @@ public:
     /// The other end; null joins the body to the world point connectedAnchor(). The body of
     /// this object itself is refused with an error.
     void setConnectedBody(Rigidbody2D* body);
+    /// The connected body, or null (a world point, or a body since destroyed).
     Rigidbody2D* connectedBody() const { return connected_.get(); }
 
     /// Anchor on this body, in its local frame (world units, not scaled).
     Vec2 anchor() const { return anchor_; }
+    /// Moves the anchor; the joint is made again at the next step.
     void setAnchor(Vec2 local);
     /// Anchor on the connected body (in its local frame), or the world point with no body.
     Vec2 connectedAnchor() const { return connectedAnchor_; }
+    /// Moves the other anchor; the joint is made again at the next step.
     void setConnectedAnchor(Vec2 point);
 
     /// When on (the default) the distance is measured between the anchors each time the
     /// joint is made, and distance() then reads the measured value.
     bool autoConfigureDistance() const { return autoConfigure_; }
+    /// Switches the measuring on or off; switching it on measures again at the next step.
     void setAutoConfigureDistance(bool on);
     /// Rest distance in world units. Takes effect at once on an active joint; a negative or
     /// non-finite value is refused with an error.
     float distance() const { return distance_; }
+    /// Sets the rest distance (see distance()).
     void setDistance(float distance);
     /// Whether the two joined bodies collide with each other (default false).
     bool enableCollision() const { return collideConnected_; }
+    /// Lets the joined bodies collide or not; the joint is made again at the next step.
     void setEnableCollision(bool on);
 
     /// True while a Box2D joint exists (enabled, both bodies simulated, made at a step).
     bool isActive() const { return joint_ != nullptr; }
+    /// True once the connected body was found destroyed.
     bool isBroken() const { return broken_; }
     /// Distance between the two anchors now, or 0 without an active joint.
     float currentDistance() const;

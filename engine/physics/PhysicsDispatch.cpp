@@ -104,7 +104,9 @@ void PhysicsWorld::deliver(const Handle<GameObject>& receiver, const Collision& 
     if (!receiver)
         return;
     // Handlers may add, remove and destroy components: work on handles taken beforehand.
-    std::vector<Handle<Component>> targets;
+    // Deliveries never nest (a handler cannot step the world), so one buffer serves them all.
+    std::vector<Handle<Component>>& targets = receivers_;
+    targets.clear();
     for (const auto& c : receiver->components())
         targets.emplace_back(c.get());
     for (const Handle<Component>& h : targets) {

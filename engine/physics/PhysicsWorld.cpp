@@ -118,8 +118,10 @@ b2Body* PhysicsWorld::createStaticBody(const WorldPose& pose, void* owner) {
 }
 
 void PhysicsWorld::destroyBody(b2Body* body) {
-    if (body)
-        world_->DestroyBody(body);
+    if (!body)
+        return;
+    std::erase(movedStatics_, body);
+    world_->DestroyBody(body);
 }
 
 b2Body* PhysicsWorld::groundBody() {
@@ -180,12 +182,15 @@ void PhysicsWorld::queueBreak(DistanceJoint2D* joint) {
 void PhysicsWorld::syncTransforms() {
     for (Rigidbody2D* b : bodies_)
         b->syncFromTransform();
-    for (Collider2D* c : colliders_)
-        c->sync();
+    for (Collider2D* c : colliders_) {
+        if (!c->body_)  // a body's own shapes were synced with it
+            c->sync();
+    }
     for (DistanceJoint2D* j : joints_) {
         if (j->wantsBuild())
             j->build();
     }
+    wakeSleepersUnderMovedStatics();
 }
 
 void PhysicsWorld::fixedStep(Engine&, float dt) {
@@ -195,6 +200,15 @@ void PhysicsWorld::fixedStep(Engine&, float dt) {
 void PhysicsWorld::step(float dt) {
     if (!(dt > 0) || !std::isfinite(dt))
         return;
+    if (stepping_) {
+        Log::error("physics: a step was asked for from inside a physics event; ignored");
+        return;
+    }
+    stepping_ = true;
+    struct Release {
+        bool& flag;
+        ~Release() { flag = false; }
+    } release{stepping_};
     syncTransforms();
     world_->Step(dt, velocityIterations_, positionIterations_);
     writeBack();

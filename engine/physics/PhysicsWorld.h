@@ -23,6 +23,7 @@ class ContactBuffer;
 class DistanceJoint2D;
 class Engine;
 class GameObject;
+class Component;
 class Rigidbody2D;
 class TriggerTracker;
 class WorldHooks;
@@ -30,31 +31,42 @@ struct ContactBegin;
 struct TriggerEvent;
 
 /// The 2D physics world of an engine (over Box2D). It registers itself as a system and as the
-/// engine's PhysicsWorld service when made, and removes both when destroyed; it must be
-/// destroyed before the engine. Each engine fixed step it moves static and kinematic bodies
-/// (and teleports dynamic ones) to their transforms, steps Box2D once with the fixed delta,
-/// writes the dynamic bodies back into their transforms, then reports contacts and trigger
-/// events to the components of both objects. World units are engine units.
+/// engine's PhysicsWorld service when made, and removes both when destroyed; make it before
+/// the objects that use it (components look for it when they are created) and destroy it
+/// before the engine.
+///
+/// Each engine fixed step it places every body whose transform moved (a static body under a
+/// turning parent follows it; a dynamic one is carried along), steps Box2D once with the fixed
+/// delta, writes moving bodies back into their transforms, and only then, with Box2D unlocked,
+/// delivers the step's events to every active component of the objects concerned: a contact
+/// once to both sides when it begins; triggers enter once, stay every step, exit when the pair
+/// parts or a side leaves the world. Handlers may change bodies, joints and objects freely.
+/// World units are engine units; Box2D moves a body at most 2 units per step.
 class PhysicsWorld : public EngineSystem {
 public:
     static constexpr std::uint32_t kAllLayers = 0xffffffffu;
 
+    /// Makes the world and registers it with `engine` (which must outlive it).
     explicit PhysicsWorld(Engine& engine);
     ~PhysicsWorld() override;
     PhysicsWorld(const PhysicsWorld&) = delete;
     PhysicsWorld& operator=(const PhysicsWorld&) = delete;
 
+    /// The engine this world belongs to.
     Engine& engine() const { return engine_; }
 
     /// Gravity in units per second squared; zero by default.
     Vec2 gravity() const;
+    /// Sets gravity and wakes every body; a non-finite value is refused with an error.
     void setGravity(Vec2 gravity);
 
     /// Whether objects on layers `a` and `b` (0 to 31) collide and trigger each other; all
     /// pairs do by default. A layer outside 0..31 logs an error and changes nothing. Takes
     /// effect at the next step, for contacts that exist as well.
     void setLayerCollision(int a, int b, bool collide);
+    /// Whether layers `a` and `b` collide; false when either is outside 0..31.
     bool layersCollide(int a, int b) const { return matrix_.collides(a, b); }
+    /// The whole layer matrix, read-only.
     const CollisionMatrix& collisionMatrix() const { return matrix_; }
 
     /// The first collider containing the world point: the one whose object has the lowest
@@ -70,13 +82,17 @@ public:
 
     /// Moves every body to its transform now (a step does this first anyway).
     void syncTransforms();
-    /// One physics step of `dt` seconds with its contact dispatch; fixedStep calls this.
+    /// One physics step of `dt` seconds with its event dispatch; fixedStep calls this. May be
+    /// called outside a frame (tests, tools); not from inside an event handler.
     void step(float dt);
+    /// The engine's fixed step: step(dt).
     void fixedStep(Engine& engine, float dt) override;
 
     /// Bodies, joints and touching contacts Box2D holds now (for checks and diagnostics).
     int bodyCount() const;
+    /// Joints Box2D holds now.
     int jointCount() const;
+    /// Contacts whose shapes touch now.
     int touchingContactCount() const;
 
 private:
@@ -93,6 +109,9 @@ private:
     void destroyBody(b2Body* body);
     /// A static body at the origin, the other end of joints without a connected body.
     b2Body* groundBody();
+    /// Notes a static body placed anew since the last step.
+    void staticMoved(b2Body* body) { movedStatics_.push_back(body); }
+    void wakeSleepersUnderMovedStatics();
 
     template <typename T>
     static void addTo(std::vector<T*>& list, T* item);
@@ -128,6 +147,7 @@ private:
     std::unique_ptr<WorldHooks> hooks_;
     std::unique_ptr<b2World> world_;
     b2Body* ground_ = nullptr;
+    bool stepping_ = false;
     int velocityIterations_ = 8;
     int positionIterations_ = 3;
 
@@ -143,6 +163,8 @@ private:
     std::vector<Handle<DistanceJoint2D>> breaks_;
     // Kept between steps so that steps do not allocate.
     std::vector<std::uint64_t> overlaps_;
+    std::vector<b2Body*> movedStatics_;
+    std::vector<Handle<Component>> receivers_;
     std::vector<ContactBegin> begins_;
     std::vector<TriggerEvent> triggerEvents_;
 };

@@ -185,7 +185,13 @@ void Rigidbody2D::applyMass() {
     b2MassData data;
     body_->GetMassData(&data);
     const float ratio = data.mass > 0 ? mass_ / data.mass : 0.0f;
-    data.I = ratio > 0 ? data.I * ratio : 0.0f;
+    const float centreSq = b2Dot(data.center, data.center);
+    // Box2D takes the inertia about the body's origin and asserts that what is left about the
+    // centre is positive; a shape shrunk to almost nothing away from the origin would round to
+    // zero there, so such a body simply does not turn.
+    const float aboutCentre = (data.I - data.mass * centreSq) * ratio;
+    const bool turns = aboutCentre > 1e-6f * (1.0f + mass_ * centreSq);
+    data.I = turns ? aboutCentre + mass_ * centreSq : 0.0f;
     data.mass = mass_;
     body_->SetMassData(&data);
 }
@@ -276,6 +282,8 @@ void Rigidbody2D::syncFromTransform() {
     if (!body_)
         return;
     const WorldPose pose = worldPoseOf(gameObject());
+    for (Collider2D* c : colliders_)
+        c->sync(pose);
     if (!poseMoved(pose, lastPose_))
         return;
     if (!poseFinite(pose)) {
@@ -286,7 +294,8 @@ void Rigidbody2D::syncFromTransform() {
         return;
     }
     badPoseLogged_ = false;
-    teleport(*body_, pose);
+    if (teleport(*body_, pose))
+        world_->staticMoved(body_);
     lastPose_ = pose;
 }
 

@@ -31,10 +31,12 @@ class Rigidbody2D : public Component {
 public:
     ~Rigidbody2D() override;
 
+    /// How the body moves now.
     BodyType bodyType() const { return type_; }
     /// Switches the body type at any time outside a physics step (callbacks included); the
     /// joints and colliders stay. A body made dynamic keeps its mass.
     void setBodyType(BodyType type);
+    /// True for a dynamic body.
     bool isDynamic() const { return type_ == BodyType::Dynamic; }
 
     /// Linear velocity in units per second (always zero for a static body).
@@ -43,8 +45,10 @@ public:
     void setVelocity(Vec2 v);
     /// Angular velocity in degrees per second, counter-clockwise.
     float angularVelocity() const;
+    /// Sets the angular velocity; ignored for a static body and for non-finite values.
     void setAngularVelocity(float degreesPerSecond);
 
+    /// Mass the body has when dynamic.
     float mass() const { return mass_; }
     /// Mass of a dynamic body (default 1); values of 0 or below are refused with an error.
     void setMass(float mass);
@@ -55,21 +59,30 @@ public:
     /// Same as addForce(impulse, ForceMode::Impulse).
     void addImpulse(Vec2 impulse) { addForce(impulse, ForceMode::Impulse); }
 
+    /// How much of the world's gravity acts on the body (default 1).
     float gravityScale() const { return gravityScale_; }
+    /// Sets the gravity scale; a non-finite value is refused with an error.
     void setGravityScale(float scale);
     /// Linear damping (drag) per second; negative values are refused.
     float linearDamping() const { return linearDamping_; }
+    /// Sets the linear damping (0 or more).
     void setLinearDamping(float damping);
+    /// Angular damping per second (default 0.05).
     float angularDamping() const { return angularDamping_; }
+    /// Sets the angular damping (0 or more); negative values are refused.
     void setAngularDamping(float damping);
+    /// True when contacts and joints never turn the body.
     bool freezeRotation() const { return freezeRotation_; }
+    /// Keeps the body from turning, or lets it turn again.
     void setFreezeRotation(bool freeze);
 
     /// The body's position and rotation (degrees) as of the last physics step; the
     /// transform's when not simulated.
     Vec2 position() const;
     float rotation() const;
+    /// False while Box2D lets the body sleep (and when it is not simulated).
     bool isAwake() const;
+    /// Wakes a sleeping body.
     void wakeUp();
     /// True when the body takes part in the simulation (a world exists and it is enabled).
     bool simulated() const;

@@ -13,6 +13,7 @@ class PhysicsWorld;
 /// with a body. Neither runs game code: both may be called inside b2World::Step.
 class WorldHooks : public b2ContactFilter, public b2DestructionListener {
 public:
+    /// Hooks for `world`, which owns them.
     explicit WorldHooks(PhysicsWorld& world) : world_(world) {}
 
     bool ShouldCollide(b2Fixture* a, b2Fixture* b) override;

@@ -138,7 +138,11 @@ bool Localization::setLanguage(std::string_view nameOrCode) {
     const Table* t = find(nameOrCode);
     if (!t)
         return false;
-    current_ = static_cast<std::size_t>(t - tables_.data());
+    std::size_t chosen = static_cast<std::size_t>(t - tables_.data());
+    if (chosen != current_) {
+        current_ = chosen;
+        languageChanged.invoke(t->code);
+    }
     return true;
 }
 
@@ -169,11 +173,12 @@ void Localization::chooseStartLanguage(const Preferences& preferences, const cha
     for (const char* value : {lcAll, lcMessages, lang}) {
         if (value && *value) {
             if (!setLanguage(languageOfLocale(value)))
-                current_ = 0;
+                setLanguage(tables_.empty() ? "" : tables_.front().code);
             return;
         }
     }
-    current_ = 0;
+    if (!tables_.empty())
+        setLanguage(tables_.front().code);
 }
 
 void Localization::chooseStartLanguageFromEnvironment(const Preferences& preferences) {

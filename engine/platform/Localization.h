@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/Event.h"
 #include "engine/platform/Preferences.h"
 
 namespace engine {
@@ -41,6 +42,10 @@ public:
     std::string currentLanguage() const;
     /// The code of the current language ("en", "fr"; empty before any table).
     std::string currentCode() const;
+
+    /// Fired with the new language's code whenever the current language changes, so that
+    /// texts on screen can follow.
+    Event<const std::string&> languageChanged;
 
     /// Makes the language of that name or code current. False (and nothing changes) when no
     /// table has it.

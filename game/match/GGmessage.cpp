@@ -82,7 +82,7 @@ void GGmessage::playAppearing(engine::Color color, int rank) {
         tweens.shakeRotation(t, shakeDuration(rank), rotationStrenght, rotationVibrato, 90, true);
     appearing_ = tweens.sequence(&gameObject());
     appearing_->append(grow).join(fadeTo(1, 0.1f));
-    appearing_->insert(rotationStartDelay, shake).join(fadeTo(0.6f, 0.5f));
+    appearing_->insert(rotationStartDelay, shake).insert(rotationStartDelay, fadeTo(0.6f, 0.5f));
     appearing_->onComplete([this] { playClosing(); });
 }
 

@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/scene/Engine.h"
 #include "game/match/CurrentModeView.h"
+#include "game/match/MatchHandOff.h"
 #include "game/match/MatchServices.h"
 #include "game/match/Parameters.h"
 #include "game/shell/GameManager.h"
@@ -195,6 +196,22 @@ void GameplayManagerBase::GameOver() {
     OnGameOver();
     engine().clock().setTimeScale(1);
     services().audio->setMusicPitch(1);
+    const CurrentModeView mode = CurrentModeView::read();
+    auto& handOff = MatchHandOff::current();
+    if (mode.isTutorial) {
+        // The tutorial ends in the menu: no save and no game-over scene.
+        services().experience->AddXp(1.15f);
+        if (handOff.setHasUserFinishedTutorial)
+            handOff.setHasUserFinishedTutorial(true);
+        GameManager::GoToMainMenu();
+        return;
+    }
+    if (!mode.hasStages) {
+        if (handOff.addPlayCount)
+            handOff.addPlayCount();
+        if (handOff.SetHiscore)
+            handOff.SetHiscore(score);
+    }
     SetXpOnGameOver();
     SetGameOverValues();
     services().save->Save("data");

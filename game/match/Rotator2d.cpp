@@ -6,6 +6,7 @@
 #include "engine/scene/Engine.h"
 #include "engine/scene/PointQuery.h"
 #include "engine/scene/ScreenView.h"
+#include "game/match/CurrentModeView.h"
 #include "game/match/MatchServices.h"
 #include "game/match/Parameters.h"
 #include "game/shell/GameManager.h"
@@ -50,12 +51,14 @@ float Rotator2d::fingerAngle(engine::Vec2 world) const {
 void Rotator2d::awake() {
     if (!gameManager)
         gameManager = GameManager::instance;
+    if (!rb)
+        rb = gameObject().getComponent<engine::Rigidbody2D>();
     const auto& p = Parameters::I();
     alternateWayInHoldMode = p.AlternateWayInHoldMode;
     maxMoveAngle = p.MaxMoveAngle;
     angleAtLastTick = currentAngle();
     setUpScheme();
-    if (!benchmarkMode)
+    if (!CurrentModeView::read().isBenchmark)
         showHint(true);
 }
 
@@ -159,7 +162,7 @@ void Rotator2d::dragStep(const engine::PointerSample& touch) {
     if (touch.began()) {
         angleRelative = finger - r;
         if (rb)
-            rb();
+            rb->setAngularVelocity(0);
         if (touchMark && touchMarkExpandAndFadeScript) {
             touchMark->setActive(true);
             touchMarkExpandAndFadeScript();

@@ -9,6 +9,7 @@
 #include "engine/core/Handle.h"
 #include "engine/core/Math.h"
 #include "engine/input/PrimaryPointer.h"
+#include "engine/physics/Rigidbody2D.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
 
@@ -55,12 +56,11 @@ public:
     engine::Handle<engine::GameObject> touchMark;
     /// Restarts the touch mark's expand-and-fade animation.
     std::function<void()> touchMarkExpandAndFadeScript;
-    /// Clears the angular velocity of the dock's rigid body.
-    std::function<void()> rb;
+    /// The dock holder's body; its angular velocity is cleared at each touch. Taken from the
+    /// object at creation when the scene gives none.
+    engine::Handle<engine::Rigidbody2D> rb;
     /// Reads the persistent setting SimplifiedGameplay; unset reads as off.
     std::function<bool()> SimplifiedGameplay;
-    /// True in the benchmark mode, where no hint is shown.
-    bool benchmarkMode = false;
 
     // State.
     int way = 1;

@@ -36,4 +36,13 @@ std::string GameModesEnumName(GameModesEnum mode) {
     return std::to_string(static_cast<int>(mode));
 }
 
+std::optional<GameModesEnum> GameModesEnumFromName(std::string_view name) {
+    for (int v = 0; v <= static_cast<int>(GameModesEnum::StormStage); ++v) {
+        const auto mode = static_cast<GameModesEnum>(v);
+        if (GameModesEnumName(mode) == name)
+            return mode;
+    }
+    return std::nullopt;
+}
+
 }  // namespace Halvo

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <optional>
 #include <string>
+#include <string_view>
 
 namespace Halvo {
 
@@ -25,5 +27,8 @@ enum class GameModesEnum : int {
 
 /// The value's name ("BasicStage"); a value outside the list gives its number as text.
 std::string GameModesEnumName(GameModesEnum mode);
+
+/// The value with this exact name ("StormSA"), or none.
+std::optional<GameModesEnum> GameModesEnumFromName(std::string_view name);
 
 }  // namespace Halvo

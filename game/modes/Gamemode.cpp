@@ -130,17 +130,21 @@ int Gamemode::LastStageProgress() const {
     return clampToInt(static_cast<long long>(currentUserHiScore) - 100LL * LastBeatenStage());
 }
 
+void Gamemode::PrepareParameters() {
+    Parameters::ResetToDefault();
+    if (actionSettings)
+        actionSettings(NextStage());
+    if (!ignoreRewards)
+        services().runAllActiveRewards();
+}
+
 void Gamemode::Play() {
     Gamemode* previousMode = currentMode;
     const GameModesEnum previousPlayed = lastPlayed;
     currentMode = this;
     lastPlayed = gameMode;
     try {
-        Parameters::ResetToDefault();
-        if (actionSettings)
-            actionSettings(NextStage());
-        if (!ignoreRewards)
-            services().runAllActiveRewards();
+        PrepareParameters();
     } catch (...) {
         // The match was never set up: the previous mode stays the current one.
         currentMode = previousMode;

@@ -72,6 +72,9 @@ public:
     int LastStageProgress() const;
     int NextStage() const { return LastBeatenStage() + 1; }
 
+    /// Resets the match parameters, runs the settings for NextStage, then (unless the mode
+    /// ignores them) the owned rewards. The first steps of Play; the runner uses it alone.
+    void PrepareParameters();
     /// Makes this the current mode, rebuilds the match parameters for the next stage, applies
     /// the rewards, then starts the match (after the currency prompt when the mode costs).
     void Play();

@@ -6,6 +6,7 @@
 #include "game/match/Parameters.h"
 #include "game/modes/GamemodeServices.h"
 #include "game/modes/TermFormat.h"
+#include "game/persistence/GameConfig.h"
 
 namespace Halvo {
 
@@ -83,9 +84,15 @@ Gamemode& GamemodeCatalogue::keep(std::vector<std::unique_ptr<Gamemode>>& made,
 }
 
 LeaderboardSettings GamemodeCatalogue::board(GameModesEnum mode) const {
-    auto it = leaderboardIds.find(mode);
-    return LeaderboardSettings::CreateHybridLeaderboard(
-        LeaderboardSettings::Mode::hybrid, it == leaderboardIds.end() ? "" : it->second);
+    std::string id;
+    if (auto it = leaderboardIds.find(mode); it != leaderboardIds.end()) {
+        id = it->second;
+    } else {
+        const auto& configured = GameConfig::Current().leaderboardIds;
+        if (auto c = configured.find(GameModesEnumName(mode)); c != configured.end())
+            id = c->second;
+    }
+    return LeaderboardSettings::CreateHybridLeaderboard(LeaderboardSettings::Mode::hybrid, id);
 }
 
 void GamemodeCatalogue::InitGamemodes(const std::string& gameplaySceneName) {

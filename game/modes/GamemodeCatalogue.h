@@ -40,8 +40,9 @@ public:
     /// The ten league names, lowest first.
     static const std::vector<std::string>& LeagueNames();
 
-    /// Social-service leaderboard identifiers per mode (configuration values), read by
-    /// InitGamemodes; a mode missing here gets an empty identifier, which never posts.
+    /// Social-service leaderboard identifiers per mode, read by InitGamemodes. A mode missing
+    /// here takes the configuration value named after its enumeration name (GameConfig); a
+    /// mode without either gets an empty identifier, which never posts.
     std::map<GameModesEnum, std::string> leaderboardIds;
 
     /// The modes this catalogue made, in creation order.

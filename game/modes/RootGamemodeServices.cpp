@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/scene/Engine.h"
 #include "game/shell/GameManager.h"
+#include "game/ui/Terms.h"
 
 namespace Halvo {
 
@@ -33,6 +34,10 @@ void RootGamemodeServices::setBenchmarkMode(bool on) {
     RecordingGamemodeServices::setBenchmarkMode(on);
     if (GameManager::instance)
         GameManager::instance->BenchmarkMode(on);
+}
+
+std::string RootGamemodeServices::term(const std::string& key) {
+    return Terms::Text(key);
 }
 
 }  // namespace Halvo

@@ -6,14 +6,15 @@ namespace Halvo {
 
 /// The modes' services as far as the game has them: scene loads go to the current engine,
 /// analytics and the information box to the root object's services, the benchmark flag to the
-/// root. Everything else (rewards, currency, the social games service) is still only recorded,
-/// with the recorder's answers.
+/// root, terms to the installed localisation. Everything else (rewards, currency, the social games
+/// service) is still only recorded, with the recorder's answers.
 class RootGamemodeServices : public RecordingGamemodeServices {
 public:
     void loadScene(const std::string& name) override;
     void sendAnalytics(const std::string& eventName, const AnalyticsParams& params) override;
     void showInformation(const std::string& text) override;
     void setBenchmarkMode(bool on) override;
+    std::string term(const std::string& key) override;
 };
 
 }  // namespace Halvo

@@ -1,6 +1,7 @@
 #include "game/persistence/GameConfigCheck.h"
 
 #include <cctype>
+#include <initializer_list>
 
 #include "engine/platform/Crypto.h"
 
@@ -52,6 +53,24 @@ void requireHost(const engine::Config& config, const char* key) {
     }
 }
 
+bool isLoopback(const std::string& host) {
+    std::string name = host.substr(0, host.find(':'));
+    return name == "localhost" || name.rfind("127.", 0) == 0;
+}
+
+// Plain http carries the day check and the feedback unprotected: only for a server on this
+// machine (the tests' and the developer's own).
+void requireLoopback(const engine::Config& config, std::initializer_list<const char*> keys) {
+    for (const char* key : keys) {
+        if (!isLoopback(config.string(key))) {
+            // The file that asked for http is the one to fix.
+            throw config.errorAt("server.scheme", std::string("setting \"") + key +
+                                                      "\" must be localhost or 127.x.x.x when "
+                                                      "server.scheme is http");
+        }
+    }
+}
+
 void requireNotEmpty(const engine::Config& config, const char* key) {
     if (config.string(key).empty()) {
         throw config.errorAt(key, std::string("setting \"") + key + "\" must not be empty");
@@ -73,6 +92,18 @@ void requireOffsets(const engine::Config& config) {
     }
 }
 
+// The debug panel's lock compares Base64 texts; a value that is not Base64 of the right size
+// would lock the panel for good without a word.
+void requireBase64(const engine::Config& config, const char* key, std::size_t minBytes,
+                   std::size_t maxBytes) {
+    auto bytes = engine::crypto::base64Decode(config.string(key));
+    if (!bytes || bytes->size() < minBytes || bytes->size() > maxBytes) {
+        throw config.errorAt(key, std::string("setting \"") + key + "\" must be Base64 of " +
+                                      std::to_string(minBytes) +
+                                      (minBytes == maxBytes ? "" : " or more") + " bytes");
+    }
+}
+
 }  // namespace
 
 void GameConfigCheck::run(const engine::Config& config) {
@@ -84,10 +115,14 @@ void GameConfigCheck::run(const engine::Config& config) {
     }
     requireHost(config, "server.dayHost");
     requireHost(config, "server.apiHost");
+    if (scheme == "http")
+        requireLoopback(config, {"server.dayHost", "server.apiHost"});
     requireOffsets(config);
     requireNotEmpty(config, "app.applicationId");
     requireNotEmpty(config, "app.productName");
     requireNotEmpty(config, "ads.gameId");
+    requireBase64(config, "debug.lockSalt", 1, 1024);
+    requireBase64(config, "debug.lockHash", 20, 20);
 }
 
 }  // namespace Halvo

@@ -2,9 +2,27 @@
 
 #include "engine/core/Log.h"
 #include "engine/scene/Engine.h"
+#include "game/persistence/GameConfig.h"
+#include "game/progression/XpManager.h"
 #include "game/ui/Terms.h"
 
 namespace Halvo {
+namespace {
+
+// The configured social-service board of each mode, by the mode's enumeration name.
+std::map<GameModesEnum, std::string> configuredLeaderboards() {
+    std::map<GameModesEnum, std::string> ids;
+    const auto& configured = GameConfig::Current().leaderboardIds;
+    for (int v = 0; v <= static_cast<int>(GameModesEnum::StormStage); ++v) {
+        auto mode = static_cast<GameModesEnum>(v);
+        auto it = configured.find(GameModesEnumName(mode));
+        if (it != configured.end())
+            ids[mode] = it->second;
+    }
+    return ids;
+}
+
+}  // namespace
 
 void GameManager::awake() {
     if (instance && instance != this) {
@@ -17,10 +35,20 @@ void GameManager::awake() {
     engine().dontDestroyOnLoad(&gameObject());
     sceneLoadedHandler_ =
         engine().sceneLoaded.add([this](const std::string&) { engine().clock().setTimeScale(1); });
+    // The experience the match ends with goes to the player's experience manager.
+    auto xp = std::make_shared<XpManager>();
+    services.experience = xp;
+    currentLevel = [xp] { return xp->Level(); };
     InitTrackables(Terms::Lookup());
+    leaderboardIds = configuredLeaderboards();
     InitGamemodes(gameplaySceneName);
     State = std::make_unique<GameState>();
     engine().clock().setTimeScale(1);
+}
+
+GameManager::~GameManager() {
+    if (instance == this)
+        instance = nullptr;
 }
 
 void GameManager::onDestroy() {

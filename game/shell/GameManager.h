@@ -40,6 +40,10 @@ public:
     /// Fired when BenchmarkMode changes (the frame-time display resets its counters on it).
     engine::Event<bool> onBenchmarkModeChanged;
 
+    /// The engine frees its objects without their destroy hooks when it goes away itself, so
+    /// the live root is also forgotten here: a root made by a later engine must not find it.
+    ~GameManager() override;
+
     void awake() override;
     void onDestroy() override;
 

@@ -1,5 +1,7 @@
 #include "game/ui/Terms.h"
 
+#include "game/persistence/LocalSaveSystem.h"
+
 namespace Halvo {
 namespace {
 
@@ -29,6 +31,15 @@ std::string Terms::Format(const std::string& key, const std::vector<std::string>
 std::string Terms::FormatNamed(const std::string& key,
                                const std::map<std::string, std::string, std::less<>>& arguments) {
     return engine::Localization::formatNamed(Text(key), arguments);
+}
+
+std::vector<std::string> Terms::Languages() {
+    return installed() ? installed()->languages() : std::vector<std::string>{};
+}
+
+bool Terms::ChooseLanguage(const std::string& nameOrCode) {
+    return installed() &&
+           installed()->chooseLanguage(nameOrCode, LocalSaveSystem::Instance().preferences());
 }
 
 TermLookup Terms::Lookup() {

@@ -26,6 +26,13 @@ public:
     static std::string FormatNamed(
         const std::string& key, const std::map<std::string, std::string, std::less<>>& arguments);
 
+    /// The names of the languages, in the localisation's order (empty without one).
+    static std::vector<std::string> Languages();
+    /// The player picks a language: it becomes current and is kept in the device
+    /// preferences of the local save backend. False for an unknown language or without an
+    /// installed localisation.
+    static bool ChooseLanguage(const std::string& nameOrCode);
+
     /// A TermLookup reading through Text, for the catalogues.
     static TermLookup Lookup();
 };

@@ -28,7 +28,8 @@ struct TimerFixture : ::testing::Test {
         e.endConstruction();
     }
     void seconds(float s) {
-        for (int i = 0; i < static_cast<int>(std::lround(s / kFrame)); ++i) e.tick(kFrame);
+        for (int i = 0; i < static_cast<int>(std::lround(s / kFrame)); ++i)
+            e.tick(kFrame);
     }
 };
 
@@ -92,7 +93,11 @@ TEST_F(TimerFixture, WarningSoundRepeatsUnderItsThresholdAndStopsAboveIt) {
     make(12);
     bool playing = false;
     int plays = 0;
-    timer->TimerAudioSource = {[&] { return playing; }, [&] { playing = true; ++plays; },
+    timer->TimerAudioSource = {[&] { return playing; },
+                               [&] {
+                                   playing = true;
+                                   ++plays;
+                               },
                                [&] { playing = false; }};
     seconds(1.9f);
     EXPECT_EQ(plays, 0);
@@ -124,10 +129,12 @@ TEST(TimerText, FormatsWholeSecondsOrHoursMinutesSeconds) {
 TEST(TimedFloat, StampsWithTheGameClock) {
     engine::Engine e;
     e.clock().setTimeScale(0.5f);
-    for (int i = 0; i < 60; ++i) e.tick(kFrame);
+    for (int i = 0; i < 60; ++i)
+        e.tick(kFrame);
     Halvo::TimedFloat t(3);
     EXPECT_NEAR(t.Elapsedtime(), 0.5f, 1e-4);
-    for (int i = 0; i < 60; ++i) e.tick(kFrame);
+    for (int i = 0; i < 60; ++i)
+        e.tick(kFrame);
     t.Value(4);
     EXPECT_EQ(t.Value(), 4);
     EXPECT_NEAR(t.Elapsedtime(), 1.0f, 1e-4);

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "ModesFixture.h"
+#include "game/persistence/GameConfig.h"
 
 using namespace Halvo;
 using modes_test::CatalogueFixture;
+using modes_test::ModesFixture;
 
 namespace {
 
@@ -207,4 +209,31 @@ TEST_F(CatalogueFixture, StagedModesWriteTheirFieldsBesideTheCurve) {
     mode(E::HoldStage).actionSettings(1);
     EXPECT_TRUE(Parameters::I().holdMode);
     EXPECT_EQ(Parameters::I().common.livesAtStart.value(), 4);
+}
+
+TEST(GameModesEnumTest, NamesReadBackToTheirValues) {
+    for (int v = 0; v <= 13; ++v) {
+        const auto mode = static_cast<GameModesEnum>(v);
+        EXPECT_EQ(GameModesEnumFromName(GameModesEnumName(mode)), mode) << v;
+    }
+    EXPECT_EQ(GameModesEnumFromName("stormsa"), std::nullopt);  // names are exact
+    EXPECT_EQ(GameModesEnumFromName("14"), std::nullopt);
+    EXPECT_EQ(GameModesEnumFromName(""), std::nullopt);
+}
+
+TEST_F(ModesFixture, LeaderboardIdsComeFromTheConfigurationUnlessGiven) {
+    GameConfig config;
+    config.leaderboardIds = {{"StormSA", "cfg-storm"}, {"BasicStage", "cfg-basic"}};
+    GameConfig::Install(config);
+    GamemodeCatalogue catalogue;
+    catalogue.leaderboardIds = {{GameModesEnum::BasicStage, "given-basic"}};
+    catalogue.InitGamemodes();
+    GameConfig::Install({});
+    auto id = [](GameModesEnum e, int difficulty = 0) {
+        return Gamemode::getByGameModeAndDifficulty(e, difficulty)
+            ->hybridLeaderboard->leaderboardId;
+    };
+    EXPECT_EQ(id(GameModesEnum::StormSA), "cfg-storm");
+    EXPECT_EQ(id(GameModesEnum::BasicStage), "given-basic");
+    EXPECT_EQ(id(GameModesEnum::HoldSA, 1), "");
 }

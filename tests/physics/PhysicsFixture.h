@@ -20,6 +20,7 @@ using engine::CircleCollider2D;
 using engine::Collision;
 using engine::DistanceJoint2D;
 using engine::GameObject;
+using engine::Handle;
 using engine::Rigidbody2D;
 using engine::Vec2;
 using engine::Vec3;

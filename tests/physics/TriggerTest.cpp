@@ -143,3 +143,17 @@ TEST_F(TriggerTest, AStaticBodyCarriedIntoTheAreaByAMovingBodyEnters) {
 }
 
 }  // namespace physics_test
+
+namespace physics_test {
+
+TEST_F(TriggerTest, AnAreaScaledUpTakesInTheBodiesItNowCovers) {
+    GameObject* zone = area("OutOfPlayZone", {0, 0}, 1);
+    ball("b", {3, 0});
+    steps(2);
+    ASSERT_EQ(count("b:trigger-enter:OutOfPlayZone"), 0);
+    zone->transform().setLocalScale({3, 3, 1});
+    steps(1);
+    EXPECT_EQ(count("b:trigger-enter:OutOfPlayZone"), 1);
+}
+
+}  // namespace physics_test

@@ -207,3 +207,15 @@ TEST(Localization, FolderTablesLoadInFileNameOrder) {
     EXPECT_THROW(Localization::loadFolder(empty.path()), LocalizationError);
     EXPECT_THROW(Localization::loadFolder(empty / "absent"), LocalizationError);
 }
+
+TEST(Localization, TellsWhenTheLanguageChanges) {
+    Localization loc = twoLanguages();
+    std::vector<std::string> heard;
+    loc.languageChanged.add([&](const std::string& code) { heard.push_back(code); });
+    loc.setLanguage("fr");
+    loc.setLanguage("Français");  // already current: no news
+    loc.setLanguage("de");        // unknown: no change
+    engine::MemoryPreferences prefs;
+    loc.chooseStartLanguage(prefs, nullptr, nullptr, "en_US");
+    EXPECT_EQ(heard, (std::vector<std::string>{"fr", "en"}));
+}

@@ -8,6 +8,7 @@
 #include "engine/platform/AssetsFolder.h"
 #include "game/persistence/GameConfig.h"
 #include "game/persistence/LocalSaveSystem.h"
+#include "game/services/ResourceLoader.h"
 #include "game/ui/Terms.h"
 #include "tests/platform/TempFolder.h"
 
@@ -100,21 +101,25 @@ TEST_F(AppStart, BadCommandLineExitsWithCode2) {
 TEST_F(AppStart, PlatformInstallsTheConfiguredValues) {
     halvo::app::Options options;
     options.dataDir = (dir / "data").string();
-    options.configFile =
-        write("mine.json", R"({"server": {"scheme": "http", "dayHost": "localhost:8080"}})");
+    options.configFile = write(
+        "mine.json",
+        R"({"server": {"scheme": "http", "dayHost": "localhost:8080", "apiHost": "127.0.0.1"}})");
     {
         halvo::app::GamePlatform platform(options);
         const auto& c = Halvo::GameConfig::Current();
         EXPECT_EQ(c.dailyUrl, "http://localhost:8080/gameday.php");
-        EXPECT_EQ(c.apiUrl, "http://" + platform.config().string("server.apiHost") + "/api.php");
+        EXPECT_EQ(c.apiUrl, "http://127.0.0.1/api.php");
         EXPECT_EQ(c.savePass, platform.config().string("save.passPhrase"));
         EXPECT_EQ(c.leaderboardIds.size(), 8u);
         EXPECT_EQ(Halvo::Terms::Installed(), &platform.localization());
         EXPECT_EQ(&Halvo::LocalSaveSystem::Instance().preferences(), &platform.preferences());
         EXPECT_EQ(platform.preferences().file(), dir / "data" / "preferences.json");
+        EXPECT_GE(Halvo::ResourceLoader::Lines("lb_filler").size(), 200u);
     }
     EXPECT_TRUE(Halvo::GameConfig::Current().savePass.empty());
     EXPECT_EQ(Halvo::Terms::Installed(), nullptr);
+    EXPECT_EQ(Halvo::ResourceLoader::Installed(), nullptr);
+    EXPECT_FALSE(Halvo::ResourceLoader::Text("lb_filler").has_value());
 }
 
 // The player's language choice is kept in the data folder and wins over the system's.
@@ -128,4 +133,37 @@ TEST_F(AppStart, LanguageChoiceSurvivesARestart) {
     halvo::app::GamePlatform again(options);
     EXPECT_EQ(again.localization().currentCode(), "fr");
     EXPECT_EQ(Halvo::Terms::Text("Common/Loading"), "Chargement…");
+}
+
+// Sets an environment variable for one test and puts the old value back.
+class ScopedEnv {
+public:
+    ScopedEnv(const char* name, const char* value) : name_(name) {
+        if (const char* old = std::getenv(name))
+            old_ = old;
+        if (value)
+            setenv(name, value, 1);
+        else
+            unsetenv(name);
+    }
+    ~ScopedEnv() {
+        if (old_)
+            setenv(name_, old_->c_str(), 1);
+        else
+            unsetenv(name_);
+    }
+
+private:
+    const char* name_;
+    std::optional<std::string> old_;
+};
+
+// On a first start the system's language decides.
+TEST_F(AppStart, FirstStartFollowsTheSystemLanguage) {
+    ScopedEnv all("LC_ALL", nullptr), messages("LC_MESSAGES", "fr_FR.UTF-8"), lang("LANG", "C");
+    halvo::app::Options options;
+    options.dataDir = (dir / "data").string();
+    halvo::app::GamePlatform platform(options);
+    EXPECT_EQ(platform.localization().currentLanguage(), "Français");
+    EXPECT_EQ(Halvo::Terms::Text("keyword/Star_One"), "étoile");
 }

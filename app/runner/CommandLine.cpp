@@ -1,0 +1,43 @@
+#include "app/runner/CommandLine.h"
+
+#include "app/runner/HeadlessRunner.h"
+#include "app/runner/MatchRunner.h"
+#include "app/runner/Options.h"
+#include "engine/scene/Engine.h"
+
+namespace halvo::app {
+namespace {
+
+// The flags that only mean something for a match.
+const char* matchFlagWithoutMode(const Options& o) {
+    if (o.dumpParams)
+        return "--dump-params";
+    if (o.report)
+        return "--report";
+    if (o.traceFile)
+        return "--trace";
+    if (o.autoplay)
+        return "--autoplay";
+    if (o.inputFile)
+        return "--input";
+    if (o.stage)
+        return "--stage";
+    return nullptr;
+}
+
+}  // namespace
+
+int runHeadlessCommand(const Options& options, std::ostream& out, std::ostream& err) {
+    if (options.mode)
+        return runMatch(options, out, err);
+    if (const char* flag = matchFlagWithoutMode(options)) {
+        err << "halvo: " << flag << " needs --mode NAME\n" << usageLine() << '\n';
+        return 2;
+    }
+    engine::Engine engine;
+    const long frames = runHeadless(engine, options);
+    out << "halvo: ran " << frames << " frames headless\n";
+    return 0;
+}
+
+}  // namespace halvo::app

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <ostream>
+
+#include "app/runner/Options.h"
+
+namespace halvo::app {
+
+/// The headless part of the command line, once the platform is open: runs the match asked for
+/// (or ticks an empty engine when no mode is given). Returns the exit code: 0 on success, 2
+/// with a message on `err` for a match flag without a mode or anything runMatch refuses.
+int runHeadlessCommand(const Options& options, std::ostream& out, std::ostream& err);
+
+}  // namespace halvo::app

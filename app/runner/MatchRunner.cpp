@@ -1,0 +1,169 @@
+#include "app/runner/MatchRunner.h"
+
+#include <fstream>
+#include <memory>
+#include <optional>
+
+#include "app/runner/Autoplayer.h"
+#include "app/runner/ParametersJson.h"
+#include "app/runner/RunReport.h"
+#include "app/runner/RunTrace.h"
+#include "app/runner/RunnerScenes.h"
+#include "app/runner/RunnerServices.h"
+#include "engine/input/ScriptedInput.h"
+#include "engine/scene/Engine.h"
+#include "game/match/GameplayManagerBase.h"
+#include "game/modes/Gamemode.h"
+
+namespace halvo::app {
+namespace {
+
+constexpr std::uint32_t kDefaultSeed = 1;
+constexpr double kDefaultMaxSeconds = 600;
+// After the end of the match, the game-over scene follows 2 s of game time later.
+constexpr double kSecondsAfterEnd = 3;
+
+/// A command the runner cannot carry out; the message goes out as it is, exit code 2.
+struct RunError {
+    std::string message;
+};
+
+Halvo::GameModesEnum modeValue(const std::string& name) {
+    auto mode = Halvo::GameModesEnumFromName(name);
+    if (!mode || *mode == Halvo::GameModesEnum::Null)
+        throw RunError{"unknown mode '" + name + "' (a game mode name such as BasicStage)"};
+    return *mode;
+}
+
+Halvo::Gamemode& catalogueMode(Halvo::GameModesEnum value, const Options& options) {
+    const auto found = Halvo::Gamemode::GamemodesFromGameModesEnum({value});
+    if (found.empty())
+        throw RunError{"mode '" + *options.mode + "' has no game in the catalogue"};
+    Halvo::Gamemode& mode = *found.front();
+    if (options.stage && !mode.hasStages)
+        throw RunError{"--stage needs a staged mode; '" + *options.mode + "' is an arcade mode"};
+    if (options.stage)
+        mode.currentUserHiScore = (*options.stage - 1) * 100;  // so NextStage is the stage asked
+    return mode;
+}
+
+std::unique_ptr<engine::InputSource> inputSource(const Options& options, std::uint32_t seed,
+                                                 engine::Vec2 screen) {
+    if (options.inputFile && options.autoplay)
+        throw RunError{"give --input or --autoplay, not both"};
+    if (options.autoplay)
+        return std::make_unique<Autoplayer>(seed, screen);
+    if (!options.inputFile)
+        return nullptr;
+    try {
+        return std::make_unique<engine::ScriptedInput>(
+            engine::ScriptedInput::parseFile(*options.inputFile), screen);
+    } catch (const engine::InputScriptError& e) {
+        throw RunError{"input file '" + *options.inputFile + "', " + e.what()};
+    } catch (const std::runtime_error& e) {
+        throw RunError{e.what()};
+    }
+}
+
+long frameLimit(const Options& options) {
+    if (options.frames)
+        return *options.frames;
+    const double seconds = options.seconds ? *options.seconds : kDefaultMaxSeconds;
+    return static_cast<long>(std::llround(seconds * options.fps));
+}
+
+// Unhooks the runner's trace and input from the engine before they go, whatever the exit.
+class EngineHooks {
+public:
+    EngineHooks(engine::Engine& engine, RunTrace& trace, engine::InputSource* input)
+        : engine_(engine) {
+        engine.setService<Halvo::MatchTrace>(&trace.service());
+        engine.input().setSource(input);
+        sceneLoaded_ = engine.sceneLoaded.add([&trace](const std::string& scene) {
+            if (scene == "gameplay")
+                trace.setLivesAtStart(Halvo::Parameters::Common().livesAtStart);
+        });
+    }
+    ~EngineHooks() {
+        engine_.setService<Halvo::MatchTrace>(nullptr);
+        engine_.input().setSource(nullptr);
+        engine_.sceneLoaded.remove(sceneLoaded_);
+    }
+    EngineHooks(const EngineHooks&) = delete;
+    EngineHooks& operator=(const EngineHooks&) = delete;
+
+private:
+    engine::Engine& engine_;
+    engine::SubscriptionId sceneLoaded_ = 0;
+};
+
+bool matchIsOver(const engine::Engine& engine, const RunTrace& trace) {
+    if (!trace.endTime())
+        return false;
+    return engine.currentScene() != "gameplay" ||
+           engine.clock().time() - *trace.endTime() >= kSecondsAfterEnd;
+}
+
+void openTraceFile(const Options& options, std::ofstream& file) {
+    if (!options.traceFile)
+        return;
+    file.open(*options.traceFile, std::ios::binary | std::ios::trunc);
+    if (!file)
+        throw RunError{"cannot write trace file '" + *options.traceFile + "'"};
+}
+
+// Starts the mode as the menu would, then ticks until the match is over or the asked length.
+void playMatch(engine::Engine& engine, Halvo::Gamemode& mode, const Options& options,
+               engine::InputSource* input, std::ostream& out) {
+    std::ofstream traceFile;
+    openTraceFile(options, traceFile);
+    RunTrace trace(engine, options.traceFile ? &traceFile : nullptr);
+    EngineHooks hooks(engine, trace, input);
+
+    RunReport report(mode);
+    mode.Play();
+    const bool fixedLength = options.frames || options.seconds;
+    const long limit = frameLimit(options);
+    const float delta = static_cast<float>(1.0 / options.fps);
+    for (long frame = 0; frame < limit; ++frame) {
+        engine.tick(delta);
+        report.observe(engine);
+        if (!fixedLength && matchIsOver(engine, trace))
+            break;
+    }
+    if (options.report)
+        out << report.finish(engine, trace.counters()).dump() << '\n';
+}
+
+}  // namespace
+
+int runMatch(const Options& options, std::ostream& out, std::ostream& err) {
+    try {
+        const Halvo::GameModesEnum value = modeValue(options.mode.value_or(""));
+        const std::uint32_t seed = options.seed.value_or(kDefaultSeed);
+        engine::Engine engine;
+        engine.random().reseed(seed);
+        auto input = inputSource(options, seed, engine.input().screenSize());
+
+        RunnerServices services;
+        ScopedGamemodeServices installed(services);
+        registerRunnerScenes(engine);
+        createRoot(engine);
+        Halvo::Gamemode& mode = catalogueMode(value, options);
+        if (options.dumpParams) {
+            mode.PrepareParameters();
+            out << parametersJson(Halvo::Parameters::I()).dump(2) << '\n';
+        } else {
+            playMatch(engine, mode, options, input.get(), out);
+        }
+        return 0;
+    } catch (const RunError& e) {
+        err << "halvo: " << e.message << '\n';
+        return 2;
+    } catch (const std::exception& e) {
+        err << "halvo: the run failed: " << e.what() << '\n';
+        return 1;
+    }
+}
+
+}  // namespace halvo::app

@@ -1,0 +1,19 @@
+#include "app/runner/RunnerScenes.h"
+
+#include "game/shell/GameManager.h"
+
+namespace halvo::app {
+
+void registerRunnerScenes(engine::Engine& engine) {
+    for (const char* name : {"startmenu", "gameplay", "gameover"}) {
+        if (!engine.hasScene(name))
+            engine.registerScene(name, [](engine::Engine&) {});
+    }
+}
+
+void createRoot(engine::Engine& engine) {
+    engine::GameObject* root = engine.createObject("GameManager");
+    root->addComponent<Halvo::GameManager>();
+}
+
+}  // namespace halvo::app

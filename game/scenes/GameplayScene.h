@@ -1,0 +1,28 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/scene/Template.h"
+
+namespace engine {
+class Engine;
+}
+
+namespace Halvo {
+
+/// The palette of the colour classes, in class order.
+const std::vector<engine::Color>& bubblePalette();
+
+/// The element template: body, circle collider on layer 10, sprite, the three rings, value
+/// text, beacon and trail.
+engine::Template makeBubbleTemplate();
+
+/// Builds the match scene into `e`: the match controller with its displays and countdowns, the
+/// rotator holding the dock and its four shapes, the play zone, the aim point and the template.
+void buildGameplayScene(engine::Engine& e);
+
+/// Registers the scene "gameplay" with the engine.
+void registerGameplayScene(engine::Engine& e);
+
+}  // namespace Halvo

@@ -1,0 +1,90 @@
+#include <gtest/gtest.h>
+
+#include "tests/physics/PhysicsFixture.h"
+
+namespace physics_test {
+
+class HierarchyTest : public PhysicsTest {
+protected:
+    GameObject* rotator = nullptr;
+
+    void SetUp() override { rotator = engine.createObject("Rotator"); }
+    static void expectNear(Vec2 got, Vec2 want, float tolerance = 1e-4f) {
+        EXPECT_NEAR(got.x, want.x, tolerance);
+        EXPECT_NEAR(got.y, want.y, tolerance);
+    }
+};
+
+TEST_F(HierarchyTest, AStaticBodyUnderATurningParentFollowsItEveryStep) {
+    GameObject* e = ball("e", {0, 0}, 0.5f, BodyType::Static, rotator);
+    e->transform().setLocalPosition({2, 0, 0});
+    for (int i = 1; i <= 30; ++i) {
+        rotator->transform().rotate(3);
+        steps(1);
+        expectNear(body(e)->position(), Vec2{2, 0}.rotated(3.0f * i));
+        EXPECT_NEAR(body(e)->rotation(), 3.0f * i, 1e-3);
+    }
+}
+
+TEST_F(HierarchyTest, ABodyMeetsTheStaticChildWhereTheTurnHasCarriedIt) {
+    GameObject* e = ball("e", {0, 0}, 0.5f, BodyType::Static, rotator);
+    e->transform().setLocalPosition({2, 0, 0});
+    GameObject* flyer = ball("flyer", {0, 6});
+    body(flyer)->setVelocity({0, -5});
+    rotator->transform().setLocalRotation(90);
+    steps(60);
+    EXPECT_EQ(count("flyer:enter:e"), 1);
+    EXPECT_NEAR(flyer->transform().position().y, 3, 0.05f);
+    EXPECT_NEAR(flyer->transform().position().x, 0, 0.01f);
+}
+
+TEST_F(HierarchyTest, ADynamicChildIsCarriedByItsParentAndKeepsMoving) {
+    GameObject* e = ball("e", {1, 0}, 0.5f, BodyType::Dynamic, rotator);
+    body(e)->setVelocity({0, 1});
+    steps(1);
+    rotator->transform().setLocalPosition({10, 0, 0});
+    steps(1);
+    expectNear(body(e)->position(), {11, 2 * kStep}, 1e-3f);
+    EXPECT_NEAR(body(e)->velocity().y, 1, 1e-5);
+    expectNear(e->transform().localPosition().xy(), {1, 2 * kStep}, 1e-3f);
+}
+
+TEST_F(HierarchyTest, ReparentingKeepsTheBodyWhereItIs) {
+    rotator->transform().setLocalRotation(45);
+    rotator->transform().setLocalPosition({3, 1, 0});
+    GameObject* e = ball("e", {2, 2});
+    steps(1);
+    e->setParent(rotator);
+    steps(1);
+    expectNear(body(e)->position(), {2, 2});
+    rotator->transform().rotate(90);
+    steps(1);
+    const Vec2 expected = Vec2{-1, 1}.rotated(90) + Vec2{3, 1};
+    expectNear(body(e)->position(), expected, 1e-3f);
+}
+
+TEST_F(HierarchyTest, TheRadiusFollowsTheWorldScale) {
+    rotator->transform().setLocalScale({2, 2, 1});
+    GameObject* e = ball("e", {0, 0}, 0.5f, BodyType::Static, rotator);
+    e->transform().setLocalScale({1, 1.5f, 1});
+    steps(1);
+    auto* circle = e->getComponent<CircleCollider2D>();
+    EXPECT_FLOAT_EQ(circle->worldRadius(), 1.5f);  // the larger axis
+    e->transform().setLocalScale({0.25f, 0.25f, 1});
+    steps(1);
+    EXPECT_FLOAT_EQ(circle->worldRadius(), 0.25f);
+    EXPECT_EQ(world.overlapPoint({0.3f, 0}), nullptr);
+    EXPECT_EQ(world.overlapPoint({0.2f, 0}), circle);
+}
+
+TEST_F(HierarchyTest, AGrownCircleTouchesWhatItNowReaches) {
+    GameObject* e = ball("e", {0, 0}, 0.5f, BodyType::Static);
+    ball("n", {1.5f, 0});
+    steps(2);
+    ASSERT_EQ(count("n:enter:e"), 0);
+    e->transform().setLocalScale({2, 2, 1});
+    steps(1);
+    EXPECT_EQ(count("n:enter:e"), 1);
+}
+
+}  // namespace physics_test
