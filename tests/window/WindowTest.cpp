@@ -193,3 +193,19 @@ TEST(Window, ThePauseControlStopsTheMatchAndOpensThePanelAndTheQuitQuestion) {
     // After Resume the match moves on.
     EXPECT_GT(differingShare(afterNo, resumed, kCentreX, kCentreY, 200), 0.05);
 }
+
+TEST(Window, TheRealMatchSceneIsDrawnWithItsDockAndStartingElements) {
+    Picture p = takeOne("gameplay.png", 1.5, "--mode BasicStage");
+    ASSERT_FALSE(p.empty());
+    const auto* centre = p.at(kCentreX, kCentreY);
+    EXPECT_GT(centre[0] + centre[1] + centre[2], 300);  // the dock
+    Picture demo = takeOne("demo-start.png", 0.05);
+    // The starting ring of the match: several element discs around the dock.
+    EXPECT_GT(colourfulPixels(p), colourfulPixels(demo) + 4 * 2000);
+}
+
+TEST(Window, AnUnknownModeIsRefused) {
+    RunResult r = runGame("--mode NoSuchMode --seconds 1");
+    EXPECT_NE(r.exitCode, 0);
+    EXPECT_NE(r.errors.find("NoSuchMode"), std::string::npos) << r.errors;
+}
