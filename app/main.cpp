@@ -4,9 +4,16 @@
 
 #include "app/runner/App.h"
 #include "app/runner/Options.h"
+#include "app/runner/RunnerScenes.h"
+#include "app/runner/RunnerServices.h"
 #include "app/window/DemoScene.h"
+#include "app/window/GameplayView.h"
 #include "app/window/WindowApp.h"
+#include "app/window/WindowFeedback.h"
 #include "engine/scene/Engine.h"
+#include "game/scenes/GameplayScene.h"
+
+#include <stdexcept>
 
 namespace {
 
@@ -19,9 +26,23 @@ int runWindow(const halvo::app::Options& options) {
     if (options.inputFile)
         args.insert(args.end(), {"--input-script", *options.inputFile});
     auto seed = options.seed;
-    return halvo::window::runWindowed(args, [seed](halvo::window::WindowContext& ctx) {
+    auto mode = options.mode;
+    // The modes load their scenes through the root's services, as in the headless runner.
+    halvo::app::RunnerServices services;
+    halvo::app::ScopedGamemodeServices installed(services);
+    return halvo::window::runWindowed(args, [seed, mode](halvo::window::WindowContext& ctx) {
         if (seed)
             ctx.engine.random().reseed(*seed);
+        halvo::window::installFeedback(ctx);
+        if (mode) {
+            // The real match, drawn by the window's views.
+            Halvo::registerGameplayScene(ctx.engine);
+            halvo::app::registerRunnerScenes(ctx.engine);
+            halvo::window::attachGameplayView(ctx.engine, *mode);
+            if (!halvo::window::startMatch(*mode))
+                throw std::runtime_error("unknown mode '" + *mode + "'");
+            return;
+        }
         halvo::window::registerDemoScene(ctx.engine);
         ctx.engine.loadScene("demo");
     });

@@ -102,9 +102,10 @@ struct Loop {
         syncSize();
         engine::FramePacer pacer(options.fps);
         for (;;) {
-            float dt = pacer.waitNextFrame();
-            if (options.fixedDelta)
-                dt = static_cast<float>(1.0 / options.fps);
+            // Fixed steps (tests, recordings) run as fast as the machine draws, each one
+            // frame of game time; otherwise the pacer holds the target rate.
+            float dt =
+                options.fixedDelta ? static_cast<float>(1.0 / options.fps) : pacer.waitNextFrame();
             if (!pumpEvents())
                 break;
             engine.tick(dt);

@@ -1,5 +1,6 @@
 #include "app/window/WindowOptions.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace halvo::window {
@@ -86,6 +87,11 @@ WindowOptions parseWindowOptions(const std::vector<std::string>& args,
             throw WindowUsageError("unknown argument '" + a + "'");
         }
     }
+    // Pictures are taken as their times come, whatever order they were asked in.
+    std::stable_sort(o.screenshots.begin(), o.screenshots.end(),
+                     [](const ScreenshotRequest& a, const ScreenshotRequest& b) {
+                         return a.atSeconds < b.atSeconds;
+                     });
     return o;
 }
 

@@ -28,7 +28,7 @@ struct WindowOptions {
     std::vector<ScreenshotRequest> screenshots;
     std::optional<double> seconds;  // quit after this much real time
     std::string inputScript;        // scripted pointer input (mouse), for tests and demos
-    bool fixedDelta = false;        // tick 1/fps each frame whatever the clock says
+    bool fixedDelta = false;        // tick 1/fps each frame, unpaced, whatever the clock says
     bool help = false;
 };
 

@@ -16,6 +16,8 @@ public:
     static constexpr Color background() { return hex(0x0E1424); }
     static constexpr Color backgroundLight() { return hex(0x1C2640); }
     static constexpr Color dock() { return hex(0xC9D3E8); }
+    /// Buttons on panels: lighter than the panel so they read as pressable.
+    static constexpr Color button() { return hex(0x3A4C82); }
     static constexpr Color text() { return hex(0xF4F6FB); }
     static constexpr Color textOutline() { return hex(0x10131C); }
     static constexpr Color accent() { return hex(0xFFD166); }

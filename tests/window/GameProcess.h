@@ -78,8 +78,14 @@ inline RunResult runGame(const std::string& args, const std::string& env = "") {
     std::string dir = std::string(HALVO_BINARY_DIR) + "/window-shots";
     std::string log = dir + "/last-run.log";
     std::string video = std::getenv("DISPLAY") ? "" : "SDL_VIDEODRIVER=dummy ";
-    std::string cmd = "mkdir -p '" + dir + "' && env ALSOFT_DRIVERS=null " + video + env + " '" +
-                      std::string(HALVO_BINARY_DIR) + "/app/halvo' " + args + " 2>'" + log + "'";
+    // Under AddressSanitizer the game's memory errors still stop it; its leak check is off,
+    // because the window system and GL driver libraries SDL loads and unloads at run time keep
+    // allocations that cannot be traced to a library (the game's own code is leak-checked by
+    // the unit tests).
+    std::string sanitizer = "ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 ";
+    std::string cmd = "mkdir -p '" + dir + "' && env ALSOFT_DRIVERS=null " + sanitizer + video +
+                      env + " '" + std::string(HALVO_BINARY_DIR) + "/app/halvo' " + args + " 2>'" +
+                      log + "'";
     int status = std::system(cmd.c_str());
     RunResult r;
     r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);

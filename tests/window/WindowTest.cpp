@@ -57,7 +57,7 @@ TEST(Window, StartsInARealWindowAndDrawsTheBoardOnTheDarkBackground) {
 
 TEST(Window, ElementsFlyInAndStayOnTheBoard) {
     Picture early = takeOne("elements-early.png", 0.05);
-    Picture later = takeOne("elements-later.png", 3.0);
+    Picture later = takeOne("elements-later.png", 4.0);
     ASSERT_FALSE(early.empty());
     ASSERT_FALSE(later.empty());
     // At least three more element discs (each some 2,000 clearly coloured pixels inside its
@@ -126,4 +126,86 @@ TEST(Window, BadWindowFlagsAreRefusedWithUsage) {
         RunResult r = runGame(args);
         EXPECT_EQ(r.exitCode, 2) << args << ": " << r.errors;
     }
+}
+
+namespace {
+
+// The score digits inside the score box at the top, and the chain message's line.
+constexpr int kScoreX = 270, kScoreY = 80, kChainY = 230;
+
+double regionChange(const Picture& a, const Picture& b, int cx, int cy, int halfW, int halfH) {
+    // A wide, low box: compare rows of squares across it.
+    double most = 0;
+    for (int x = cx - halfW + halfH; x <= cx + halfW - halfH; x += halfH)
+        most = std::max(most, differingShare(a, b, x, cy, halfH));
+    return most;
+}
+
+}  // namespace
+
+TEST(Window, AScriptedMatchScoresAndShowsItsChainMessageAndFloatingScores) {
+    std::filesystem::remove(shotPath("match-start.png"));
+    std::filesystem::remove(shotPath("chain-message.png"));
+    RunResult r = runGame("--seed 3 --fixed-delta " + shotArgs("match-start.png", 1.0) + " " +
+                          shotArgs("chain-message.png", 9.0));
+    ASSERT_EQ(r.exitCode, 0) << r.errors;
+    Picture start = loadPicture(shotPath("match-start.png"));
+    Picture chain = loadPicture(shotPath("chain-message.png"));
+    ASSERT_FALSE(start.empty());
+    ASSERT_FALSE(chain.empty());
+    EXPECT_GT(regionChange(start, chain, kScoreX, kScoreY, 60, 20), 0.1) << "score unchanged";
+    EXPECT_GT(regionChange(start, chain, kScoreX, kChainY, 120, 25), 0.1) << "no chain message";
+}
+
+TEST(Window, ThePauseControlStopsTheMatchAndOpensThePanelAndTheQuitQuestion) {
+    std::string script = writeScript("pause.txt",
+                                     "2.00 down 0.911 0.056\n"  // the pause control
+                                     "2.05 up 0.911 0.056\n"
+                                     "4.20 down 0.5 0.604\n"  // Quit on the panel
+                                     "4.25 up 0.5 0.604\n"
+                                     "5.00 down 0.685 0.5625\n"  // No
+                                     "5.05 up 0.685 0.5625\n"
+                                     "5.60 down 0.5 0.51\n"  // Resume
+                                     "5.65 up 0.5 0.51\n");
+    for (const char* f : {"pause-a.png", "pause-panel.png", "quit-question.png",
+                          "pause-after-no.png", "resumed.png"})
+        std::filesystem::remove(shotPath(f));
+    RunResult r =
+        runGame("--seed 3 --fixed-delta --input '" + script + "' " + shotArgs("pause-a.png", 2.5) +
+                " " + shotArgs("pause-panel.png", 4.0) + " " + shotArgs("quit-question.png", 4.6) +
+                " " + shotArgs("pause-after-no.png", 5.4) + " " + shotArgs("resumed.png", 7.0));
+    ASSERT_EQ(r.exitCode, 0) << r.errors;
+    Picture a = loadPicture(shotPath("pause-a.png"));
+    Picture panel = loadPicture(shotPath("pause-panel.png"));
+    Picture question = loadPicture(shotPath("quit-question.png"));
+    Picture afterNo = loadPicture(shotPath("pause-after-no.png"));
+    Picture resumed = loadPicture(shotPath("resumed.png"));
+    ASSERT_FALSE(resumed.empty());
+    // Paused: a second and a half later nothing on the board has moved.
+    EXPECT_EQ(differingShare(a, panel, kCentreX, kCentreY + 250, 200), 0);
+    // The panel darkens the board and shows its box in the middle.
+    const auto* box = panel.at(kCentreX, kCentreY + 60);
+    engine::Color light = engine::Palette::backgroundLight();
+    EXPECT_NEAR(box[2], light.b * 255, 12);
+    // The quit question covers the panel's buttons, "No" takes it away again.
+    EXPECT_GT(differingShare(panel, question, kCentreX, kCentreY, 100), 0.2);
+    EXPECT_LT(differingShare(panel, afterNo, kCentreX, kCentreY, 100), 0.02);
+    // After Resume the match moves on.
+    EXPECT_GT(differingShare(afterNo, resumed, kCentreX, kCentreY, 200), 0.05);
+}
+
+TEST(Window, TheRealMatchSceneIsDrawnWithItsDockAndStartingElements) {
+    Picture p = takeOne("gameplay.png", 1.5, "--mode BasicStage");
+    ASSERT_FALSE(p.empty());
+    const auto* centre = p.at(kCentreX, kCentreY);
+    EXPECT_GT(centre[0] + centre[1] + centre[2], 300);  // the dock
+    Picture demo = takeOne("demo-start.png", 0.05);
+    // The starting ring of the match: several element discs around the dock.
+    EXPECT_GT(colourfulPixels(p), colourfulPixels(demo) + 4 * 2000);
+}
+
+TEST(Window, AnUnknownModeIsRefused) {
+    RunResult r = runGame("--mode NoSuchMode --seconds 1");
+    EXPECT_NE(r.exitCode, 0);
+    EXPECT_NE(r.errors.find("NoSuchMode"), std::string::npos) << r.errors;
 }

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+
+namespace engine {
+class Engine;
+}
+
+namespace halvo::window {
+
+/// Draws the real match whenever the scene "gameplay" is loaded: a camera, the views of the
+/// board's looks (the dock and every element made from the match's template), the match
+/// interface bound to the match's texts, and the feedback the match asks for (floating
+/// scores, chain message, beat, tempo text, intensities). Without menus yet, the scenes after
+/// a match lead straight into a new match of the same mode `modeName`.
+void attachGameplayView(engine::Engine& engine, const std::string& modeName);
+
+/// Starts a match of the mode named `modeName` (a game mode name such as BasicStage) as the
+/// mode selection would. False, with nothing started, for an unknown mode.
+bool startMatch(const std::string& modeName);
+
+}  // namespace halvo::window

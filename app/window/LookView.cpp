@@ -1,0 +1,103 @@
+#include "app/window/LookView.h"
+
+#include <cmath>
+#include <map>
+#include <string>
+
+#include "app/window/TextFieldView.h"
+#include "engine/render/Palette.h"
+#include "engine/render/ParticleEmitter.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/TextMesh.h"
+#include "engine/scene/Engine.h"
+#include "game/common/TextField.h"
+#include "game/match/Looks.h"
+
+namespace halvo::window {
+namespace {
+
+struct Art {
+    const char* sprite;
+    engine::Vec2 size;
+    int order;
+};
+
+// The match's picture names, the art that shows them and the size of the shape they cover.
+const std::map<std::string, Art, std::less<>>& artTable() {
+    static const std::map<std::string, Art, std::less<>> t = {
+        {"disc", {"disc", {1, 1}, 2}},
+        {"ring_stick", {"StickRing", {1.08f, 1.08f}, 3}},
+        {"ring_match", {"MatchRing", {1.2f, 1.2f}, 3}},
+        {"ring_danger", {"DangerRing", {1.2f, 1.2f}, 3}},
+        {"beacon", {"beacon", {0.5f, 0.5f}, 5}},
+        {"CircleDock", {"dock_circle", {2, 2}, 1}},
+        {"SquareDock", {"dock_square", {1.8f, 1.8f}, 1}},
+        {"Longdock", {"dock_long", {3.0f, 0.9f}, 1}},
+        {"TriangleDock", {"dock_triangle", {2.3f, 2.3f}, 1}},
+    };
+    return t;
+}
+
+void addSpriteView(engine::GameObject& o, const Halvo::SpriteLook& look) {
+    if (look.sprite == "trail") {
+        auto* trail = o.addComponent<engine::ParticleEmitter>();
+        trail->startSize = 0.5f;
+        trail->startSpeed = 0.1f;
+        trail->emissionRate = 40;
+        trail->sortingOrder = 0;
+        o.addComponent<LookView>();
+        return;
+    }
+    auto it = artTable().find(look.sprite);
+    auto* r = o.addComponent<engine::SpriteRenderer>(it == artTable().end() ? look.sprite
+                                                                            : it->second.sprite);
+    if (it != artTable().end()) {
+        r->size = it->second.size;
+        r->sortingOrder = it->second.order;
+    }
+    o.addComponent<LookView>();
+}
+
+void addTextView(engine::GameObject& o) {
+    auto* t = o.addComponent<engine::TextMesh>("", 0.5f);
+    t->bold = true;
+    t->outlineWidth = 0.045f;
+    t->outlineColor = engine::Palette::textOutline();
+    t->sortingOrder = 6;
+    o.addComponent<TextFieldView>();
+}
+
+}  // namespace
+
+void LookView::lateUpdate() {
+    auto* look = gameObject().getComponent<Halvo::SpriteLook>();
+    if (!look)
+        return;
+    engine::Color c = look->color;
+    if (auto* pulse = gameObject().getComponent<Halvo::PulseLook>(); pulse && pulse->duration > 0) {
+        float t = static_cast<float>(std::fmod(engine().clock().time(), 2.0 * pulse->duration));
+        float k = t < pulse->duration ? t / pulse->duration : 2 - t / pulse->duration;
+        c = engine::lerp(pulse->baseColor, engine::Palette::danger(), k);
+    }
+    if (auto* r = gameObject().getComponent<engine::SpriteRenderer>())
+        r->color = c;
+    if (auto* p = gameObject().getComponent<engine::ParticleEmitter>()) {
+        p->startColor = {c.r, c.g, c.b, 0.6f};
+        p->endColor = {c.r, c.g, c.b, 0};
+    }
+}
+
+void addLookViews(engine::Engine& engine, engine::GameObject& root) {
+    if (auto* look = root.getComponent<Halvo::SpriteLook>();
+        look && !root.getComponent<LookView>()) {
+        addSpriteView(root, *look);
+    }
+    if (root.getComponent<Halvo::TextField>() && !root.getComponent<TextFieldView>() &&
+        !root.getComponent<engine::TextMesh>()) {
+        addTextView(root);
+    }
+    for (engine::GameObject* child : root.children())
+        addLookViews(engine, *child);
+}
+
+}  // namespace halvo::window
