@@ -11,9 +11,8 @@
 #include "app/window/WindowApp.h"
 #include "app/window/WindowFeedback.h"
 #include "engine/scene/Engine.h"
+#include "game/modes/GameModesEnum.h"
 #include "game/scenes/GameplayScene.h"
-
-#include <stdexcept>
 
 namespace {
 
@@ -26,26 +25,37 @@ int runWindow(const halvo::app::Options& options) {
     if (options.inputFile)
         args.insert(args.end(), {"--input-script", *options.inputFile});
     auto seed = options.seed;
-    auto mode = options.mode;
+    // Without menus yet, the window opens on a match: the first Basic stage unless asked.
+    const std::string mode = options.mode.value_or("BasicStage");
+    const auto stage = options.stage;
+    const bool demo = options.demo;
+    if (!demo) {
+        auto value = Halvo::GameModesEnumFromName(mode);
+        if (!value || *value == Halvo::GameModesEnum::Null) {
+            std::cerr << "halvo: unknown mode '" << mode
+                      << "' (a game mode name such as BasicStage)\n";
+            return 2;
+        }
+    }
     // The modes load their scenes through the root's services, as in the headless runner.
     halvo::app::RunnerServices services;
     halvo::app::ScopedGamemodeServices installed(services);
-    return halvo::window::runWindowed(args, [seed, mode](halvo::window::WindowContext& ctx) {
-        if (seed)
-            ctx.engine.random().reseed(*seed);
-        halvo::window::installFeedback(ctx);
-        if (mode) {
-            // The real match, drawn by the window's views.
-            Halvo::registerGameplayScene(ctx.engine);
-            halvo::app::registerRunnerScenes(ctx.engine);
-            halvo::window::attachGameplayView(ctx.engine, *mode);
-            if (!halvo::window::startMatch(*mode))
-                throw std::runtime_error("unknown mode '" + *mode + "'");
-            return;
-        }
-        halvo::window::registerDemoScene(ctx.engine);
-        ctx.engine.loadScene("demo");
-    });
+    return halvo::window::runWindowed(args,
+                                      [seed, mode, stage, demo](halvo::window::WindowContext& ctx) {
+                                          if (seed)
+                                              ctx.engine.random().reseed(*seed);
+                                          halvo::window::installFeedback(ctx);
+                                          if (demo) {
+                                              halvo::window::registerDemoScene(ctx.engine);
+                                              ctx.engine.loadScene("demo");
+                                              return;
+                                          }
+                                          // The real match, drawn by the window's views.
+                                          Halvo::registerGameplayScene(ctx.engine);
+                                          halvo::app::registerRunnerScenes(ctx.engine);
+                                          halvo::window::attachGameplayView(ctx.engine, mode);
+                                          halvo::window::startMatch(mode, stage);
+                                      });
 }
 
 }  // namespace

@@ -26,7 +26,7 @@ run=()
 if command -v xvfb-run >/dev/null 2>&1; then
   run=(xvfb-run -a)
 fi
-"${run[@]}" ctest --test-dir "$dir" --no-tests=error --output-on-failure -j "$jobs"
+"${run[@]}" ctest --test-dir "$dir" --no-tests=error --output-on-failure --timeout 300 -j "$jobs"
 
 # The fuzz targets get a bounded run with the normal build (they build with clang apart).
 if [ "$kind" = normal ]; then

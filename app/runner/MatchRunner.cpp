@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "app/runner/Autoplayer.h"
+#include "app/runner/ModeChoice.h"
 #include "app/runner/ParametersJson.h"
 #include "app/runner/RunReport.h"
 #include "app/runner/RunTrace.h"
@@ -29,25 +30,6 @@ constexpr double kSecondsAfterEnd = 3;
 struct RunError {
     std::string message;
 };
-
-Halvo::GameModesEnum modeValue(const std::string& name) {
-    auto mode = Halvo::GameModesEnumFromName(name);
-    if (!mode || *mode == Halvo::GameModesEnum::Null)
-        throw RunError{"unknown mode '" + name + "' (a game mode name such as BasicStage)"};
-    return *mode;
-}
-
-Halvo::Gamemode& catalogueMode(Halvo::GameModesEnum value, const Options& options) {
-    const auto found = Halvo::Gamemode::GamemodesFromGameModesEnum({value});
-    if (found.empty())
-        throw RunError{"mode '" + *options.mode + "' has no game in the catalogue"};
-    Halvo::Gamemode& mode = *found.front();
-    if (options.stage && !mode.hasStages)
-        throw RunError{"--stage needs a staged mode; '" + *options.mode + "' is an arcade mode"};
-    if (options.stage)
-        mode.currentUserHiScore = (*options.stage - 1) * 100;  // so NextStage is the stage asked
-    return mode;
-}
 
 std::unique_ptr<engine::InputSource> inputSource(const Options& options, std::uint32_t seed,
                                                  engine::Vec2 screen) {
@@ -141,7 +123,6 @@ void playMatch(engine::Engine& engine, Halvo::Gamemode& mode, const Options& opt
 
 int runMatch(const Options& options, std::ostream& out, std::ostream& err) {
     try {
-        const Halvo::GameModesEnum value = modeValue(options.mode.value_or(""));
         const std::uint32_t seed = options.seed.value_or(kDefaultSeed);
         engine::Engine engine;
         engine::PhysicsWorld physics(engine);  // goes before the engine
@@ -153,7 +134,7 @@ int runMatch(const Options& options, std::ostream& out, std::ostream& err) {
         Halvo::registerGameplayScene(engine);
         registerRunnerScenes(engine);
         createRoot(engine);
-        Halvo::Gamemode& mode = catalogueMode(value, options);
+        Halvo::Gamemode& mode = chooseMode(options.mode.value_or(""), options.stage);
         if (options.dumpParams) {
             mode.PrepareParameters();
             out << parametersJson(Halvo::Parameters::I()).dump(2) << '\n';
@@ -161,6 +142,9 @@ int runMatch(const Options& options, std::ostream& out, std::ostream& err) {
             playMatch(engine, mode, options, input.get(), out);
         }
         return 0;
+    } catch (const ModeChoiceError& e) {
+        err << "halvo: " << e.what() << '\n';
+        return 2;
     } catch (const RunError& e) {
         err << "halvo: " << e.message << '\n';
         return 2;

@@ -75,8 +75,8 @@ const std::map<std::string, Setter>& valueFlags() {
 // Flags of the window front-end, passed on untouched.
 bool isWindowFlag(const std::string& a, bool& takesValue) {
     static const std::map<std::string, bool> flags = {
-        {"--fullscreen", false}, {"--windowed", false},     {"--size", true},
-        {"--screenshot", true},  {"--screenshot-at", true}, {"--font", true},
+        {"--fullscreen", false},  {"--windowed", false},     {"--size", true},
+        {"--screenshot", true},   {"--screenshot-at", true}, {"--font", true},
         {"--fixed-delta", false},
     };
     auto it = flags.find(a);
@@ -92,7 +92,7 @@ std::string usageLine() {
     return "usage: halvo [--headless] [--mode NAME] [--stage N] [--seed N] [--frames N | --seconds "
            "S]"
            " [--fps F] [--input FILE] [--autoplay] [--report] [--trace FILE] [--dump-params]"
-           " [--data-dir DIR] [--config FILE] [--fullscreen | --windowed] [--size WxH]"
+           " [--data-dir DIR] [--demo] [--config FILE] [--fullscreen | --windowed] [--size WxH]"
            " [--screenshot FILE --screenshot-at SECONDS] [--font FILE] [--fixed-delta] [--help]";
 }
 
@@ -114,6 +114,8 @@ Options parseOptions(const std::vector<std::string>& args) {
             o.autoplay = true;
         } else if (a == "--report") {
             o.report = true;
+        } else if (a == "--demo") {
+            o.demo = true;
         } else if (a == "--dump-params") {
             o.dumpParams = true;
         } else if (a == "--help" || a == "-h") {

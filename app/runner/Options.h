@@ -21,6 +21,7 @@ struct Options {
     std::optional<double> seconds;
     double fps = 60;
     bool help = false;
+    bool demo = false;  // the window shows its self-playing demo board instead of a match
 
     // A match run by the simulation runner.
     std::optional<std::string> mode;  // a game mode's enumeration name

@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "app/runner/ModeChoice.h"
 #include "app/window/LookView.h"
 #include "app/window/MatchHud.h"
 #include "app/window/TextFieldView.h"
@@ -15,10 +16,12 @@
 #include "engine/ui/UiText.h"
 #include "game/common/TextField.h"
 #include "game/feedback/CameraShake.h"
+#include "game/match/ComboManager.h"
 #include "game/match/GGmessage.h"
 #include "game/match/GameplayManager.h"
 #include "game/match/ScoreFloating.h"
 #include "game/match/SoundBpm.h"
+#include "game/match/bubble.h"
 #include "game/modes/GameModesEnum.h"
 #include "game/modes/Gamemode.h"
 #include "game/shell/GameManager.h"
@@ -47,8 +50,22 @@ public:
             if (auto* t = gm->timerObject->getComponent<Halvo::TextField>())
                 hud.countdown->text = t->text();
         }
-        if (gm->partners.comboLevel)
-            hud.comboFill->fillAmount = gm->partners.comboLevel();
+        if (gm->comboManager)
+            hud.comboFill->fillAmount = gm->comboManager->InternalLevel();
+        if (gm->bpmText)
+            hud.tempo->text = gm->bpmText->text();
+        showNextElement();
+    }
+
+private:
+    // The front of the queue the next element is drawn from.
+    void showNextElement() {
+        const auto& queue = Halvo::bubble::draws.nextBubbles;
+        if (queue.empty())
+            return;
+        hud.previewDisc->color = queue.front().color;
+        hud.previewNumber->text =
+            queue.front().innerValue ? std::to_string(queue.front().innerValue) : "";
     }
 };
 
@@ -66,70 +83,36 @@ void buildCamera(engine::Engine& e) {
     cam->addComponent<Halvo::CameraShake>();
 }
 
-engine::Template floatingScoreTemplate() {
-    return {"ScoreFloating", [](GameObject& root) {
-                auto* s = root.addComponent<Halvo::ScoreFloating>();
-                GameObject* text = root.engine().createObject("text", &root);
-                auto* field = text->addComponent<Halvo::TextField>();
-                field->setColor(Palette::text());
-                auto* mesh = text->addComponent<engine::TextMesh>("", 0.6f);
-                mesh->bold = true;
-                mesh->outlineWidth = 0.05f;
-                mesh->outlineColor = Palette::textOutline();
-                mesh->sortingOrder = 10;
-                text->addComponent<TextFieldView>();
-                s->mainText = field;
-            }};
+// Gives a text of the match a world text that draws it.
+void drawAsWorldText(GameObject& text, float size, engine::Color outline, int order) {
+    auto* mesh = text.addComponent<engine::TextMesh>("", size);
+    mesh->bold = true;
+    mesh->outlineWidth = 0.05f;
+    mesh->outlineColor = outline;
+    mesh->sortingOrder = order;
+    text.addComponent<TextFieldView>();
 }
 
-Halvo::GGmessage* chainMessage(MatchHud& hud) {
-    GameObject* text = &hud.chainMessage->gameObject();
-    auto* field = text->addComponent<Halvo::TextField>();
-    field->setColor(Palette::accent());
-    text->addComponent<TextFieldView>();
-    auto* gg = text->parent()->addComponent<Halvo::GGmessage>();
-    gg->text = field;
-    return gg;
+// The floating scores draw their main text; the shadow stays a plain text.
+void drawFloatingScores(GameplayManager& gm) {
+    engine::Template original = gm.scoreFloatingTemplate;
+    gm.scoreFloatingTemplate = {original.name, [original](GameObject& root) {
+                                    original.build(root);
+                                    if (auto* s = root.getComponent<Halvo::ScoreFloating>()) {
+                                        if (s->mainText)
+                                            drawAsWorldText(s->mainText->gameObject(), 0.6f,
+                                                            Palette::textOutline(), 10);
+                                    }
+                                }};
 }
 
-// Fills the feedback the scene left empty.
-void fillPartners(engine::Engine& e, GameplayManager& gm, MatchHud& hud, GameObject& holder) {
-    auto& p = gm.partners;
-    if (!p.showFloatingScore) {
-        auto t = std::make_shared<engine::Template>(floatingScoreTemplate());
-        p.showFloatingScore = [&e, t](const Halvo::FloatingScoreRequest& r) {
-            if (auto* s = Halvo::ScoreFloating::createScore(e, *t, r.position, r.score, r.crit,
-                                                            r.isSigned, r.critColor,
-                                                            r.pitchModifier, r.initialSizeFactor))
-                s->runAnimation();
-        };
-    }
-    engine::Handle<Halvo::GGmessage> gg(chainMessage(hud));
-    if (!p.showChainMessage) {
-        p.showChainMessage = [gg](engine::Color c, int rank, const std::string& message) {
-            if (gg)
-                gg->SetRank(c, rank,
-                            message.empty() ? std::nullopt : std::optional<std::string>(message));
-        };
-    }
-    if (!p.hideChainMessage)
-        p.hideChainMessage = [gg] {
-            if (gg)
-                gg->HideText();
-        };
-    if (!p.beatFollow) {
-        engine::Handle<Halvo::SoundBpm> beat(holder.addComponent<Halvo::SoundBpm>());
-        p.beatFollow = [beat](int bpm) {
-            if (beat) {
-                beat->Bpm(bpm);
-                beat->Play(true);
-            }
-        };
-    }
-    if (!p.setBpmText) {
-        engine::UiText* tempo = hud.tempo;
-        p.setBpmText = [tempo](const std::string& text) { tempo->text = text; };
-    }
+// The chain message is a world text above the dock, so its bounce and turn show.
+void drawChainMessage(GameplayManager& gm) {
+    if (!gm.ggMessage || !gm.ggMessage->text)
+        return;
+    GameObject& message = gm.ggMessage->gameObject();
+    message.transform().setPosition({0, 3.2f, 0});
+    drawAsWorldText(gm.ggMessage->text->gameObject(), 1.0f, Palette::textOutline(), 20);
 }
 
 void decorate(engine::Engine& e) {
@@ -158,11 +141,20 @@ void decorate(engine::Engine& e) {
         if (!on)
             view->hud.quitDialog->setActive(false);
     };
+    auto power = [match] {
+        if (match)
+            match->PowerTrigger();
+    };
     MatchHudActions actions{[setPaused] { setPaused(true); }, [setPaused] { setPaused(false); },
-                            [] { Halvo::GameManager::GoToMainMenu(); }, [] {}};
+                            [] { Halvo::GameManager::GoToMainMenu(); }, power};
     binder->hud = MatchHud::build(e, actions);
     binder->match = match;
-    fillPartners(e, *gm, binder->hud, *holder);
+    binder->hud.chainMessage->gameObject().setActive(false);  // drawn in the world instead
+    // The interface's power button stands in for the board's bare touch area.
+    if (GameObject* area = e.find("PowerControl"))
+        area->setActive(false);
+    drawFloatingScores(*gm);
+    drawChainMessage(*gm);
 }
 
 // Holds the delayed start of the next match.
@@ -170,15 +162,8 @@ class NextMatchTimer : public engine::Component {};
 
 }  // namespace
 
-bool startMatch(const std::string& modeName) {
-    auto value = Halvo::GameModesEnumFromName(modeName);
-    if (!value || *value == Halvo::GameModesEnum::Null)
-        return false;
-    auto found = Halvo::Gamemode::GamemodesFromGameModesEnum({*value});
-    if (found.empty())
-        return false;
-    found.front()->Play();
-    return true;
+void startMatch(const std::string& modeName, std::optional<int> stage) {
+    halvo::app::chooseMode(modeName, stage).Play();
 }
 
 void attachGameplayView(engine::Engine& engine, const std::string& modeName) {

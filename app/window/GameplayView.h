@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 namespace engine {
@@ -16,7 +17,8 @@ namespace halvo::window {
 void attachGameplayView(engine::Engine& engine, const std::string& modeName);
 
 /// Starts a match of the mode named `modeName` (a game mode name such as BasicStage) as the
-/// mode selection would. False, with nothing started, for an unknown mode.
-bool startMatch(const std::string& modeName);
+/// mode selection would, at `stage` when given. Throws halvo::app::ModeChoiceError, with
+/// nothing started, for an unknown mode or a stage the mode does not have.
+void startMatch(const std::string& modeName, std::optional<int> stage = std::nullopt);
 
 }  // namespace halvo::window

@@ -9,6 +9,7 @@
 #include "engine/audio/ClipSynth.h"
 #include "engine/core/Log.h"
 #include "engine/input/ScriptedInput.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/render/ProceduralArt.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SpriteLibrary.h"
@@ -134,6 +135,7 @@ int runOpened(const WindowOptions& options, const SceneSetup& setup, engine::Sdl
     engine::ProceduralArt::addAll(sprites);
     engine::SdlDrawer drawer(window.renderer(), &sprites, options.fontFile);
     engine::Engine engine;
+    engine::PhysicsWorld physics(engine);  // declared after the engine, so it goes first
     engine::RenderSystem render(&sprites);
     engine::AudioSystem audio(engine);
     engine::ClipSynth::addAll(audio.clips());

@@ -16,7 +16,7 @@ namespace Halvo {
 void bubble::ResetStatics() {
     livingBubbles.clear();
     attackingBubbles.clear();
-    draws.nextBubbles.clear();
+    draws = BubbleDrawState{};  // a new match starts a new colour run too
     BubbleLink::Links.clear();
 }
 

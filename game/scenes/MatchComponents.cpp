@@ -89,7 +89,10 @@ void buildMatchComponents(engine::Engine& e, GameplayManager& gm) {
     auto* message = chain->addComponent<GGmessage>();
     message->text = chain->addComponent<TextField>();
     gm.ggMessage = message;
-    gm.beatSound = e.createObject("Beat")->addComponent<SoundBpm>();
+    gm.beatSound = e.createObject("beatSound")->addComponent<SoundBpm>();
+    // A gentler slope than the component's own keeps the beat's pitch above 0 at every tempo
+    // (0.11 at one beat a minute, 1 at 90): a sound source refuses a pitch of 0 or less.
+    gm.beatSound->pitchAlterationPerBpm = 0.01f;
     gm.bpmText = textObject(e, "bpmText");
     gm.scoreFloatingTemplate = makeScoreFloatingTemplate();
     engine::GameObject* halo = e.createObject("RingHalo", gm.Rotator.get());
@@ -109,10 +112,11 @@ void buildMatchComponents(engine::Engine& e, GameplayManager& gm) {
         };
         gm.rotator2d = control;
     }
-    // The power control sits below the board on layer 11, which elements never collide with.
+    // The power control sits below the board, inside the screen, on layer 11, which elements
+    // never collide with.
     engine::GameObject* control = e.createObject("PowerControl");
     control->setLayer(11);
-    control->transform().setPosition({0, -6, 0});
+    control->transform().setPosition({0, -4.2f, 0});
     auto* area = control->addComponent<engine::CircleCollider2D>();
     area->setRadius(0.8f);
     area->setTrigger(true);

@@ -14,7 +14,6 @@
 #include "game/match/MatchTrace.h"
 #include "game/match/Parameters.h"
 #include "game/match/SoundBpm.h"
-#include "game/scenes/GameplayControls.h"
 #include "game/scenes/GameplayScene.h"
 #include "game/shell/GameManager.h"
 
@@ -53,7 +52,6 @@ struct MatchFixture : ::testing::Test {
         Halvo::buildGameplayScene(e);
         gm = Halvo::GameplayManager::instance;
         ASSERT_NE(gm, nullptr);
-        Halvo::buildGameplayControls(e, *gm);
     }
     void play(const std::string& text) {
         script = std::make_unique<engine::ScriptedInput>(engine::ScriptedInput::parse(text),

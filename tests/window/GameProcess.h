@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdint>
 #include <cstdlib>
@@ -76,7 +78,10 @@ inline std::string shotPath(const std::string& name) {
 /// which still draws with the software renderer. Sound always goes to OpenAL's null output.
 inline RunResult runGame(const std::string& args, const std::string& env = "") {
     std::string dir = std::string(HALVO_BINARY_DIR) + "/window-shots";
-    std::string log = dir + "/last-run.log";
+    // ctest runs the window tests side by side: each run keeps its own error log.
+    const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
+    std::string log = dir + "/" + (test ? std::string(test->name()) : "run") + "-" +
+                      std::to_string(::getpid()) + ".log";
     std::string video = std::getenv("DISPLAY") ? "" : "SDL_VIDEODRIVER=dummy ";
     // Under AddressSanitizer the game's memory errors still stop it; its leak check is off,
     // because the window system and GL driver libraries SDL loads and unloads at run time keep

@@ -56,8 +56,9 @@ TEST(Window, StartsInARealWindowAndDrawsTheBoardOnTheDarkBackground) {
 }
 
 TEST(Window, ElementsFlyInAndStayOnTheBoard) {
-    Picture early = takeOne("elements-early.png", 0.05);
-    Picture later = takeOne("elements-later.png", 4.0);
+    // The demo board launches on a quick beat from an empty dock.
+    Picture early = takeOne("elements-early.png", 0.05, "--demo");
+    Picture later = takeOne("elements-later.png", 4.0, "--demo");
     ASSERT_FALSE(early.empty());
     ASSERT_FALSE(later.empty());
     // At least three more element discs (each some 2,000 clearly coloured pixels inside its
@@ -146,8 +147,9 @@ double regionChange(const Picture& a, const Picture& b, int cx, int cy, int half
 TEST(Window, AScriptedMatchScoresAndShowsItsChainMessageAndFloatingScores) {
     std::filesystem::remove(shotPath("match-start.png"));
     std::filesystem::remove(shotPath("chain-message.png"));
-    RunResult r = runGame("--seed 3 --fixed-delta " + shotArgs("match-start.png", 1.0) + " " +
-                          shotArgs("chain-message.png", 9.0));
+    // The demo board's scripted match removes a group and shows a chain within nine seconds.
+    RunResult r = runGame("--demo --seed 3 --fixed-delta " + shotArgs("match-start.png", 1.0) +
+                          " " + shotArgs("chain-message.png", 9.0));
     ASSERT_EQ(r.exitCode, 0) << r.errors;
     Picture start = loadPicture(shotPath("match-start.png"));
     Picture chain = loadPicture(shotPath("chain-message.png"));
@@ -199,7 +201,7 @@ TEST(Window, TheRealMatchSceneIsDrawnWithItsDockAndStartingElements) {
     ASSERT_FALSE(p.empty());
     const auto* centre = p.at(kCentreX, kCentreY);
     EXPECT_GT(centre[0] + centre[1] + centre[2], 300);  // the dock
-    Picture demo = takeOne("demo-start.png", 0.05);
+    Picture demo = takeOne("demo-start.png", 0.05, "--demo");
     // The starting ring of the match: several element discs around the dock.
     EXPECT_GT(colourfulPixels(p), colourfulPixels(demo) + 4 * 2000);
 }
