@@ -19,8 +19,10 @@
 #include "game/match/ComboManager.h"
 #include "game/match/GGmessage.h"
 #include "game/match/GameplayManager.h"
+#include "game/match/Parameters.h"
 #include "game/match/ScoreFloating.h"
 #include "game/match/SoundBpm.h"
+#include "game/match/Timer.h"
 #include "game/match/bubble.h"
 #include "game/modes/GameModesEnum.h"
 #include "game/modes/Gamemode.h"
@@ -46,10 +48,7 @@ public:
         if (gm->scoreBox)
             hud.score->text = gm->scoreBox->text();
         hud.showLives(gm->LifeCount());
-        if (gm->timerObject) {
-            if (auto* t = gm->timerObject->getComponent<Halvo::TextField>())
-                hud.countdown->text = t->text();
-        }
+        showCountdown(*gm);
         if (gm->comboManager)
             hud.comboFill->fillAmount = gm->comboManager->InternalLevel();
         if (gm->bpmText)
@@ -58,14 +57,25 @@ public:
     }
 
 private:
+    // The countdown and its ring show only in matches that have one.
+    void showCountdown(const GameplayManager& gm) {
+        const Halvo::Timer* timer = gm.gameTimer.get();
+        const bool shown = timer && gm.timerObject && gm.timerObject->activeSelf();
+        hud.countdown->gameObject().setActive(shown);
+        hud.countdownRing->gameObject().parent()->setActive(shown);
+        if (shown)
+            hud.showCountdown(timer->timeRemaining, timer->timerDuration);
+    }
+
     // The front of the queue the next element is drawn from.
     void showNextElement() {
         const auto& queue = Halvo::bubble::draws.nextBubbles;
         if (queue.empty())
             return;
         hud.previewDisc->color = queue.front().color;
+        const int value = queue.front().innerValue;
         hud.previewNumber->text =
-            queue.front().innerValue ? std::to_string(queue.front().innerValue) : "";
+            Halvo::Parameters::I().IsBubbleValueDisplayed ? std::to_string(value) : "";
     }
 };
 

@@ -64,6 +64,7 @@ void addTextView(engine::GameObject& o) {
     t->outlineWidth = 0.045f;
     t->outlineColor = engine::Palette::textOutline();
     t->sortingOrder = 6;
+    t->keepUpright = true;  // elements turn with the dock; their numbers stay readable
     o.addComponent<TextFieldView>();
 }
 

@@ -42,7 +42,7 @@ void TextMesh::draw(RenderContext& ctx) {
     item.fontPixels = px;
     item.origin = ctx.toWindow(transform().position().xy());
     item.pivot = pivot;
-    item.rotation = transform().rotation();
+    item.rotation = keepUpright ? 0.0f : transform().rotation();
     item.align = alignment;
     item.outlinePixels = outlineWidth * std::abs(s.y) * ctx.pixelsPerUnit();
     item.outlineColor = outlineColor;

@@ -23,6 +23,8 @@ public:
     /// Outline thickness in world units (0: none) and its colour.
     float outlineWidth = 0;
     Color outlineColor = Color::black();
+    /// Drawn upright whatever its object's turn (numbers on a turning board stay readable).
+    bool keepUpright = false;
 
     TextMesh() = default;
     explicit TextMesh(std::string t, float size = 0.5f) : text(std::move(t)), fontSize(size) {}

@@ -84,6 +84,7 @@ void GameplayManagerBase::OnScoreChange() {
 void GameplayManagerBase::OnStart() {
     const auto& common = Parameters::Common();
     const CurrentModeView mode = CurrentModeView::read();
+    refreshScoreDisplays();  // the score box shows the starting score before any point
     if (mode.isTutorial) {
         if (scoreBoxDetails) {
             scoreBoxDetails->setText("Practice Game");

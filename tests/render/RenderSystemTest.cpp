@@ -117,3 +117,16 @@ TEST_F(RenderSystemTest, BackgroundComesFromTheMainCamera) {
     e.tick(kFrame);
     EXPECT_EQ(system.drawList().background(), (Color{0.1f, 0.2f, 0.3f, 1}));
 }
+
+TEST_F(RenderSystemTest, AnUprightTextIgnoresItsObjectsTurnAndAPlainOneFollowsIt) {
+    GameObject* board = e.createObject("board");
+    board->transform().setRotation(135);
+    for (bool upright : {false, true}) {
+        GameObject* o = e.createObject(upright ? "upright" : "plain", board);
+        o->addComponent<TextMesh>("3", 1.0f)->keepUpright = upright;
+    }
+    e.tick(kFrame);
+    ASSERT_EQ(system.drawList().size(), 2u);
+    EXPECT_FLOAT_EQ(system.drawList().items()[0].rotation, 135);  // in the order enabled
+    EXPECT_FLOAT_EQ(system.drawList().items()[1].rotation, 0);
+}

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -98,6 +99,7 @@ inline RunResult runGame(const std::string& args, const std::string& env = "") {
     std::stringstream ss;
     ss << in.rdbuf();
     r.errors = ss.str();
+    std::remove(log.c_str());
     return r;
 }
 
