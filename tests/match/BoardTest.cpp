@@ -96,8 +96,9 @@ TEST_F(UndockTest, RemovingAnElementOnTheDockUndocksOnlyNeighboursWithoutAnother
     // B was pushed back towards the dock.
     EXPECT_LT(s.b->initialDirection.y, 0);
     EXPECT_EQ(s.a->attackingState, Halvo::BubbleAttackingState::Removal);
+    const int removedId = s.a->id;  // A itself is gone once its shrink is over
     run(1.1f);
-    EXPECT_EQ(bubble::livingBubbles.count(s.a->id), 0u);
+    EXPECT_EQ(bubble::livingBubbles.count(removedId), 0u);
 }
 
 TEST_F(UndockTest, OperationsOnADestroyedElementDoNothing) {
