@@ -35,6 +35,11 @@ using engine::GameObject;
 using engine::Palette;
 using Halvo::GameplayManager;
 
+bool isPaused() {
+    const Halvo::GameManager* root = Halvo::GameManager::instance;
+    return root && root->State && root->State->IsCurrentState(Halvo::GameStates::Pause);
+}
+
 // Copies the match's own texts into its interface after every update.
 class MatchHudBinder : public engine::Component {
 public:
@@ -49,6 +54,7 @@ public:
             hud.score->text = gm->scoreBox->text();
         hud.showLives(gm->LifeCount());
         showCountdown(*gm);
+        showPause();
         if (gm->comboManager)
             hud.comboFill->fillAmount = gm->comboManager->InternalLevel();
         if (gm->bpmText)
@@ -57,6 +63,16 @@ public:
     }
 
 private:
+    // The panel follows the match's pause, whether the pause control or the back key paused it.
+    void showPause() {
+        const bool paused = isPaused();
+        if (hud.pausePanel->activeSelf() == paused)
+            return;
+        hud.pausePanel->setActive(paused);
+        if (!paused)
+            hud.quitDialog->setActive(false);
+    }
+
     // The countdown and its ring show only in matches that have one.
     void showCountdown(const GameplayManager& gm) {
         const Halvo::Timer* timer = gm.gameTimer.get();
@@ -78,10 +94,6 @@ private:
             Halvo::Parameters::I().IsBubbleValueDisplayed ? std::to_string(value) : "";
     }
 };
-
-bool isPaused(const GameplayManager& gm) {
-    return gm.engine().clock().timeScale() == 0;
-}
 
 void buildCamera(engine::Engine& e) {
     GameObject* cam = e.createObject("Main Camera");
@@ -144,12 +156,8 @@ void decorate(engine::Engine& e) {
     auto setPaused = [match, view](bool on) {
         if (!match || !view)
             return;
-        bool paused = isPaused(*match);
-        if (paused != on)
+        if (isPaused() != on)
             match->pauseGame();
-        view->hud.pausePanel->setActive(on);
-        if (!on)
-            view->hud.quitDialog->setActive(false);
     };
     auto power = [match] {
         if (match)

@@ -196,6 +196,18 @@ TEST(Window, ThePauseControlStopsTheMatchAndOpensThePanelAndTheQuitQuestion) {
     EXPECT_GT(differingShare(afterNo, resumed, kCentreX, kCentreY, 200), 0.05);
 }
 
+TEST(Window, TheBackKeyPausesTheMatchAndShowsThePanel) {
+    std::string script = writeScript("back.txt", "1.00 back\n");
+    Picture before = takeOne("back-before.png", 0.9, "--input '" + script + "'");
+    Picture paused = takeOne("back-paused.png", 1.5, "--input '" + script + "'");
+    ASSERT_FALSE(before.empty());
+    ASSERT_FALSE(paused.empty());
+    const auto* box = paused.at(kCentreX, kCentreY + 60);
+    engine::Color light = engine::Palette::backgroundLight();
+    EXPECT_NEAR(box[2], light.b * 255, 12);
+    EXPECT_GT(differingShare(before, paused, kCentreX, kCentreY, 100), 0.2);
+}
+
 TEST(Window, TheRealMatchSceneIsDrawnWithItsDockAndStartingElements) {
     Picture p = takeOne("gameplay.png", 1.5, "--mode BasicStage");
     ASSERT_FALSE(p.empty());
