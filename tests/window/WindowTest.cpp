@@ -159,6 +159,21 @@ TEST(Window, AScriptedMatchScoresAndShowsItsChainMessageAndFloatingScores) {
     EXPECT_GT(regionChange(start, chain, kScoreX, kChainY, 120, 25), 0.1) << "no chain message";
 }
 
+TEST(Window, TheScoreOfARealMatchChangesAfterARemoval) {
+    // With this seed and a finger held down, StormSA removes its first group at about 6 s.
+    std::string script = writeScript("hold.txt", "0.50 down 0.95 0.50\n");
+    std::filesystem::remove(shotPath("real-start.png"));
+    std::filesystem::remove(shotPath("real-scored.png"));
+    RunResult r = runGame("--mode StormSA --seed 1 --fixed-delta --input '" + script + "' " +
+                          shotArgs("real-start.png", 1.0) + " " + shotArgs("real-scored.png", 8.0));
+    ASSERT_EQ(r.exitCode, 0) << r.errors;
+    Picture start = loadPicture(shotPath("real-start.png"));
+    Picture scored = loadPicture(shotPath("real-scored.png"));
+    ASSERT_FALSE(start.empty());
+    ASSERT_FALSE(scored.empty());
+    EXPECT_GT(regionChange(start, scored, kScoreX, kScoreY, 60, 20), 0.1) << "score unchanged";
+}
+
 TEST(Window, ThePauseControlStopsTheMatchAndOpensThePanelAndTheQuitQuestion) {
     std::string script = writeScript("pause.txt",
                                      "2.00 down 0.911 0.056\n"  // the pause control
