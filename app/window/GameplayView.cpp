@@ -52,7 +52,10 @@ public:
             return;
         if (gm->scoreBox)
             hud.score->text = gm->scoreBox->text();
-        hud.showLives(gm->LifeCount());
+        // Matches without lives show no hearts; the others as many as they start with.
+        const bool lives = gm->HPtext && gm->HPtext->gameObject().activeSelf();
+        hud.showLives(gm->LifeCount(),
+                      lives ? Halvo::Parameters::Common().livesAtStart.value() : 0);
         showCountdown(*gm);
         showPause();
         if (gm->comboManager)

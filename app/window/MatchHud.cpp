@@ -153,10 +153,12 @@ MatchHud MatchHud::build(engine::Engine& e, const MatchHudActions& actions) {
     return hud;
 }
 
-void MatchHud::showLives(int lives) {
+void MatchHud::showLives(int lives, int total) {
     for (std::size_t i = 0; i < hearts.size(); ++i) {
+        const int n = static_cast<int>(i);
+        hearts[i]->gameObject().setActive(total < 0 || n < total);
         Color c = Palette::danger();
-        hearts[i]->color = static_cast<int>(i) < lives ? c : Color{0.3f, 0.32f, 0.4f, 0.8f};
+        hearts[i]->color = n < lives ? c : Color{0.3f, 0.32f, 0.4f, 0.8f};
     }
 }
 

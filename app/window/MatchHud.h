@@ -41,8 +41,8 @@ struct MatchHud {
 
     /// Builds the interface under a new canvas of `engine`.
     static MatchHud build(engine::Engine& engine, const MatchHudActions& actions);
-    /// Lights the first `lives` hearts of `total`.
-    void showLives(int lives);
+    /// Lights the first `lives` hearts and shows only the first `total` (all when negative).
+    void showLives(int lives, int total = -1);
     /// Shows whole seconds as m:ss and the ring as the share left.
     void showCountdown(float secondsLeft, float totalSeconds);
 };
