@@ -36,6 +36,10 @@ void Timer::TimerStart() {
 }
 
 void Timer::TimerPause() {
+    // Only a running countdown pauses: a second pause would move the mark and lose the time
+    // paused so far, and a pause after the end would make the next start resume a past end.
+    if (!isRunning)
+        return;
     isRunning = false;
     pauseTime = clock();
 }

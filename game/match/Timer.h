@@ -50,6 +50,7 @@ public:
     const std::string& text() const { return text_; }
 
     void TimerStart();
+    /// Pauses a running countdown; a paused, stopped or expired one is left as it is.
     void TimerPause();
     void TimerReset();
     /// Moves the end by `value` seconds; a negative value shortens the countdown.

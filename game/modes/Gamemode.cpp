@@ -191,8 +191,9 @@ void Gamemode::StageResult(bool isSuccess, int loseProgressPercent) {
 
 void Gamemode::SetHiscore(int score, int loseProgressPercent) {
     long long value = score;
+    // Progress below 0 would borrow from the stage part and read as the stage before.
     if (hasStages && includeStageProgressInScore)
-        value = value * 100 + std::min(99, loseProgressPercent);
+        value = value * 100 + std::clamp(loseProgressPercent, 0, 99);
     if (value > currentUserHiScore)
         currentUserHiScore = clampToInt(value);
     RequestSave("data");

@@ -88,7 +88,8 @@ public:
     /// Records a finished stage; the match passes min(99, score × 100 / goal) as progress.
     void StageResult(bool isSuccess, int loseProgressPercent = 0);
     /// Offers a result: kept when strictly better, posted to the leaderboard in any case when
-    /// the social service is allowed, signed in and the mode has a board.
+    /// the social service is allowed, signed in and the mode has a board. A staged mode adds
+    /// the progress, limited to 0-99, to score × 100.
     void SetHiscore(int score, int loseProgressPercent = 0);
     /// Arcade modes: one more game and its score; staged modes: nothing.
     void SetHiscoreAndPlaycount(int score);

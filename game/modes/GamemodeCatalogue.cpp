@@ -33,6 +33,9 @@ void GamemodeCatalogue::setStageInGamemode(int stage, int easyGoalScore, int har
                                            int easySpeed, int hardSpeed, float easyElementSize,
                                            float hardElementSize, float easyDangerDuration,
                                            float hardDangerDuration) {
+    // Stages count from 1. Below that the curve is meaningless: it divides by zero at -100
+    // and gives the hard end, or goals in the millions, in between.
+    stage = std::max(stage, 1);
     // The mix of single and double precision is deliberate: it fixes the curve's exact values.
     const float grown = 1.0f + 0.01f * static_cast<float>(stage);
     const double a = std::pow(static_cast<double>(grown), 3.0);

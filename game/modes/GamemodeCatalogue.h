@@ -26,7 +26,8 @@ public:
     void InitGamemodes(const std::string& gameplaySceneName = "gameplay");
 
     /// The stage curve: turns a stage number into tempo, goal, danger time and element size in
-    /// the match parameters, and switches the goal on and the tempo raise off.
+    /// the match parameters, and switches the goal on and the tempo raise off. A stage below 1
+    /// plays as stage 1.
     static void setStageInGamemode(int stage, int easyGoalScore = 50, int hardGoalScore = 251,
                                    int easySpeed = 30, int hardSpeed = 110,
                                    float easyElementSize = 0.9f, float hardElementSize = 1.2f,

@@ -89,6 +89,31 @@ TEST_F(TimerFixture, PauseKeepsTheTimeLeft) {
     EXPECT_NEAR(timer->timeRemaining, 20, 0.05);
 }
 
+TEST_F(TimerFixture, PausingAPausedCountdownKeepsTheTimeLeft) {
+    make(30);
+    seconds(10);
+    timer->TimerPause();
+    seconds(4);
+    timer->TimerPause();  // a second pause must not start the pause over
+    seconds(4);
+    timer->TimerStart();
+    e.tick(kFrame);
+    EXPECT_NEAR(timer->timeRemaining, 20, 0.05);
+}
+
+TEST_F(TimerFixture, AnExpiredCountdownPausedAndStartedRunsItsWholeLength) {
+    make(1);
+    seconds(1.1f);
+    ASSERT_EQ(expiries, 1);
+    timer->TimerPause();
+    seconds(2);
+    timer->TimerStart();
+    e.tick(kFrame);
+    EXPECT_TRUE(timer->isRunning);
+    EXPECT_NEAR(timer->timeRemaining, 1, 0.05);
+    EXPECT_EQ(expiries, 1);
+}
+
 TEST_F(TimerFixture, WarningSoundRepeatsUnderItsThresholdAndStopsAboveIt) {
     make(12);
     bool playing = false;

@@ -149,16 +149,35 @@ struct ArcadeParams {
     int matchAt;
     bool shown;
     bool hold;
+    float size;
+    float variation;
+    int layers;
+    float zone;
+};
+
+struct StagedParams {
+    E mode;
+    int lives;
+    int colors;
+    int minValue;
+    int maxValue;
+    int matchAt;
+    bool shown;
+    bool hold;
+    float variation;
+    int layers;
+    float zone;
 };
 
 }  // namespace
 
 TEST_F(CatalogueFixture, ArcadeModesWriteTheirOwnParameters) {
     const ArcadeParams expected[] = {
-        {E::BasicSA, 0, 2, 30, 5, 1, 1, 5, false, false},
-        {E::Classic8SA, 0, 3, 40, 6, 3, 4, 8, true, false},  // the maximum keeps its default
-        {E::HoldSA, 1, 4, 25, 5, 2, 4, 8, true, true},       // tempo keeps its default
-        {E::StormSA, 0, 3, 85, 5, 1, 1, 5, false, false},
+        {E::BasicSA, 0, 2, 30, 5, 1, 1, 5, false, false, 0.9f, 0, 1, 0.85f},
+        // The maximum keeps its default.
+        {E::Classic8SA, 0, 3, 40, 6, 3, 4, 8, true, false, 1, 0.2f, 1, 0.85f},
+        {E::HoldSA, 1, 4, 25, 5, 2, 4, 8, true, true, 1, 0.2f, 1, 0.85f},  // tempo: default
+        {E::StormSA, 0, 3, 85, 5, 1, 1, 5, false, false, 0.5f, 0, 2, 0.75f},
     };
     for (const ArcadeParams& row : expected) {
         Parameters::ResetToDefault();
@@ -175,6 +194,38 @@ TEST_F(CatalogueFixture, ArcadeModesWriteTheirOwnParameters) {
         EXPECT_EQ(p.bubblesMatchAtValue, row.matchAt);
         EXPECT_EQ(p.IsBubbleValueDisplayed, row.shown);
         EXPECT_EQ(p.holdMode, row.hold);
+        EXPECT_FLOAT_EQ(p.bubbleBaseSizeFactor, row.size);
+        EXPECT_FLOAT_EQ(p.BubbleSizeVariationFactor, row.variation);
+        EXPECT_EQ(p.initialBubblesLayers, row.layers);
+        EXPECT_FLOAT_EQ(p.playZoneAreaSize, row.zone);
+        EXPECT_EQ(p.bubbleWithValueZeroProbabilty, 0.0f);
+    }
+}
+
+TEST_F(CatalogueFixture, StagedModesWriteTheirOwnParametersBesideTheCurve) {
+    const StagedParams expected[] = {
+        {E::BasicStage, 2, 4, 1, 1, 4, false, false, 0.2f, 1, 0.85f},
+        {E::Classic8Stage, 2, 5, 2, 3, 8, true, false, 0.2f, 1, 0.85f},
+        {E::HoldStage, 4, 4, 1, 1, 4, false, true, 0.2f, 1, 0.85f},
+        {E::StormStage, 3, 5, 1, 1, 5, false, false, 0, 2, 0.75f},
+    };
+    for (const StagedParams& row : expected) {
+        Parameters::ResetToDefault();
+        Gamemode& m = mode(row.mode);
+        SCOPED_TRACE(m.modeName);
+        m.actionSettings(1);
+        const Parameters& p = Parameters::I();
+        EXPECT_EQ(p.common.livesAtStart.value(), row.lives);
+        EXPECT_EQ(p.numberOfColors, row.colors);
+        EXPECT_EQ(p.bubbleInnerMinValue, row.minValue);
+        EXPECT_EQ(p.bubbleInnerMaxValue, row.maxValue);
+        EXPECT_EQ(p.bubblesMatchAtValue, row.matchAt);
+        EXPECT_EQ(p.IsBubbleValueDisplayed, row.shown);
+        EXPECT_EQ(p.holdMode, row.hold);
+        EXPECT_FLOAT_EQ(p.BubbleSizeVariationFactor, row.variation);
+        EXPECT_EQ(p.initialBubblesLayers, row.layers);
+        EXPECT_FLOAT_EQ(p.playZoneAreaSize, row.zone);
+        EXPECT_EQ(p.bubbleWithValueZeroProbabilty, 0.0f);
     }
 }
 

@@ -63,6 +63,21 @@ TEST_F(GamemodeScoresTest, StageResultsClimbAndKeepTheBestProgress) {
     }
 }
 
+TEST_F(GamemodeScoresTest, AFailedStagePostsItsProgressBetweenZeroAndNinetyNine) {
+    staged->SetHybridLeaderboard(
+        LeaderboardSettings::CreateHybridLeaderboard(LeaderboardSettings::Mode::hybrid, "st"));
+    staged->StageResult(true);  // stage 1 won: the attempts below are at stage 2
+    const std::pair<int, long long> cases[] = {{57, 157}, {250, 199}, {0, 100}, {-30, 100}};
+    for (const auto& [percent, posted] : cases) {
+        SCOPED_TRACE(percent);
+        services.scorePosts.clear();
+        staged->StageResult(false, percent);
+        ASSERT_EQ(services.scorePosts.size(), 1u);
+        EXPECT_EQ(services.scorePosts[0].score, posted);
+        EXPECT_EQ(staged->LastBeatenStage(), 1);
+    }
+}
+
 TEST_F(GamemodeScoresTest, WithoutProgressInScoreTheBestIsTheStage) {
     staged->includeStageProgressInScore = false;
     staged->StageResult(true);

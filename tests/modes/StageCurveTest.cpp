@@ -58,6 +58,18 @@ TEST_F(CatalogueFixture, FirstBasicStageHasItsDangerTimeAndElementSize) {
     EXPECT_NEAR(Parameters::I().bubbleBaseSizeFactor, 0.903f, 1e-4f);
 }
 
+TEST_F(CatalogueFixture, StagesBelowOnePlayAsTheFirstStage) {
+    // A best below 0 from a damaged save gives such a stage; at -100 the curve would divide by 0.
+    for (const int stage : {0, -1, -50, -100, -250}) {
+        SCOPED_TRACE(stage);
+        prepareStage(mode(GameModesEnum::BasicStage), stage);
+        EXPECT_EQ(Parameters::I().initialSpeedAsBpm, 30);
+        EXPECT_EQ(Parameters::Common().goalScore.value(), 42);
+        EXPECT_NEAR(Parameters::I().dangerTimerDuration, 5.97f, 1e-4f);
+        EXPECT_NEAR(Parameters::I().bubbleBaseSizeFactor, 0.903f, 1e-4f);
+    }
+}
+
 TEST_F(CatalogueFixture, VeryHighStagesStayInsideTheEasyHardRange) {
     // The interpolation factor tends to 1: tempo and size stop at the hard end, not beyond.
     prepareStage(mode(GameModesEnum::BasicStage), 100000);
