@@ -64,7 +64,10 @@ void FrequencyManager::TimeBetweenTicks(float seconds) {
 
 float FrequencyManager::raisePeriodAt(int bpm) const {
     const float span = static_cast<float>(periodCurveApplyEndingBpm - periodCurveApplyStartingBpm);
-    float t = span != 0 ? static_cast<float>(bpm - periodCurveApplyStartingBpm) / span : 1.0f;
+    // Both tempos equal make a step: nothing below that tempo, the whole curve from it on.
+    const bool above = bpm >= periodCurveApplyStartingBpm;
+    float t = span != 0 ? static_cast<float>(bpm - periodCurveApplyStartingBpm) / span
+                        : (above ? 1.0f : 0.0f);
     t = std::clamp(t, 0.0f, 1.0f);
     const float factor = alterPeriodOverTimeCurve.Evaluate(t);
     // A curve that reaches 0 would stop the raises for good; keep the base period then.

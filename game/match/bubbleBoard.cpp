@@ -82,7 +82,8 @@ void bubble::dockBubble(int distance) {
         traceMatchEvent("dock", {{"id", id}, {"distance", distance}});
         DockStepDistance(distance);
     }
-    if (!matched)
+    // A running countdown keeps its ring: the player must see which element is in danger.
+    if (!matched && ringState != BubbleRingState::Danger)
         RingChange(BubbleRingState::Stick);
 }
 

@@ -93,6 +93,28 @@ TEST_F(DangerTest, DockingTwiceInDangerLosesAtMostOneLife) {
     EXPECT_EQ(livesLost(), 1u);
 }
 
+TEST_F(DangerTest, DockingSpreadFromANeighbourKeepsTheDangerRingWhileTheCountdownRuns) {
+    startMatch();
+    stickOutside();
+    bubble* farther = place({0, 3.45f}, 2, 1);
+    run(0.1f);
+    ASSERT_TRUE(farther->timerActive);
+    ASSERT_EQ(farther->dockStepDistance, 2);
+    // The middle one loses its path and lands back on the dock: the docking spreads out to the
+    // farther one, which is still outside the zone and still counting down.
+    outer->undock();
+    ASSERT_FALSE(farther->docked);
+    engine::Collision dockContact;
+    dockContact.otherTag = "Dock";
+    outer->onCollisionEnter(dockContact);
+    EXPECT_TRUE(farther->docked);
+    EXPECT_EQ(farther->dockStepDistance, 1);
+    for (const bubble* b : {outer, farther}) {
+        EXPECT_TRUE(b->timerActive) << b->id;
+        EXPECT_EQ(b->ringState, Halvo::BubbleRingState::Danger) << b->id;
+    }
+}
+
 TEST_F(MatchTest, AChainWhoseMiddleFailsStaysOneGroupWithTheReducedSum) {
     startMatch();
     bubble* a = place({0, 1.49f}, 2, 1);

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <string>
 #include <vector>
 
 #include "engine/scene/Engine.h"
@@ -259,3 +261,83 @@ TEST_F(TempoFixture, EveryTempoChangeIsTraced) {
     e.setService<Halvo::MatchTrace>(nullptr);
     EXPECT_EQ(traced, (std::vector<int>{40, 80, 25}));
 }
+
+// Scene values that would divide by zero or change a sign: the raises and the boost stay on a
+// finite schedule and never stop the ticks, drop the tempo to its floor or send elements
+// backwards.
+struct DegenerateCase {
+    std::string what;
+    std::function<void(FrequencyManager&)> set;
+    bool tempoRises;
+};
+
+class DegenerateTempo : public TempoFixture,
+                        public ::testing::WithParamInterface<DegenerateCase> {};
+
+TEST_P(DegenerateTempo, RaisesAndBoostStayFiniteAndForward) {
+    tempo->CurrentBpm(25);
+    tempo->alterFrequencyPeriod = 1;
+    GetParam().set(*tempo);
+    tempo->TickStart();
+    std::size_t ticks = 0;
+    // Plain, boosted, then back: after each phase the tempo is sound.
+    for (int phase = 0; phase < 3; ++phase) {
+        if (phase > 0)
+            tempo->checkTemporaryBoostCondition(phase == 1, phase == 2);
+        ticks += run(1.5f).size();
+        EXPECT_TRUE(std::isfinite(tempo->TimeBetweenTicks())) << phase;
+        EXPECT_GT(tempo->speedFactorRelativeToTickTime, 0) << phase;
+        EXPECT_GT(tempo->speedFactor, 0) << phase;
+    }
+    EXPECT_GT(ticks, 0u);
+    if (GetParam().tempoRises) {
+        EXPECT_GT(tempo->CurrentBpm(), 25);
+    } else {
+        EXPECT_EQ(tempo->CurrentBpm(), 25);
+    }
+    const double untilRaise = tempo->nextAlterFrequencyTime - e.clock().time();
+    if (tempo->alterFrequencyPeriod <= 1) {  // the longest period of the curve is 5 × the base
+        EXPECT_LE(untilRaise, 5 + 1e-4);
+    }
+    EXPECT_TRUE(std::isfinite(untilRaise));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DegenerateTempo,
+    ::testing::Values(
+        DegenerateCase{"CurveReachingZero",
+                       [](FrequencyManager& t) {
+                           t.alterPeriodOverTimeCurve = Halvo::TempoCurve({{0, 0}, {1, 0}});
+                       },
+                       true},
+        // The two tempos of the curve at one tempo make a step there: the base period below
+        // it, the longest period from it on.
+        DegenerateCase{"CurveTemposEqualAboveTheTempo",
+                       [](FrequencyManager& t) {
+                           t.periodCurveApplyStartingBpm = 100;
+                           t.periodCurveApplyEndingBpm = 100;
+                       },
+                       true},
+        DegenerateCase{"CurveTemposEqualAtTheTempo",
+                       [](FrequencyManager& t) {
+                           t.periodCurveApplyStartingBpm = 25;
+                           t.periodCurveApplyEndingBpm = 25;
+                       },
+                       false},
+        DegenerateCase{"RaiseFactorZero", [](FrequencyManager& t) { t.alterFrequencyFactor = 0; },
+                       false},
+        DegenerateCase{"RaiseFactorNegative",
+                       [](FrequencyManager& t) { t.alterFrequencyFactor = -1.1f; }, false},
+        DegenerateCase{"BoostFactorZero",
+                       [](FrequencyManager& t) {
+                           t.alterFrequencyPeriod = 1e9f;
+                           t.TemporarySpeedBoostFactor = 0;
+                       },
+                       false},
+        DegenerateCase{"BoostFactorNegative",
+                       [](FrequencyManager& t) {
+                           t.alterFrequencyPeriod = 1e9f;
+                           t.TemporarySpeedBoostFactor = -2;
+                       },
+                       false}),
+    [](const ::testing::TestParamInfo<DegenerateCase>& info) { return info.param.what; });

@@ -172,6 +172,28 @@ TEST_F(RotatorFixture, DragSpeedAndInertiaIgnoreSlowMotion) {
     EXPECT_NEAR(rotation(), 120, 1e-2);
 }
 
+struct SnapCase {
+    bool snapMode;
+    unsigned int snapAngle;
+    float turned;
+};
+
+class RotatorSnap : public RotatorFixture, public ::testing::WithParamInterface<SnapCase> {};
+
+TEST_P(RotatorSnap, DragTargetsSnapToTheNearestMultipleOfTheStep) {
+    make();
+    rotator->snapMode = GetParam().snapMode;
+    rotator->snapAngle = GetParam().snapAngle;
+    play(line(1, "down", at(270)) + line(3, "move", at(307)) + line(60, "up", at(307)));
+    frames(70);
+    EXPECT_NEAR(rotation(), GetParam().turned, 1e-3);
+}
+
+// A finger moved 37 degrees; a step of 0 snaps nothing.
+INSTANTIATE_TEST_SUITE_P(Cases, RotatorSnap,
+                         ::testing::Values(SnapCase{false, 15, 37}, SnapCase{true, 15, 30},
+                                           SnapCase{true, 20, 40}, SnapCase{true, 0, 37}));
+
 TEST_F(RotatorFixture, TwoWayHoldingTurnsByTheHalfOfTheScreenTouched) {
     simplified = true;  // a drag mode played with two-way holding
     make();
