@@ -15,6 +15,20 @@
 
 namespace Halvo {
 
+namespace {
+
+// floor(part ÷ whole × 100) in whole numbers: a ratio in floating point can land just below a
+// whole percent (29 of 50 would show 57).
+long long wholePercent(int part, int whole) {
+    const long long scaled = 100LL * part;
+    long long q = scaled / whole;
+    if (scaled % whole != 0 && (scaled < 0) != (whole < 0))
+        --q;
+    return q;
+}
+
+}  // namespace
+
 GameServices& GameplayManagerBase::services() const {
     return matchServices();  // a match without a root still has somewhere to report
 }
@@ -56,8 +70,7 @@ void GameplayManagerBase::refreshScoreDisplays() {
     if (common.isGoalScore) {
         if (!CurrentModeView::read().isTutorial && scoreBoxDetails)
             scoreBoxDetails->setText(fmt::format("{} / {}", s, goal));
-        const double ratio = goal != 0 ? static_cast<double>(s) / goal : 0.0;
-        const int percent = static_cast<int>(std::min(100.0, std::floor(ratio * 100)));
+        const long long percent = goal != 0 ? std::min(100LL, wholePercent(s, goal)) : 0;
         if (scoreBox)
             scoreBox->setText(fmt::format("{}%", percent));
     } else if (scoreBox) {

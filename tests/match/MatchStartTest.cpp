@@ -82,6 +82,26 @@ TEST_F(MatchTest, ScoreDisplaysInAGoalMode) {
     EXPECT_EQ(gm->scoreBoxDetails->text(), "75 / 50");
 }
 
+struct PercentCase {
+    int goal, score;
+    std::string box;
+};
+
+class GoalPercent : public MatchTest, public ::testing::WithParamInterface<PercentCase> {};
+
+TEST_P(GoalPercent, TheScoreBoxShowsTheWholePercentOfTheGoal) {
+    Parameters::Common().goalScore = GetParam().goal;
+    startMatch();
+    gm->scoreAdd(GetParam().score);
+    EXPECT_EQ(gm->scoreBox->text(), GetParam().box);
+}
+
+// Whole percents that a ratio in floating point lands just below.
+INSTANTIATE_TEST_SUITE_P(Cases, GoalPercent,
+                         ::testing::Values(PercentCase{50, 29, "58%"}, PercentCase{100, 29, "29%"},
+                                           PercentCase{100, 57, "57%"}, PercentCase{150, 87, "58%"},
+                                           PercentCase{3, 1, "33%"}, PercentCase{7, 6, "85%"}));
+
 TEST_F(MatchTest, ScoreAndLivesGuards) {
     Parameters::Common().goalScore = 1000;
     startMatch();
