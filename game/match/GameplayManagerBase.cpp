@@ -141,7 +141,10 @@ void GameplayManagerBase::update() {
 }
 
 void GameplayManagerBase::pauseGame() {
-    if (!gameManager || !gameManager->State)
+    // Once the match is ending, a pause would freeze the game over, and the resume after it
+    // would start the match again and end it a second time.
+    if (!gameManager || !gameManager->State ||
+        !gameManager->State->IsCurrentState({GameStates::Playing, GameStates::Pause}))
         return;
     if (gameManager->State->IsCurrentState(GameStates::Pause)) {
         gameManager->State->SetState(GameStates::Playing);

@@ -89,6 +89,23 @@ TEST_F(EndingTest, TheLastLifeLostEndsTheMatchAsAFailure) {
     EXPECT_EQ(events("end")[0]["success"], false);
 }
 
+TEST_F(EndingTest, ThePauseControlDuringTheEndingNeitherFreezesNorReopensTheMatch) {
+    Parameters::Common().livesAtStart = 1;
+    startMatch();
+    gm->LifeCount(0);
+    e.tick(kFrame);
+    ASSERT_TRUE(ending());
+    gm->pauseGame();
+    EXPECT_TRUE(ending());
+    EXPECT_FLOAT_EQ(e.clock().timeScale(), 1);
+    gm->pauseGame();
+    run(0.1f);
+    EXPECT_EQ(ends(), 1u);
+    EXPECT_EQ(calls().count("analytics gameOver_02"), 1u);
+    run(2.0f);
+    EXPECT_EQ(e.currentScene(), "gameover");
+}
+
 TEST_F(EndingTest, RemainingElementsScoreOnSuccessAndShrinkAway) {
     Parameters::Common().goalScore = 4;
     Parameters::I().scoreForRemainingBubblesOnSuccess = 5;
