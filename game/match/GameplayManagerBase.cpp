@@ -59,6 +59,9 @@ void GameplayManagerBase::OnLifeChange(bool lifeLost) {
         services().audio->playEffect("Hurt");
         if (gameManager && gameManager->Stat_LivesLost)
             gameManager->Stat_LivesLost->Add(1);
+        const auto& handOff = MatchHandOff::current();
+        if (handOff.isVibrateAllowed && handOff.isVibrateAllowed())
+            services().audio->vibrate();
     }
     if (HPtext)
         HPtext->setText(fmt::format("{}", lifeCount.value()));

@@ -134,6 +134,30 @@ TEST_F(MatchTest, ALifeLostSlowsTheTempoAndCostsPointsWhileLivesRemain) {
     EXPECT_EQ(root->Stat_LivesLost->CurrentGame(), 3);
 }
 
+struct VibrationCase {
+    bool allowed;
+    int from, to;
+    bool vibrates;
+};
+
+class FrameLifeVibration : public MatchTest, public ::testing::WithParamInterface<VibrationCase> {};
+
+TEST_P(FrameLifeVibration, TheMatchFrameAloneVibratesForALifeLostWhenAllowed) {
+    const VibrationCase c = GetParam();
+    Halvo::MatchHandOff::current().isVibrateAllowed = [c] { return c.allowed; };
+    auto* frame = e.createObject("frame")->addComponent<Halvo::GameplayManagerBase>();
+    frame->LifeCount(c.from);
+    frame->LifeCount(c.to);
+    EXPECT_EQ(calls().count("vibrate"), c.vibrates ? 1u : 0u);
+    EXPECT_EQ(calls().count("effect Hurt"), c.from > c.to ? 1u : 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, FrameLifeVibration,
+                         ::testing::Values(VibrationCase{true, 3, 2, true},
+                                           VibrationCase{true, 1, 0, true},
+                                           VibrationCase{false, 3, 2, false},
+                                           VibrationCase{true, 2, 3, false}));
+
 TEST_F(MatchTest, PauseFreezesTimeAndTheDockControlEvenInSlowMotion) {
     Parameters::I().isSlowMotionOnMatchActive = true;
     startMatch();
