@@ -1,6 +1,8 @@
 #include "tests/match/MatchFixture.h"
 
+#include "game/match/MatchServices.h"
 #include "game/match/Timer.h"
+#include "game/services/GameServices.h"
 #include "game/shell/GameOverManager.h"
 
 namespace match_test {
@@ -103,6 +105,22 @@ TEST_F(EndingTest, ThePauseControlDuringTheEndingNeitherFreezesNorReopensTheMatc
     EXPECT_EQ(ends(), 1u);
     EXPECT_EQ(calls().count("analytics gameOver_02"), 1u);
     run(2.0f);
+    EXPECT_EQ(e.currentScene(), "gameover");
+}
+
+TEST_F(EndingTest, TheRemovalThatReachesTheGoalStartsNoSlowMotionInTheEnding) {
+    Parameters::I().isSlowMotionOnMatchActive = true;
+    Parameters::I().SlowMotionOnColorClassMatch = 3;
+    Parameters::I().SlowMotionTriggerProbability = 1;
+    Parameters::Common().goalScore = 8;
+    startMatch();
+    group(3, {3, 4, 1});  // 4 points: slow motion starts
+    ASSERT_FLOAT_EQ(e.clock().timeScale(), 0.5f);
+    group(3, {3, 4, 1});  // 4 more and a chain of 4: the goal
+    ASSERT_TRUE(ending());
+    EXPECT_FLOAT_EQ(e.clock().timeScale(), 1);
+    EXPECT_FLOAT_EQ(Halvo::matchServices().audio->musicPitch(), 1);
+    run(2.1f);
     EXPECT_EQ(e.currentScene(), "gameover");
 }
 
