@@ -152,6 +152,9 @@ void GameplayManagerBase::pauseGame() {
     if (gameManager->State->IsCurrentState(GameStates::Pause)) {
         gameManager->State->SetState(GameStates::Playing);
         engine().clock().setTimeScale(1);
+        // The music follows the time: a slow or fast phase that the pause cut short would
+        // otherwise leave it off pitch for the rest of the match.
+        services().audio->setMusicPitch(1);
     } else {
         gameManager->State->SetState(GameStates::Pause);
         engine().clock().setTimeScale(0);

@@ -48,8 +48,8 @@ public:
     /// A negative value is ignored; otherwise stored and OnLifeChange(value < previous) runs.
     void LifeCount(int value);
 
-    /// Toggles between Playing (time scale 1) and Pause (time scale 0); in any other state,
-    /// such as the ending, it does nothing.
+    /// Toggles between Playing (time scale 1, music pitch 1) and Pause (time scale 0); in any
+    /// other state, such as the ending, it does nothing.
     void pauseGame();
     /// Asks for confirmation, then leaves to the main menu.
     void Quit();

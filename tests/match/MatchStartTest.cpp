@@ -1,8 +1,10 @@
 #include "tests/match/MatchFixture.h"
 
 #include "game/match/FrequencyManager.h"
+#include "game/match/MatchServices.h"
 #include "game/match/Rotator2d.h"
 #include "game/match/Timer.h"
+#include "game/services/GameServices.h"
 
 namespace match_test {
 
@@ -170,6 +172,21 @@ TEST_F(MatchTest, PauseFreezesTimeAndTheDockControlEvenInSlowMotion) {
     gm->pauseGame();
     EXPECT_FLOAT_EQ(e.clock().timeScale(), 1);
     EXPECT_TRUE(gm->rotator2d->enabled());
+}
+
+TEST_F(MatchTest, ResumingFromAPauseInSlowMotionBringsTheMusicBackWithTheTime) {
+    Parameters::I().isSlowMotionOnMatchActive = true;
+    startMatch();
+    auto pitch = [] { return Halvo::matchServices().audio->musicPitch(); };
+    gm->StartSlowMotion();
+    ASSERT_FLOAT_EQ(pitch(), 0.5f);
+    gm->pauseGame();
+    gm->pauseGame();
+    EXPECT_FLOAT_EQ(e.clock().timeScale(), 1);
+    EXPECT_FLOAT_EQ(pitch(), 1);
+    run(3.5f);  // the slow phase runs out
+    EXPECT_FLOAT_EQ(e.clock().timeScale(), 1);
+    EXPECT_FLOAT_EQ(pitch(), 1);
 }
 
 TEST_F(MatchTest, OnTheTempoElementsAreSpawnedAndLaunched) {
