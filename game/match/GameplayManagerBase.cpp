@@ -173,6 +173,8 @@ void GameplayManagerBase::GoToMainMenu() {
 
 void GameplayManagerBase::StartAlterMotion(float factor) {
     auto& clock = engine().clock();
+    if (clock.timeScale() == 0)
+        return;  // paused, or behind a dialog: the power control must not change that
     clock.setTimeScale(clock.timeScale() * factor);
     auto& audio = *services().audio;
     audio.setMusicPitch(audio.musicPitch() * factor);
@@ -180,7 +182,8 @@ void GameplayManagerBase::StartAlterMotion(float factor) {
 
 void GameplayManagerBase::StopAlterMotion(float factor) {
     auto& clock = engine().clock();
-    if (clock.timeScale() == 1)
+    // A stopped clock belongs to the pause or a dialog: releasing a hold must not restart it.
+    if (clock.timeScale() == 1 || clock.timeScale() == 0)
         return;
     clock.setTimeScale(1);
     auto& audio = *services().audio;
