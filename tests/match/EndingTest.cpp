@@ -1,5 +1,8 @@
 #include "tests/match/MatchFixture.h"
 
+#include <cmath>
+
+#include "game/feedback/VisualIntensityManager.h"
 #include "game/match/MatchServices.h"
 #include "game/match/Timer.h"
 #include "game/services/GameServices.h"
@@ -163,6 +166,26 @@ TEST_F(EndingTest, ATutorialMatchGoesBackToTheMenuWithoutSavingOrGameOverScene) 
     EXPECT_TRUE(calls().contains("xp add 1.15"));  // written with six decimals
     EXPECT_FALSE(calls().contains("xp time"));
 }
+
+struct ZeroCase {
+    int goal, lives;
+};
+
+class ZeroDivisors : public EndingTest, public ::testing::WithParamInterface<ZeroCase> {};
+
+// A goal or a life count of 0 leaves nothing to divide the score or the lives by.
+TEST_P(ZeroDivisors, AGoalOrLivesOfZeroPublishOnlyFiniteIntensities) {
+    Parameters::Common().goalScore = GetParam().goal;
+    Parameters::Common().livesAtStart = GetParam().lives;
+    startMatch();
+    gm->scoreAdd(3);
+    gm->EndingGame(false);
+    ASSERT_EQ(ends(), 1u);
+    EXPECT_TRUE(std::isfinite(gm->lifeVisualIntensityManager->CurrentValue()));
+    EXPECT_TRUE(std::isfinite(gm->completionVisualIntensity->CurrentValue()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ZeroDivisors, ::testing::Values(ZeroCase{0, 3}, ZeroCase{1000, 0}));
 
 struct StageCase {
     int score;
