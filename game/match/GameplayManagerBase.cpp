@@ -17,10 +17,10 @@ namespace Halvo {
 
 namespace {
 
-// floor(part ÷ whole × 100) in whole numbers: a ratio in floating point can land just below a
+// floor(value ÷ whole × 100) in whole numbers: a ratio in floating point can land just below a
 // whole percent (29 of 50 would show 57).
-long long wholePercent(int part, int whole) {
-    const long long scaled = 100LL * part;
+long long wholePercent(int value, int whole) {
+    const long long scaled = 100LL * value;
     long long q = scaled / whole;
     if (scaled % whole != 0 && (scaled < 0) != (whole < 0))
         --q;
