@@ -14,8 +14,15 @@ float ComboManager::clock() const {
     return static_cast<float>(engine().clock().time());
 }
 
+float ComboManager::wholeLevel() const {
+    // Levels are sums of tenths, which in float can fall a hair short of the whole level they
+    // add up to (0.3 + 1.3 + 0.4 gives 1.99999988); that must still count as level 2.
+    constexpr float kTolerance = 1e-4f;
+    return std::floor(internalLevel + kTolerance);
+}
+
 float ComboManager::CurrentComboValue() const {
-    return perLevelFrontValue * std::floor(internalLevel);
+    return perLevelFrontValue * wholeLevel();
 }
 
 void ComboManager::CurrentComboValue(float v) {
@@ -50,7 +57,7 @@ void ComboManager::start() {
 void ComboManager::restartTimeToLive() {
     const float now = clock();
     lastResetTime = now;
-    currentTimeToLive = timeToLive * std::pow(timeToLiveFactorPerLevel, std::floor(internalLevel));
+    currentTimeToLive = timeToLive * std::pow(timeToLiveFactorPerLevel, wholeLevel());
     resetTime = now + currentTimeToLive;
 }
 
@@ -68,7 +75,7 @@ void ComboManager::update() {
         if (onTimeExpire == onTimeExpireMode::FullReset) {
             CurrentComboValue(initialComboValue);
         } else {
-            InternalLevel(std::max(initialComboValue, std::floor(internalLevel) - 1));
+            InternalLevel(std::max(initialComboValue, wholeLevel() - 1));
             restartTimeToLive();
         }
         refreshDisplay();

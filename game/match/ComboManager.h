@@ -62,6 +62,8 @@ public:
     void update() override;
 
 private:
+    /// floor(internalLevel), taking a level a rounding error short of a whole one as that one.
+    float wholeLevel() const;
     float clock() const;
     void restartTimeToLive();
     void refreshDisplay();

@@ -15,6 +15,20 @@
 
 namespace Halvo {
 
+namespace {
+
+// floor(value ÷ whole × 100) in whole numbers: a ratio in floating point can land just below a
+// whole percent (29 of 50 would show 57).
+long long wholePercent(int value, int whole) {
+    const long long scaled = 100LL * value;
+    long long q = scaled / whole;
+    if (scaled % whole != 0 && (scaled < 0) != (whole < 0))
+        --q;
+    return q;
+}
+
+}  // namespace
+
 GameServices& GameplayManagerBase::services() const {
     return matchServices();  // a match without a root still has somewhere to report
 }
@@ -45,6 +59,9 @@ void GameplayManagerBase::OnLifeChange(bool lifeLost) {
         services().audio->playEffect("Hurt");
         if (gameManager && gameManager->Stat_LivesLost)
             gameManager->Stat_LivesLost->Add(1);
+        const auto& handOff = MatchHandOff::current();
+        if (handOff.isVibrateAllowed && handOff.isVibrateAllowed())
+            services().audio->vibrate();
     }
     if (HPtext)
         HPtext->setText(fmt::format("{}", lifeCount.value()));
@@ -56,8 +73,7 @@ void GameplayManagerBase::refreshScoreDisplays() {
     if (common.isGoalScore) {
         if (!CurrentModeView::read().isTutorial && scoreBoxDetails)
             scoreBoxDetails->setText(fmt::format("{} / {}", s, goal));
-        const double ratio = goal != 0 ? static_cast<double>(s) / goal : 0.0;
-        const int percent = static_cast<int>(std::min(100.0, std::floor(ratio * 100)));
+        const long long percent = goal != 0 ? std::min(100LL, wholePercent(s, goal)) : 0;
         if (scoreBox)
             scoreBox->setText(fmt::format("{}%", percent));
     } else if (scoreBox) {
@@ -128,11 +144,17 @@ void GameplayManagerBase::update() {
 }
 
 void GameplayManagerBase::pauseGame() {
-    if (!gameManager || !gameManager->State)
+    // Once the match is ending, a pause would freeze the game over, and the resume after it
+    // would start the match again and end it a second time.
+    if (!gameManager || !gameManager->State ||
+        !gameManager->State->IsCurrentState({GameStates::Playing, GameStates::Pause}))
         return;
     if (gameManager->State->IsCurrentState(GameStates::Pause)) {
         gameManager->State->SetState(GameStates::Playing);
         engine().clock().setTimeScale(1);
+        // The music follows the time: a slow or fast phase that the pause cut short would
+        // otherwise leave it off pitch for the rest of the match.
+        services().audio->setMusicPitch(1);
     } else {
         gameManager->State->SetState(GameStates::Pause);
         engine().clock().setTimeScale(0);
@@ -151,6 +173,8 @@ void GameplayManagerBase::GoToMainMenu() {
 
 void GameplayManagerBase::StartAlterMotion(float factor) {
     auto& clock = engine().clock();
+    if (clock.timeScale() == 0)
+        return;  // paused, or behind a dialog: the power control must not change that
     clock.setTimeScale(clock.timeScale() * factor);
     auto& audio = *services().audio;
     audio.setMusicPitch(audio.musicPitch() * factor);
@@ -158,7 +182,8 @@ void GameplayManagerBase::StartAlterMotion(float factor) {
 
 void GameplayManagerBase::StopAlterMotion(float factor) {
     auto& clock = engine().clock();
-    if (clock.timeScale() == 1)
+    // A stopped clock belongs to the pause or a dialog: releasing a hold must not restart it.
+    if (clock.timeScale() == 1 || clock.timeScale() == 0)
         return;
     clock.setTimeScale(1);
     auto& audio = *services().audio;

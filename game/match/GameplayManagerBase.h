@@ -48,7 +48,8 @@ public:
     /// A negative value is ignored; otherwise stored and OnLifeChange(value < previous) runs.
     void LifeCount(int value);
 
-    /// Toggles between Playing (time scale 1) and Pause (time scale 0).
+    /// Toggles between Playing (time scale 1, music pitch 1) and Pause (time scale 0); in any
+    /// other state, such as the ending, it does nothing.
     void pauseGame();
     /// Asks for confirmation, then leaves to the main menu.
     void Quit();
@@ -58,9 +59,10 @@ public:
     virtual void EndingGame(bool success);
     /// Hands the results on and loads the game-over scene (called 2 s after the ending).
     void GameOver();
-    /// Time scale × factor (slow or fast motion); the music pitch follows.
+    /// Time scale × factor (slow or fast motion); the music pitch follows. Nothing while the
+    /// clock is stopped (time scale 0).
     void StartAlterMotion(float factor);
-    /// Back to time scale 1 unless it is 1 already.
+    /// Back to time scale 1 unless it is 1 already or stopped (0).
     void StopAlterMotion(float factor);
 
     virtual void OnLifeChange(bool lifeLost = true);

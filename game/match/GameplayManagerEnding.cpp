@@ -126,11 +126,6 @@ void GameplayManager::OnLifeChange(bool lifeLost) {
             scoreAdd(-p.ScoreReductionOnLifeLost);
     }
     GameplayManagerBase::OnLifeChange(lifeLost);
-    if (lifeLost) {
-        const auto& handOff = MatchHandOff::current();
-        if (handOff.isVibrateAllowed && handOff.isVibrateAllowed())
-            services().audio->vibrate();
-    }
     const int atStart = livesAtStart;
     if (atStart != 0)
         publish(lifeVisualIntensityManager,

@@ -142,7 +142,9 @@ void GameplayManager::removeEnemies(int colorClass, int toGroupId, int bonusScor
         traceMatchEvent("remove", f);
     }
     scoreAdd(combo);
-    if (p.isSlowMotionOnMatchActive && colorClass == p.SlowMotionOnColorClassMatch &&
+    // The score may just have ended the match, and the ending has already stopped slow motion.
+    if (p.isSlowMotionOnMatchActive && !endingRequested() &&
+        colorClass == p.SlowMotionOnColorClassMatch &&
         engine().random().range(0.0f, 1.0f) <= p.SlowMotionTriggerProbability)
         StartSlowMotion();
     if (gm) {

@@ -1,6 +1,11 @@
 #include "tests/match/MatchFixture.h"
 
+#include <cmath>
+
+#include "game/feedback/VisualIntensityManager.h"
+#include "game/match/MatchServices.h"
 #include "game/match/Timer.h"
+#include "game/services/GameServices.h"
 #include "game/shell/GameOverManager.h"
 
 namespace match_test {
@@ -89,6 +94,39 @@ TEST_F(EndingTest, TheLastLifeLostEndsTheMatchAsAFailure) {
     EXPECT_EQ(events("end")[0]["success"], false);
 }
 
+TEST_F(EndingTest, ThePauseControlDuringTheEndingNeitherFreezesNorReopensTheMatch) {
+    Parameters::Common().livesAtStart = 1;
+    startMatch();
+    gm->LifeCount(0);
+    e.tick(kFrame);
+    ASSERT_TRUE(ending());
+    gm->pauseGame();
+    EXPECT_TRUE(ending());
+    EXPECT_FLOAT_EQ(e.clock().timeScale(), 1);
+    gm->pauseGame();
+    run(0.1f);
+    EXPECT_EQ(ends(), 1u);
+    EXPECT_EQ(calls().count("analytics gameOver_02"), 1u);
+    run(2.0f);
+    EXPECT_EQ(e.currentScene(), "gameover");
+}
+
+TEST_F(EndingTest, TheRemovalThatReachesTheGoalStartsNoSlowMotionInTheEnding) {
+    Parameters::I().isSlowMotionOnMatchActive = true;
+    Parameters::I().SlowMotionOnColorClassMatch = 3;
+    Parameters::I().SlowMotionTriggerProbability = 1;
+    Parameters::Common().goalScore = 8;
+    startMatch();
+    group(3, {3, 4, 1});  // 4 points: slow motion starts
+    ASSERT_FLOAT_EQ(e.clock().timeScale(), 0.5f);
+    group(3, {3, 4, 1});  // 4 more and a chain of 4: the goal
+    ASSERT_TRUE(ending());
+    EXPECT_FLOAT_EQ(e.clock().timeScale(), 1);
+    EXPECT_FLOAT_EQ(Halvo::matchServices().audio->musicPitch(), 1);
+    run(2.1f);
+    EXPECT_EQ(e.currentScene(), "gameover");
+}
+
 TEST_F(EndingTest, RemainingElementsScoreOnSuccessAndShrinkAway) {
     Parameters::Common().goalScore = 4;
     Parameters::I().scoreForRemainingBubblesOnSuccess = 5;
@@ -128,6 +166,26 @@ TEST_F(EndingTest, ATutorialMatchGoesBackToTheMenuWithoutSavingOrGameOverScene) 
     EXPECT_TRUE(calls().contains("xp add 1.15"));  // written with six decimals
     EXPECT_FALSE(calls().contains("xp time"));
 }
+
+struct ZeroCase {
+    int goal, lives;
+};
+
+class ZeroDivisors : public EndingTest, public ::testing::WithParamInterface<ZeroCase> {};
+
+// A goal or a life count of 0 leaves nothing to divide the score or the lives by.
+TEST_P(ZeroDivisors, AGoalOrLivesOfZeroPublishOnlyFiniteIntensities) {
+    Parameters::Common().goalScore = GetParam().goal;
+    Parameters::Common().livesAtStart = GetParam().lives;
+    startMatch();
+    gm->scoreAdd(3);
+    gm->EndingGame(false);
+    ASSERT_EQ(ends(), 1u);
+    EXPECT_TRUE(std::isfinite(gm->lifeVisualIntensityManager->CurrentValue()));
+    EXPECT_TRUE(std::isfinite(gm->completionVisualIntensity->CurrentValue()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ZeroDivisors, ::testing::Values(ZeroCase{0, 3}, ZeroCase{1000, 0}));
 
 struct StageCase {
     int score;

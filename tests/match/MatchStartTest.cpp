@@ -1,8 +1,10 @@
 #include "tests/match/MatchFixture.h"
 
 #include "game/match/FrequencyManager.h"
+#include "game/match/MatchServices.h"
 #include "game/match/Rotator2d.h"
 #include "game/match/Timer.h"
+#include "game/services/GameServices.h"
 
 namespace match_test {
 
@@ -82,6 +84,26 @@ TEST_F(MatchTest, ScoreDisplaysInAGoalMode) {
     EXPECT_EQ(gm->scoreBoxDetails->text(), "75 / 50");
 }
 
+struct PercentCase {
+    int goal, score;
+    std::string box;
+};
+
+class GoalPercent : public MatchTest, public ::testing::WithParamInterface<PercentCase> {};
+
+TEST_P(GoalPercent, TheScoreBoxShowsTheWholePercentOfTheGoal) {
+    Parameters::Common().goalScore = GetParam().goal;
+    startMatch();
+    gm->scoreAdd(GetParam().score);
+    EXPECT_EQ(gm->scoreBox->text(), GetParam().box);
+}
+
+// Whole percents that a ratio in floating point lands just below.
+INSTANTIATE_TEST_SUITE_P(Cases, GoalPercent,
+                         ::testing::Values(PercentCase{50, 29, "58%"}, PercentCase{100, 29, "29%"},
+                                           PercentCase{100, 57, "57%"}, PercentCase{150, 87, "58%"},
+                                           PercentCase{3, 1, "33%"}, PercentCase{7, 6, "85%"}));
+
 TEST_F(MatchTest, ScoreAndLivesGuards) {
     Parameters::Common().goalScore = 1000;
     startMatch();
@@ -114,6 +136,30 @@ TEST_F(MatchTest, ALifeLostSlowsTheTempoAndCostsPointsWhileLivesRemain) {
     EXPECT_EQ(root->Stat_LivesLost->CurrentGame(), 3);
 }
 
+struct VibrationCase {
+    bool allowed;
+    int from, to;
+    bool vibrates;
+};
+
+class FrameLifeVibration : public MatchTest, public ::testing::WithParamInterface<VibrationCase> {};
+
+TEST_P(FrameLifeVibration, TheMatchFrameAloneVibratesForALifeLostWhenAllowed) {
+    const VibrationCase c = GetParam();
+    Halvo::MatchHandOff::current().isVibrateAllowed = [c] { return c.allowed; };
+    auto* frame = e.createObject("frame")->addComponent<Halvo::GameplayManagerBase>();
+    frame->LifeCount(c.from);
+    frame->LifeCount(c.to);
+    EXPECT_EQ(calls().count("vibrate"), c.vibrates ? 1u : 0u);
+    EXPECT_EQ(calls().count("effect Hurt"), c.from > c.to ? 1u : 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, FrameLifeVibration,
+                         ::testing::Values(VibrationCase{true, 3, 2, true},
+                                           VibrationCase{true, 1, 0, true},
+                                           VibrationCase{false, 3, 2, false},
+                                           VibrationCase{true, 2, 3, false}));
+
 TEST_F(MatchTest, PauseFreezesTimeAndTheDockControlEvenInSlowMotion) {
     Parameters::I().isSlowMotionOnMatchActive = true;
     startMatch();
@@ -126,6 +172,21 @@ TEST_F(MatchTest, PauseFreezesTimeAndTheDockControlEvenInSlowMotion) {
     gm->pauseGame();
     EXPECT_FLOAT_EQ(e.clock().timeScale(), 1);
     EXPECT_TRUE(gm->rotator2d->enabled());
+}
+
+TEST_F(MatchTest, ResumingFromAPauseInSlowMotionBringsTheMusicBackWithTheTime) {
+    Parameters::I().isSlowMotionOnMatchActive = true;
+    startMatch();
+    auto pitch = [] { return Halvo::matchServices().audio->musicPitch(); };
+    gm->StartSlowMotion();
+    ASSERT_FLOAT_EQ(pitch(), 0.5f);
+    gm->pauseGame();
+    gm->pauseGame();
+    EXPECT_FLOAT_EQ(e.clock().timeScale(), 1);
+    EXPECT_FLOAT_EQ(pitch(), 1);
+    run(3.5f);  // the slow phase runs out
+    EXPECT_FLOAT_EQ(e.clock().timeScale(), 1);
+    EXPECT_FLOAT_EQ(pitch(), 1);
 }
 
 TEST_F(MatchTest, OnTheTempoElementsAreSpawnedAndLaunched) {

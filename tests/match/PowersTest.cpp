@@ -189,6 +189,18 @@ TEST_F(PowersFixture, FastMotionOnlyWithTheFastMotionHoldPower) {
     EXPECT_FLOAT_EQ(pitch(), 1);
 }
 
+TEST_F(PowersFixture, AHoldPressedOrReleasedWhilePausedLeavesTheClockStopped) {
+    Parameters::I().powerHold = PowersHold::FastMotion;
+    powers->PowerHold(true);
+    e.clock().setTimeScale(0);  // the pause
+    powers->PowerHold(false);
+    EXPECT_FLOAT_EQ(scale(), 0);
+    EXPECT_FLOAT_EQ(pitch(), 2);
+    powers->PowerHold(true);
+    EXPECT_FLOAT_EQ(scale(), 0);
+    EXPECT_FLOAT_EQ(pitch(), 2);
+}
+
 TEST_F(PowersFixture, ASecondTriggerProlongsSlowMotionWithoutSlowingAgain) {
     powers->setUpSlowMotion();  // 3 real seconds at factor 0.5
     EXPECT_FLOAT_EQ(slowTimer->timerDuration, 1.5f);

@@ -72,6 +72,44 @@ TEST_F(ScoringTest, TheRemovalRaisesTheComboLevelByATenthOfRawAndBonus) {
     EXPECT_EQ(lastRemoval()["combo"], 6);
 }
 
+struct ComboSumCase {
+    std::vector<std::vector<int>> groups;
+    float level;  // the sum of the tenths of raw and bonus, a whole level here
+};
+
+class ComboLevelSum : public ScoringTest, public ::testing::WithParamInterface<ComboSumCase> {};
+
+TEST_P(ComboLevelSum, RaisesThatAddUpToAWholeLevelReachIt) {
+    Parameters::Common().ComboMaxValue = 5;
+    Parameters::Common().goalScore = 100000;
+    startMatch();
+    int color = 0;
+    for (const auto& values : GetParam().groups)
+        group(color++, values);
+    EXPECT_FLOAT_EQ(gm->comboManager->CurrentComboValue(), GetParam().level);
+    group(color, {3, 4, 1});  // raw 4 plus the whole level
+    EXPECT_EQ(lastRemoval()["combo"], 4 + static_cast<int>(GetParam().level));
+}
+
+namespace {
+
+// Sum 8 over 1 + `zeros` + 1 members that each score 1: raw `zeros` + 3, bonus 0.
+std::vector<int> spread(int zeros) {
+    std::vector<int> v{1};
+    v.insert(v.end(), static_cast<std::size_t>(zeros), 0);
+    v.push_back(7);
+    return v;
+}
+
+}  // namespace
+
+INSTANTIATE_TEST_SUITE_P(Groups, ComboLevelSum,
+                         ::testing::Values(
+                             // 1.3 (raw 7, bonus 6), 0.3, 0.4
+                             ComboSumCase{{{3, 0, 0, 0, 0, 7}, {4, 4}, {3, 4, 1}}, 2},
+                             // 1.4, 2.3, 0.3
+                             ComboSumCase{{spread(11), spread(20), {4, 4}}, 4}));
+
 TEST_F(ScoringTest, ConsecutiveLandingsChainWithGrowingBonusAndMessage) {
     Parameters::Common().goalScore = 1000;
     startMatch();
