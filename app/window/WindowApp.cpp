@@ -49,7 +49,8 @@ struct Loop {
         SDL_Event e;
         engine::WindowSignal signal;
         while (SDL_PollEvent(&e)) {
-            if (auto ev = mapper.map(e, signal))
+            auto ev = mapper.map(e, signal);
+            if (ev && !(scripted() && isPointer(*ev)))
                 engine.input().inject(*ev);
         }
         if (signal.resized)
@@ -63,6 +64,16 @@ struct Loop {
         return !signal.quit;
     }
     std::string pendingKeyShot;
+
+    // A scripted run takes its touches from the script alone: the pointer of a shared display
+    // (other windows opening and closing under it) must not move the scripted finger.
+    bool scripted() const {
+        return !options.inputScript.empty();
+    }
+    static bool isPointer(const engine::InputEvent& ev) {
+        using T = engine::InputEvent::Type;
+        return ev.type != T::BackKey && ev.type != T::FocusGained && ev.type != T::FocusLost;
+    }
 
     void syncSize() {
         mapper.setSizes(window.windowSize(), window.drawableSize());
