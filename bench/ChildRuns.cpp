@@ -1,5 +1,6 @@
 #include "bench/ChildRuns.h"
 
+#include <malloc.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -27,6 +28,11 @@ long residentKb() {
     return resident * (::sysconf(_SC_PAGESIZE) / 1024);
 }
 
+// Bytes the allocator has handed out and not had back: the live heap, whatever RSS says.
+long heapKb() {
+    return static_cast<long>(mallinfo2().uordblks / 1024);
+}
+
 long peakKb() {
     std::ifstream status("/proc/self/status");
     std::string line;
@@ -43,7 +49,7 @@ int memoryRun(long seconds) {
     MatchSession session("Benchmark", kMatchSeed, false);
     int matches = 1;
     const long frames = seconds * 60;
-    std::printf("minute 0 rss_kb %ld\n", residentKb());
+    std::printf("minute 0 rss_kb %ld heap_kb %ld\n", residentKb(), heapKb());
     for (long f = 1; f <= frames; ++f) {
         session.frame();
         if (!session.inMatch()) {
@@ -51,7 +57,8 @@ int memoryRun(long seconds) {
             ++matches;
         }
         if (f % kFramesPerMinute == 0)
-            std::printf("minute %ld rss_kb %ld\n", f / kFramesPerMinute, residentKb());
+            std::printf("minute %ld rss_kb %ld heap_kb %ld\n", f / kFramesPerMinute, residentKb(),
+                        heapKb());
     }
     std::printf("matches %d\npeak_kb %ld\n", matches, peakKb());
     return 0;
