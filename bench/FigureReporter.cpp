@@ -34,7 +34,7 @@ const Figure* find(const std::vector<Figure>& figures, const std::string& name) 
 // Counts as whole numbers, measurements to three decimals.
 std::string shown(const Figure& f) {
     const bool measured = f.unit == "ms" || f.unit == "MB" || f.unit == "ratio";
-    if (!measured && f.value == std::floor(f.value))
+    if (!measured && (f.value == std::floor(f.value) || std::abs(f.value) >= 1000))
         return fmt::format("{:.0f}", f.value);
     return fmt::format("{:.3f}", f.value);
 }

@@ -25,6 +25,7 @@ constexpr double kGrowthNoiseMb = 1;
 
 struct MemoryRun {
     std::map<long, long> minuteKb;
+    std::map<long, long> heapKb;  // the allocator's live bytes, free of page-level noise
     long peakKb = 0;
     long matches = 0;
 };
@@ -35,9 +36,10 @@ MemoryRun parse(const std::string& out) {
     std::string word;
     while (lines >> word) {
         if (word == "minute") {
-            long minute = 0, kb = 0;
-            lines >> minute >> word >> kb;
+            long minute = 0, kb = 0, heap = 0;
+            lines >> minute >> word >> kb >> word >> heap;
             run.minuteKb[minute] = kb;
+            run.heapKb[minute] = heap;
         } else if (word == "peak_kb") {
             lines >> run.peakKb;
         } else if (word == "matches") {
@@ -71,6 +73,10 @@ void memory(benchmark::State& state) {
             Goal::atMost(kGrowthNoiseMb),
             fmt::format("resident at minute 1 {:.1f} MB, at minute 10 {:.1f} MB",
                         run.minuteKb.at(1) / kMb, run.minuteKb.at(10) / kMb)});
+    record({"memory/heap_growth_minute_1_to_10", (run.heapKb.at(10) - run.heapKb.at(1)) / kMb, "MB",
+            std::nullopt,
+            fmt::format("live heap (mallinfo2) at minute 1 {:.2f} MB, at minute 10 {:.2f} MB",
+                        run.heapKb.at(1) / kMb, run.heapKb.at(10) / kMb)});
     if (game.exitCode == 0)
         record(
             {"memory/halvo_autoplay_peak", game.peakRssKb / kMb, "MB", Goal::below(kPeakGoalMb),

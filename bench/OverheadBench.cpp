@@ -18,6 +18,10 @@ namespace {
 constexpr long kFrames = 1800;
 constexpr const char* kFrameFunction = "engine::Engine::tick(float)";
 constexpr const char* kStepFunction = "b2World::Step(";
+// Box2D's other work in the frame: moving the docked bodies with the turning board, and the
+// trigger areas' overlap queries (which include the engine's own per-shape callback).
+constexpr const char* kTeleportFunction = "b2Body::SetTransform(";
+constexpr const char* kQueryFunction = "b2World::QueryAABB(";
 
 // The inclusive count on the annotation line naming `function`: "1,234 (99.0%)  file:name".
 std::optional<double> inclusiveCount(const std::string& annotation, const std::string& function) {
@@ -62,6 +66,10 @@ void overhead(benchmark::State& state) {
     record({"overhead/frame_over_box2d_step", *frame / *step, "ratio", Goal::atMost(1.5),
             fmt::format("callgrind instructions, {} frames of the benchmark match, {:.0f} s",
                         kFrames, run.wallMs / 1e3)});
+    const double box2d = *step + inclusiveCount(annotation.out, kTeleportFunction).value_or(0) +
+                         inclusiveCount(annotation.out, kQueryFunction).value_or(0);
+    record({"overhead/frame_over_all_box2d_calls", *frame / box2d, "ratio", std::nullopt,
+            "Step, SetTransform and QueryAABB together"});
     record({"overhead/frame_instructions", *frame / kFrames, "instructions per frame", std::nullopt,
             "Engine::tick inclusive"});
     record({"overhead/box2d_step_instructions", *step / kFrames, "instructions per frame",
