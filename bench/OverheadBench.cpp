@@ -61,6 +61,8 @@ void overhead(benchmark::State& state) {
     const auto step = inclusiveCount(annotation.out, kStepFunction);
     if (run.exitCode != 0 || !frame || !step || *step <= 0) {
         state.SkipWithError("callgrind gave no counts (is valgrind installed?)");
+        fmt::print(stderr, "overhead: not measured, callgrind exit {}: {}\n", run.exitCode,
+                   run.err.substr(0, 300));
         return;
     }
     record({"overhead/frame_over_box2d_step", *frame / *step, "ratio", Goal::atMost(1.5),
