@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <cmath>
 #include <cstdio>
 #include <fstream>
 
@@ -29,54 +30,98 @@ const Figure* find(const std::vector<Figure>& figures, const std::string& name) 
     }
     return nullptr;
 }
+
+// Counts as whole numbers, measurements to three decimals.
+std::string shown(const Figure& f) {
+    const bool measured = f.unit == "ms" || f.unit == "MB" || f.unit == "ratio";
+    if (!measured && (f.value == std::floor(f.value) || std::abs(f.value) >= 1000))
+        return fmt::format("{:.0f}", f.value);
+    return fmt::format("{:.3f}", f.value);
+}
+
+std::string goalText(const Figure& f) {
+    if (!f.goal)
+        return {};
+    return fmt::format("{} {:g}", f.goal->strict ? "<" : "<=", f.goal->limit);
+}
+
+std::string verdict(const Figure& f) {
+    if (!f.goal)
+        return {};
+    return f.goal->met(f.value) ? "pass" : "MISS";
+}
+
+// Quotes a CSV field when it holds a separator or a quote.
+std::string csvField(const std::string& text) {
+    if (text.find_first_of(",\"") == std::string::npos)
+        return text;
+    std::string quoted = "\"";
+    for (char c : text) {
+        if (c == '"')
+            quoted += '"';
+        quoted += c;
+    }
+    return quoted + '"';
+}
 }  // namespace
 
 void FigureReporter::ReportRuns(const std::vector<Run>& runs) {
     for (const Run& run : runs) {
         if (run.error_occurred || run.run_type != Run::RT_Iteration)
             continue;
-        figures_.push_back({run.benchmark_name(),
-                            toMicroseconds(run.GetAdjustedRealTime(), run.time_unit),
-                            static_cast<long long>(run.iterations)});
+        if (run.counters.count(kRecordsOwnFigures))
+            continue;
+        timed_.push_back({run.benchmark_name(),
+                          toMicroseconds(run.GetAdjustedRealTime(), run.time_unit), "us per frame",
+                          std::nullopt, fmt::format("{} iterations", run.iterations)});
     }
 }
 
-void FigureReporter::derive() {
+void FigureReporter::deriveScaleRatios() {
     // How the cost grows from the smallest board to the largest, and what the engine adds to
     // Box2D's own work at each size.
     for (const char* side : {"engine", "box2d"}) {
-        const Figure* small = find(figures_, fmt::format("scale/{}/50", side));
-        const Figure* large = find(figures_, fmt::format("scale/{}/400", side));
-        if (small && large && small->microseconds > 0)
-            ratios_.emplace_back(fmt::format("scale/{}/ratio_400_50", side),
-                                 large->microseconds / small->microseconds);
+        const Figure* small = find(timed_, fmt::format("scale/{}/50", side));
+        const Figure* large = find(timed_, fmt::format("scale/{}/400", side));
+        if (small && large && small->value > 0) {
+            Figure ratio{fmt::format("scale/{}/ratio_400_50", side), large->value / small->value,
+                         "ratio", std::nullopt, "frame time at 400 elements over 50"};
+            if (std::string(side) == "engine")
+                ratio.goal = Goal::atMost(10);
+            derived_.push_back(ratio);
+        }
     }
     for (int n : {50, 100, 200, 400}) {
-        const Figure* e = find(figures_, fmt::format("scale/engine/{}", n));
-        const Figure* b = find(figures_, fmt::format("scale/box2d/{}", n));
-        if (e && b && b->microseconds > 0)
-            ratios_.emplace_back(fmt::format("scale/engine_over_box2d/{}", n),
-                                 e->microseconds / b->microseconds);
+        const Figure* e = find(timed_, fmt::format("scale/engine/{}", n));
+        const Figure* b = find(timed_, fmt::format("scale/box2d/{}", n));
+        if (e && b && b->value > 0)
+            derived_.push_back({fmt::format("scale/engine_over_box2d/{}", n), e->value / b->value,
+                                "ratio", std::nullopt, "engine frame over the bare Box2D step"});
     }
 }
 
 void FigureReporter::Finalize() {
-    derive();
-    for (const Figure& f : figures_)
-        fmt::print("{} {:.2f} us per frame ({} iterations)\n", f.name, f.microseconds,
-                   f.iterations);
-    for (const auto& [name, value] : ratios_)
-        fmt::print("{} {:.2f}\n", name, value);
+    deriveScaleRatios();
+    std::vector<Figure> all = recorded();
+    all.insert(all.end(), timed_.begin(), timed_.end());
+    all.insert(all.end(), derived_.begin(), derived_.end());
+    for (const Figure& f : all) {
+        std::string line = fmt::format("{} {} {}", f.name, shown(f), f.unit);
+        if (f.goal)
+            line += fmt::format("  [goal {}: {}]", goalText(f), verdict(f));
+        if (!f.note.empty())
+            line += fmt::format("  ({})", f.note);
+        fmt::print("{}\n", line);
+    }
     std::ofstream csv(csvPath_, std::ios::trunc);
     if (!csv) {
         fmt::print(stderr, "cannot write {}\n", csvPath_);
         return;
     }
-    csv << "figure,value,unit,iterations\n";
-    for (const Figure& f : figures_)
-        csv << fmt::format("{},{:.4f},us,{}\n", f.name, f.microseconds, f.iterations);
-    for (const auto& [name, value] : ratios_)
-        csv << fmt::format("{},{:.4f},ratio,\n", name, value);
+    csv << "figure,value,unit,goal,result,note\n";
+    for (const Figure& f : all)
+        csv << fmt::format("{},{:.4f},{},{},{},{}\n", f.name, f.value, csvField(f.unit),
+                           goalText(f), verdict(f), csvField(f.note));
     written_ = static_cast<bool>(csv.flush());
 }
 

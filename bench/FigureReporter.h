@@ -2,20 +2,15 @@
 
 #include <benchmark/benchmark.h>
 
-#include <map>
 #include <string>
 #include <vector>
 
+#include "bench/Figure.h"
+
 namespace bench {
 
-/// One measured figure: a benchmark's mean time per iteration, in microseconds.
-struct Figure {
-    std::string name;
-    double microseconds = 0;
-    long long iterations = 0;
-};
-
-/// Collects every run; at the end prints one line per figure (and the derived ratios) and
+/// Collects every run; at the end prints one line per figure (the scenarios' own, the
+/// per-iteration times and the derived ratios), each with its goal and pass or miss, and
 /// writes them all to a CSV file.
 class FigureReporter : public benchmark::BenchmarkReporter {
 public:
@@ -29,11 +24,11 @@ public:
     bool written() const { return written_; }
 
 private:
-    void derive();
+    void deriveScaleRatios();
 
     std::string csvPath_;
-    std::vector<Figure> figures_;
-    std::vector<std::pair<std::string, double>> ratios_;
+    std::vector<Figure> timed_;  // mean time per iteration of the plain benchmarks
+    std::vector<Figure> derived_;
     bool written_ = false;
 };
 

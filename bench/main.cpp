@@ -1,16 +1,30 @@
 // The benchmark harness: Google Benchmark's own flags, plus --csv=PATH for the results file
-// (default bench-results.csv in the working folder).
+// (default results-<machine name>.csv in the working folder). The flags of ChildRuns.h run one
+// part of it in a process of its own, for the scenarios that measure a whole process.
 
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "bench/ChildRuns.h"
 #include "bench/FigureReporter.h"
 
+namespace {
+std::string machineName() {
+    char name[256] = {};
+    if (::gethostname(name, sizeof name - 1) != 0 || name[0] == '\0')
+        return "unknown";
+    return name;
+}
+}  // namespace
+
 int main(int argc, char** argv) {
-    std::string csv = "bench-results.csv";
+    if (auto code = bench::runChildPart(std::vector<std::string>(argv + 1, argv + argc)))
+        return *code;
+    std::string csv = "results-" + machineName() + ".csv";
     std::vector<char*> args;
     for (int i = 0; i < argc; ++i) {
         const std::string_view arg(argv[i]);

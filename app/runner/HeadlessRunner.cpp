@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "engine/core/FirstFrameReport.h"
+
 namespace halvo::app {
 
 long runHeadless(engine::Engine& engine, const Options& options) {
@@ -14,8 +16,11 @@ long runHeadless(engine::Engine& engine, const Options& options) {
     } else {
         frames = static_cast<long>(std::llround(10 * options.fps));
     }
-    for (long i = 0; i < frames; ++i)
+    for (long i = 0; i < frames; ++i) {
         engine.tick(delta);
+        if (i == 0)
+            engine::reportFirstFrame();
+    }
     return frames;
 }
 

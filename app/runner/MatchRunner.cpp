@@ -11,6 +11,7 @@
 #include "app/runner/RunTrace.h"
 #include "app/runner/RunnerScenes.h"
 #include "app/runner/RunnerServices.h"
+#include "engine/core/FirstFrameReport.h"
 #include "engine/input/ScriptedInput.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/scene/Engine.h"
@@ -111,6 +112,8 @@ void playMatch(engine::Engine& engine, Halvo::Gamemode& mode, const Options& opt
     const float delta = static_cast<float>(1.0 / options.fps);
     for (long frame = 0; frame < limit; ++frame) {
         engine.tick(delta);
+        if (frame == 0)
+            engine::reportFirstFrame();
         report.observe(engine);
         if (!fixedLength && matchIsOver(engine, trace))
             break;

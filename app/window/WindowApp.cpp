@@ -7,6 +7,7 @@
 
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/ClipSynth.h"
+#include "engine/core/FirstFrameReport.h"
 #include "engine/core/Log.h"
 #include "engine/input/ScriptedInput.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -125,6 +126,7 @@ struct Loop {
             takeShots();  // before presenting: the back buffer is undefined afterwards
             SDL_RenderPresent(window.renderer());
             engine.clock().countRenderedFrame();
+            engine::reportFirstFrame();
             if (timeUp())
                 break;
         }

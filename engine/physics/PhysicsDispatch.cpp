@@ -100,15 +100,48 @@ Handle<GameObject> PhysicsWorld::receiverOf(std::uint32_t id) const {
     return describe(id, info) ? info.other : Handle<GameObject>();
 }
 
+std::uint8_t PhysicsWorld::frequentHookOf(Hook hook) {
+    using F = Component::FrequentHook;
+    switch (hook) {
+        case Hook::CollisionEnter:
+            return F::CollisionEnter;
+        case Hook::TriggerEnter:
+            return F::TriggerEnter;
+        case Hook::TriggerStay:
+            return F::TriggerStay;
+        case Hook::TriggerExit:
+            return F::TriggerExit;
+    }
+    return 0;
+}
+
+namespace {
+// Whether any component of the receiver may act on the hook; a pair whose two sides have
+// none is not even described (most trigger pairs stay for many steps).
+bool anyMayHandle(const Handle<GameObject>& receiver, std::uint8_t hook) {
+    GameObject* o = receiver.get();
+    if (!o)
+        return false;
+    for (const auto& c : o->components()) {
+        if (c->mayHandle(hook))
+            return true;
+    }
+    return false;
+}
+}  // namespace
+
 void PhysicsWorld::deliver(const Handle<GameObject>& receiver, const Collision& info, Hook hook) {
     if (!receiver)
         return;
+    const std::uint8_t frequent = frequentHookOf(hook);
     // Handlers may add, remove and destroy components: work on handles taken beforehand.
     // Deliveries never nest (a handler cannot step the world), so one buffer serves them all.
     std::vector<Handle<Component>>& targets = receivers_;
     targets.clear();
-    for (const auto& c : receiver->components())
-        targets.emplace_back(c.get());
+    for (const auto& c : receiver->components()) {
+        if (c->mayHandle(frequent))
+            targets.emplace_back(c.get());
+    }
     for (const Handle<Component>& h : targets) {
         Component* c = h.get();
         if (!c || !c->isActiveAndEnabled())
@@ -131,14 +164,20 @@ void PhysicsWorld::deliver(const Handle<GameObject>& receiver, const Collision& 
 }
 
 void PhysicsWorld::deliverPair(std::uint32_t a, std::uint32_t b, Vec2 point, Hook hook) {
+    const Handle<GameObject> receiverA = receiverOf(a), receiverB = receiverOf(b);
+    const std::uint8_t frequent = frequentHookOf(hook);
+    const bool toA = anyMayHandle(receiverA, frequent), toB = anyMayHandle(receiverB, frequent);
+    if (!toA && !toB)
+        return;
     Collision aboutA, aboutB;
     if (!describe(a, aboutA) || !describe(b, aboutB))
         return;
-    const Handle<GameObject> receiverA = receiverOf(a), receiverB = receiverOf(b);
     if (hook == Hook::CollisionEnter)
         aboutA.point = aboutB.point = point;
-    deliver(receiverA, aboutB, hook);
-    deliver(receiverB, aboutA, hook);
+    if (toA)
+        deliver(receiverA, aboutB, hook);
+    if (toB)
+        deliver(receiverB, aboutA, hook);
 }
 
 void PhysicsWorld::dispatchContacts() {

@@ -107,6 +107,8 @@ private:
     friend class WorldHooks;
 
     enum class Hook { CollisionEnter, TriggerEnter, TriggerStay, TriggerExit };
+    /// The component's FrequentHook bit for the hook.
+    static std::uint8_t frequentHookOf(Hook hook);
 
     b2World& b2() const { return *world_; }
     b2Body* createStaticBody(const WorldPose& pose, void* owner);

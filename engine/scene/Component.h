@@ -48,16 +48,28 @@ public:
     virtual void awake() {}
     virtual void onEnable() {}
     virtual void start() {}
-    virtual void fixedUpdate() {}
-    virtual void update() {}
-    virtual void lateUpdate() {}
+    virtual void fixedUpdate() { emptyHooks_ |= FrequentHook::FixedUpdate; }
+    virtual void update() { emptyHooks_ |= FrequentHook::Update; }
+    virtual void lateUpdate() { emptyHooks_ |= FrequentHook::LateUpdate; }
     virtual void onDisable() {}
     virtual void onDestroy() {}
-    virtual void onCollisionEnter(const Collision&) {}
-    virtual void onTriggerEnter(const Collision&) {}
-    virtual void onTriggerStay(const Collision&) {}
-    virtual void onTriggerExit(const Collision&) {}
+    virtual void onCollisionEnter(const Collision&) { emptyHooks_ |= FrequentHook::CollisionEnter; }
+    virtual void onTriggerEnter(const Collision&) { emptyHooks_ |= FrequentHook::TriggerEnter; }
+    virtual void onTriggerStay(const Collision&) { emptyHooks_ |= FrequentHook::TriggerStay; }
+    virtual void onTriggerExit(const Collision&) { emptyHooks_ |= FrequentHook::TriggerExit; }
     virtual void onBecameVisible() {}
+
+    /// The hooks called every frame or step, or for every touching pair. Most components
+    /// override few of them; the empty default body records that it ran, and from then on the
+    /// engine and the physics skip that hook of this component.
+    struct FrequentHook {
+        static constexpr std::uint8_t FixedUpdate = 1, Update = 2, LateUpdate = 4,
+                                      CollisionEnter = 8, TriggerEnter = 16, TriggerStay = 32,
+                                      TriggerExit = 64;
+    };
+    /// Whether the hook (a FrequentHook bit) may do something: false once its empty default
+    /// body has run.
+    bool mayHandle(std::uint8_t hook) const { return (emptyHooks_ & hook) == 0; }
 
 private:
     friend class GameObject;
@@ -70,6 +82,7 @@ private:
     bool started_ = false;
     bool destroyed_ = false;
     bool markedForDestroy_ = false;
+    std::uint8_t emptyHooks_ = 0;  // FrequentHook bits
     std::uint64_t creationIndex_ = 0;
 };
 

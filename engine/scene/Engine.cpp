@@ -42,9 +42,10 @@ void Engine::tick(float realDeltaSeconds) {
     input_.beginFrame(clock_.realTime());
     runStartPhase();
     runFixedSteps();
-    forEachLiveComponent([](Component* c) { c->update(); });
+    forEachLiveComponent(Component::FrequentHook::Update, [](Component* c) { c->update(); });
     scheduler_.runFramePhase();
-    forEachLiveComponent([](Component* c) { c->lateUpdate(); });
+    forEachLiveComponent(Component::FrequentHook::LateUpdate,
+                         [](Component* c) { c->lateUpdate(); });
     tweens_.advance(clock_.deltaTime(), clock_.unscaledDeltaTime());
     for (EngineSystem* s : systems_)
         s->render(*this);
@@ -61,12 +62,12 @@ void Engine::tick(float realDeltaSeconds) {
 }
 
 template <typename Hook>
-void Engine::forEachLiveComponent(Hook hook) {
+void Engine::forEachLiveComponent(std::uint8_t frequentHook, Hook hook) {
     // Components added during the pass wait for their start next frame.
     const std::size_t n = components_.size();
     for (std::size_t i = 0; i < n; ++i) {
         Component* c = components_[i];
-        if (c && c->started_ && c->isActiveAndEnabled())
+        if (c && c->started_ && c->mayHandle(frequentHook) && c->isActiveAndEnabled())
             hook(c);
     }
 }
@@ -88,7 +89,8 @@ void Engine::runStartPhase() {
 
 void Engine::runFixedSteps() {
     while (clock_.nextFixedStep()) {
-        forEachLiveComponent([](Component* c) { c->fixedUpdate(); });
+        forEachLiveComponent(Component::FrequentHook::FixedUpdate,
+                             [](Component* c) { c->fixedUpdate(); });
         for (EngineSystem* s : systems_)
             s->fixedStep(*this, clock_.fixedDeltaTime());
         scheduler_.runFixedStepPhase();
@@ -296,6 +298,7 @@ void Engine::destroyNow(GameObject* object) {
     if (object->parent_)
         object->parent_->removeChild(object);
     object->parent_ = nullptr;
+    object->refreshActiveInHierarchy();
     // The objects are freed by compact(), after every hook of the frame has run.
     needsCompact_ = true;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -131,7 +132,7 @@ private:
     void runStartPhase();
     void runFixedSteps();
     template <typename Hook>
-    void forEachLiveComponent(Hook hook);
+    void forEachLiveComponent(std::uint8_t frequentHook, Hook hook);
     void awaken(Component* c);
     void processDestruction();
     void destroyNow(GameObject* object);

@@ -20,12 +20,18 @@ void GameObject::setLayer(int layer) {
     layer_ = layer;
 }
 
-bool GameObject::activeInHierarchy() const {
-    for (const GameObject* o = this; o; o = o->parent_) {
-        if (!o->activeSelf_)
-            return false;
+void GameObject::refreshActiveInHierarchy() {
+    std::vector<GameObject*> pending{this};
+    while (!pending.empty()) {
+        GameObject* o = pending.back();
+        pending.pop_back();
+        const bool now = o->activeSelf_ && (!o->parent_ || o->parent_->activeInHierarchy_);
+        // Below an object whose state did not change, nothing changes either.
+        if (now == o->activeInHierarchy_ && o != this)
+            continue;
+        o->activeInHierarchy_ = now;
+        pending.insert(pending.end(), o->children_.begin(), o->children_.end());
     }
-    return true;
 }
 
 void GameObject::setActive(bool active) {
@@ -33,6 +39,7 @@ void GameObject::setActive(bool active) {
         return;
     const bool parentActive = !parent_ || parent_->activeInHierarchy();
     activeSelf_ = active;
+    refreshActiveInHierarchy();
     if (parentActive)
         engine_.activationChanged(*this, active);
 }
@@ -60,6 +67,7 @@ void GameObject::setParent(GameObject* parent, bool keepWorldPlacement) {
     parent_ = parent;
     if (parent_)
         parent_->children_.push_back(this);
+    refreshActiveInHierarchy();
     if (keepWorldPlacement) {
         transform_.setPosition(pos);
         transform_.setRotation(rot);

@@ -35,8 +35,9 @@ public:
     void setLayer(int layer);
 
     bool activeSelf() const { return activeSelf_; }
-    /// True when this object and all its parents are active.
-    bool activeInHierarchy() const;
+    /// True when this object and all its parents are active. Kept up to date by setActive and
+    /// setParent, since every frame phase asks it of every component.
+    bool activeInHierarchy() const { return activeInHierarchy_; }
     /// Activates or deactivates the object; components below it get onEnable or onDisable.
     void setActive(bool active);
 
@@ -105,6 +106,8 @@ private:
 
     void attach(std::unique_ptr<Component> component);
     void removeChild(GameObject* child);
+    /// Recomputes activeInHierarchy here and below, after this object's flag or parent changed.
+    void refreshActiveInHierarchy();
 
     Engine& engine_;
     Transform transform_;
@@ -112,6 +115,7 @@ private:
     std::string tag_ = "Untagged";
     int layer_ = 0;
     bool activeSelf_ = true;
+    bool activeInHierarchy_ = true;
     bool markedForDestroy_ = false;
     bool survivesSceneLoad_ = false;
     GameObject* parent_ = nullptr;

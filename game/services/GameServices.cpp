@@ -115,6 +115,13 @@ private:
 
 }  // namespace
 
+void ServiceCallLog::add(std::string line) {
+    // Dropping the oldest half at a time keeps adding cheap.
+    if (lines.size() >= 2 * kKept)
+        lines.erase(lines.begin(), lines.begin() + static_cast<std::ptrdiff_t>(kKept));
+    lines.push_back(std::move(line));
+}
+
 bool ServiceCallLog::contains(const std::string& prefix) const {
     return count(prefix) > 0;
 }

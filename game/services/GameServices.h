@@ -75,9 +75,13 @@ public:
 
 /// Every stand-in below records the calls it gets, one readable line each, so a test or the
 /// headless runner can see what the game asked for while the real services do not exist.
+/// Only the latest calls are kept (at least kKept): a session of many matches would otherwise
+/// grow the log by every sound and analytics event it ever made.
 struct ServiceCallLog {
+    static constexpr std::size_t kKept = 256;
+
     std::vector<std::string> lines;
-    void add(std::string line) { lines.push_back(std::move(line)); }
+    void add(std::string line);
     bool contains(const std::string& prefix) const;
     std::size_t count(const std::string& prefix) const;
 };

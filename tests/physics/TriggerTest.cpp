@@ -157,3 +157,37 @@ TEST_F(TriggerTest, AnAreaScaledUpTakesInTheBodiesItNowCovers) {
 }
 
 }  // namespace physics_test
+
+namespace physics_test {
+
+namespace {
+// Handles stays and nothing else, with the name of what it stays in.
+class StayCounter : public engine::Component {
+public:
+    void onTriggerStay(const Collision& c) override {
+        ++stays;
+        lastOther = c.otherName;
+    }
+    int stays = 0;
+    std::string lastOther;
+};
+}  // namespace
+
+TEST_F(TriggerTest, StaysReachTheOneSideThatHandlesThemWhenTheOtherHandlesNothing) {
+    // An area with no handler at all, and a resting body whose only handler is for stays:
+    // skipping the area's empty hooks must not cost the body a single stay.
+    GameObject* zone = engine.createObject("zone");
+    auto* shape = zone->addComponent<CircleCollider2D>();
+    shape->setRadius(2);
+    shape->setTrigger(true);
+    GameObject* b = engine.createObject("b");
+    b->addComponent<Rigidbody2D>()->setGravityScale(0);
+    b->addComponent<CircleCollider2D>()->setRadius(0.5f);
+    auto* counter = b->addComponent<StayCounter>();
+    steps(1);  // the enter
+    steps(20);
+    EXPECT_EQ(counter->stays, 20);
+    EXPECT_EQ(counter->lastOther, "zone");
+}
+
+}  // namespace physics_test

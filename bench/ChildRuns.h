@@ -1,0 +1,21 @@
+#pragma once
+
+// The parts of the harness that run in a fresh process of their own (under callgrind, or to
+// see one run's memory alone). main() calls them for their flags, before Google Benchmark.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace bench {
+
+/// `--play-match=FRAMES`: the benchmark match for FRAMES frames, nothing measured.
+constexpr const char* kPlayMatchFlag = "--play-match=";
+/// `--memory-run=SECONDS`: the benchmark match again and again for SECONDS of game time,
+/// printing the resident memory after every game minute and the peak at the end.
+constexpr const char* kMemoryRunFlag = "--memory-run=";
+
+/// Runs the child part that `args` names and returns its exit code; none when it names none.
+std::optional<int> runChildPart(const std::vector<std::string>& args);
+
+}  // namespace bench
