@@ -112,8 +112,10 @@ RawScale::RawScale(int count) : world_(std::make_unique<b2World>(b2Vec2(0, 0))) 
     b2FixtureDef fixture;
     fixture.shape = &circle;
     fixture.density = 1;
+    // Docked bodies are carried round by velocity, as the engine carries its static bodies.
     for (Vec2 p : layout.docked) {
         b2BodyDef def;
+        def.type = b2_kinematicBody;
         def.position.Set(p.x, p.y);
         docked_.push_back(world_->CreateBody(&def));
         docked_.back()->CreateFixture(&fixture);
@@ -144,7 +146,10 @@ void RawScale::step() {
     angle_ += kTurnPerStep;
     for (std::size_t i = 0; i < docked_.size(); ++i) {
         const Vec2 p = dockedLocal_[i].rotated(angle_);
-        docked_[i]->SetTransform(b2Vec2(p.x, p.y), angle_ * engine::kDeg2Rad);
+        const b2Vec2 shift = b2Vec2(p.x, p.y) - docked_[i]->GetPosition();
+        docked_[i]->SetLinearVelocity((1.0f / kStep) * shift);
+        docked_[i]->SetAngularVelocity((angle_ * engine::kDeg2Rad - docked_[i]->GetAngle()) /
+                                       kStep);
     }
     world_->Step(kStep, 8, 3);
 }

@@ -48,4 +48,21 @@ inline bool teleport(b2Body& body, const WorldPose& pose) {
     return true;
 }
 
+/// Gives a kinematic body the velocities that bring it to `pose` by the end of a step of `dt`
+/// seconds. False, with nothing changed, for a move too large for one step (Box2D caps what a
+/// body covers in a step), which is a teleport instead.
+inline bool carry(b2Body& body, const WorldPose& pose, float dt) {
+    constexpr float kMostCarried = 1.0f;          // world units in one step
+    constexpr float kMostTurned = 0.25f * b2_pi;  // radians in one step
+    if (!(dt > 0))
+        return false;
+    const b2Vec2 shift = toB2(pose.position) - body.GetPosition();
+    const float turn = std::remainder(pose.rotation * kDeg2Rad - body.GetAngle(), 2 * b2_pi);
+    if (shift.LengthSquared() > kMostCarried * kMostCarried || std::fabs(turn) > kMostTurned)
+        return false;
+    body.SetLinearVelocity((1.0f / dt) * shift);
+    body.SetAngularVelocity(turn / dt);
+    return true;
+}
+
 }  // namespace engine

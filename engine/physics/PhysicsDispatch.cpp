@@ -18,6 +18,15 @@ namespace engine {
 
 namespace {
 
+// Box2D's static bodies (colliders without a body) and the bodies the game calls static, which
+// Box2D sees as kinematic so that they can be carried.
+bool standsStill(b2Body& body) {
+    if (body.GetType() == b2_staticBody)
+        return true;
+    const auto* rb = reinterpret_cast<const Rigidbody2D*>(body.GetUserData().pointer);
+    return rb && rb->bodyType() == BodyType::Static;
+}
+
 // Collects the shapes overlapping one trigger, for the world's trigger pass.
 class TriggerQuery : public b2QueryCallback {
 public:
@@ -33,7 +42,7 @@ public:
         if (!other || other == self_ || a == b)
             return true;
         // As with solid contacts, two bodies that never move never meet.
-        if (a->GetType() == b2_staticBody && b->GetType() == b2_staticBody)
+        if (standsStill(*a) && standsStill(*b))
             return true;
         if (!matrix_.collides(self_->gameObject().layer(), other->gameObject().layer()))
             return true;
@@ -169,8 +178,10 @@ void PhysicsWorld::deliverPair(std::uint32_t a, std::uint32_t b, Vec2 point, Hoo
     const bool toA = anyMayHandle(receiverA, frequent), toB = anyMayHandle(receiverB, frequent);
     if (!toA && !toB)
         return;
+    // Each side hears about the other: a side nobody on the other end listens to needs no
+    // description (inside the play zone, most pairs are heard by the element alone).
     Collision aboutA, aboutB;
-    if (!describe(a, aboutA) || !describe(b, aboutB))
+    if ((toB && !describe(a, aboutA)) || (toA && !describe(b, aboutB)))
         return;
     if (hook == Hook::CollisionEnter)
         aboutA.point = aboutB.point = point;

@@ -182,9 +182,9 @@ void PhysicsWorld::queueBreak(DistanceJoint2D* joint) {
 
 // ---- stepping ----
 
-void PhysicsWorld::syncTransforms() {
+void PhysicsWorld::syncTransforms(float dt) {
     for (Rigidbody2D* b : bodies_)
-        b->syncFromTransform();
+        b->syncFromTransform(dt);
     for (Collider2D* c : colliders_) {
         if (!c->body_)  // a body's own shapes were synced with it
             c->sync();
@@ -212,7 +212,7 @@ void PhysicsWorld::step(float dt) {
         bool& flag;
         ~Release() { flag = false; }
     } release{stepping_};
-    syncTransforms();
+    syncTransforms(dt);
     world_->Step(dt, velocityIterations_, positionIterations_);
     writeBack();
     findTriggerOverlaps();

@@ -85,7 +85,9 @@ public:
     void setAllowSleeping(bool allow);
 
     /// Moves every body to its transform now (a step does this first anyway).
-    void syncTransforms();
+    /// With the length `dt` of the step to come, static bodies under a moving parent are carried
+    /// there through the step; without it they are placed at once.
+    void syncTransforms(float dt = 0);
     /// One physics step of `dt` seconds with its event dispatch; fixedStep calls this. May be
     /// called outside a frame (tests, tools); not from inside an event handler.
     void step(float dt);

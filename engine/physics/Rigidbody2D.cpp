@@ -15,10 +15,13 @@
 namespace engine {
 
 namespace {
+// A static body is a kinematic one to Box2D. Standing still it behaves as a static body would
+// (no mass, meets only dynamic bodies); under a turning parent it is carried by velocity
+// through the step, which costs Box2D one broad-phase pass a step instead of one per body.
 b2BodyType toB2(BodyType t) {
     switch (t) {
         case BodyType::Static:
-            return b2_staticBody;
+            return b2_kinematicBody;
         case BodyType::Kinematic:
             return b2_kinematicBody;
         case BodyType::Dynamic:
@@ -72,8 +75,10 @@ void Rigidbody2D::createBody() {
     def.type = toB2(type_);
     def.position = engine::toB2(pose.position);
     def.angle = pose.rotation * kDeg2Rad;
-    def.linearVelocity = engine::toB2(velocity_);
-    def.angularVelocity = angularVelocity_ * kDeg2Rad;
+    if (type_ != BodyType::Static) {
+        def.linearVelocity = engine::toB2(velocity_);
+        def.angularVelocity = angularVelocity_ * kDeg2Rad;
+    }
     def.linearDamping = linearDamping_;
     def.angularDamping = angularDamping_;
     def.gravityScale = gravityScale_;
@@ -120,6 +125,10 @@ void Rigidbody2D::setBodyType(BodyType type) {
     if (!body_)
         return;
     body_->SetType(toB2(type));
+    if (type == BodyType::Static) {
+        body_->SetLinearVelocity(b2Vec2_zero);
+        body_->SetAngularVelocity(0);
+    }
     // SetType drops the body's contacts and Box2D finds them again only after the next step's
     // solve; re-placing the body makes that step find them first, so a contact that goes on
     // through the switch never looks like it ended.
@@ -131,7 +140,7 @@ void Rigidbody2D::setBodyType(BodyType type) {
 }
 
 Vec2 Rigidbody2D::velocity() const {
-    if (body_)
+    if (body_ && type_ != BodyType::Static)
         return fromB2(body_->GetLinearVelocity());
     return type_ == BodyType::Static ? Vec2{} : velocity_;
 }
@@ -149,7 +158,7 @@ void Rigidbody2D::setVelocity(Vec2 v) {
 }
 
 float Rigidbody2D::angularVelocity() const {
-    if (body_)
+    if (body_ && type_ != BodyType::Static)
         return body_->GetAngularVelocity() * kRad2Deg;
     return type_ == BodyType::Static ? 0.0f : angularVelocity_;
 }
@@ -278,14 +287,17 @@ bool Rigidbody2D::simulated() const {
 
 // ---- sync with the transform ----
 
-void Rigidbody2D::syncFromTransform() {
+void Rigidbody2D::syncFromTransform(float dt) {
     if (!body_)
         return;
     const WorldPose pose = worldPoseOf(gameObject());
     for (Collider2D* c : colliders_)
         c->sync(pose);
-    if (!poseMoved(pose, lastPose_))
+    if (!poseMoved(pose, lastPose_)) {
+        if (type_ == BodyType::Static)
+            stopCarrying();
         return;
+    }
     if (!poseFinite(pose)) {
         if (!badPoseLogged_)
             Log::error("physics: '{}' has a non-finite placement; its body stays where it was",
@@ -294,13 +306,26 @@ void Rigidbody2D::syncFromTransform() {
         return;
     }
     badPoseLogged_ = false;
+    if (type_ == BodyType::Static && carry(*body_, pose, dt)) {
+        lastPose_ = pose;
+        return;
+    }
+    if (type_ == BodyType::Static)
+        stopCarrying();  // a jump too far to carry
     if (teleport(*body_, pose))
         world_->staticMoved(body_);
     lastPose_ = pose;
 }
 
+void Rigidbody2D::stopCarrying() {
+    if (body_->GetLinearVelocity().LengthSquared() > 0 || body_->GetAngularVelocity() != 0) {
+        body_->SetLinearVelocity(b2Vec2_zero);
+        body_->SetAngularVelocity(0);
+    }
+}
+
 void Rigidbody2D::writeToTransform() {
-    if (!body_ || body_->GetType() == b2_staticBody || !body_->IsAwake())
+    if (!body_ || type_ == BodyType::Static || !body_->IsAwake())
         return;
     WorldPose pose = lastPose_;
     pose.position = fromB2(body_->GetPosition());

@@ -101,7 +101,8 @@ private:
     void createBody();
     void destroyBody();
     void applyMass();
-    void syncFromTransform();
+    void syncFromTransform(float dt);
+    void stopCarrying();
     void writeToTransform();
     void detachFromWorld();
 

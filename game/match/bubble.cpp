@@ -17,6 +17,7 @@ void bubble::ResetStatics() {
     livingBubbles.clear();
     attackingBubbles.clear();
     draws = BubbleDrawState{};  // a new match starts a new colour run too
+    attackGlobalFrame = 0;      // frame numbers start again with the new match's engine
     BubbleLink::Links.clear();
 }
 
