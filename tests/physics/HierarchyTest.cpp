@@ -26,6 +26,25 @@ TEST_F(HierarchyTest, AStaticBodyUnderATurningParentFollowsItEveryStep) {
     }
 }
 
+TEST_F(HierarchyTest, ACarriedStaticBodyShowsNoVelocityAndAFarJumpLandsAtOnce) {
+    GameObject* e = ball("e", {0, 0}, 0.5f, BodyType::Static, rotator);
+    e->transform().setLocalPosition({2, 0, 0});
+    rotator->transform().rotate(10);
+    steps(1);
+    expectNear(body(e)->position(), Vec2{2, 0}.rotated(10));
+    EXPECT_EQ(body(e)->velocity().x, 0);
+    EXPECT_EQ(body(e)->velocity().y, 0);
+    EXPECT_EQ(body(e)->angularVelocity(), 0);
+    // Standing still again, it stays where it is: nothing of the carry is left over.
+    steps(5);
+    expectNear(body(e)->position(), Vec2{2, 0}.rotated(10));
+    // Farther than a step can carry (Box2D caps a body's motion per step): placed at once.
+    rotator->transform().setLocalPosition({30, 0, 0});
+    rotator->transform().rotate(170);
+    steps(1);
+    expectNear(body(e)->position(), Vec2{30, 0} + Vec2{2, 0}.rotated(180));
+}
+
 TEST_F(HierarchyTest, ABodyMeetsTheStaticChildWhereTheTurnHasCarriedIt) {
     GameObject* e = ball("e", {0, 0}, 0.5f, BodyType::Static, rotator);
     e->transform().setLocalPosition({2, 0, 0});
