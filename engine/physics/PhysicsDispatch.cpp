@@ -27,6 +27,17 @@ bool standsStill(b2Body& body) {
     return rb && rb->bodyType() == BodyType::Static;
 }
 
+// Box2D's general overlap test, with the common case of two circles (the play zone and an
+// element) worked out directly: the same answer for a fraction of the cost.
+bool overlap(const b2Shape& a, const b2Shape& b, const b2Transform& ta, const b2Transform& tb) {
+    if (a.GetType() != b2Shape::e_circle || b.GetType() != b2Shape::e_circle)
+        return b2TestOverlap(&a, 0, &b, 0, ta, tb);
+    const auto& ca = static_cast<const b2CircleShape&>(a);
+    const auto& cb = static_cast<const b2CircleShape&>(b);
+    const float gap = b2Distance(b2Mul(ta, ca.m_p), b2Mul(tb, cb.m_p)) - ca.m_radius - cb.m_radius;
+    return gap < 10.0f * b2_epsilon;
+}
+
 // Collects the shapes overlapping one trigger, for the world's trigger pass.
 class TriggerQuery : public b2QueryCallback {
 public:
@@ -46,8 +57,7 @@ public:
             return true;
         if (!matrix_.collides(self_->gameObject().layer(), other->gameObject().layer()))
             return true;
-        if (b2TestOverlap(trigger_.GetShape(), 0, f->GetShape(), 0, a->GetTransform(),
-                          b->GetTransform()))
+        if (overlap(*trigger_.GetShape(), *f->GetShape(), a->GetTransform(), b->GetTransform()))
             out_.push_back(ContactBuffer::key(self_->colliderId(), other->colliderId()));
         return true;
     }

@@ -335,8 +335,9 @@ void Rigidbody2D::writeToTransform() {
     Transform& t = gameObject().transform();
     t.setPosition(Vec3{pose.position, t.position().z});
     t.setRotation(pose.rotation);
-    // What the transform now says, rounding included, is the pose the next sync compares to.
-    lastPose_ = worldPoseOf(gameObject());
+    // The next sync compares the transform with this pose; what the transform reads back
+    // differs from it by rounding only, far below what counts as a move.
+    lastPose_ = pose;
 }
 
 }  // namespace engine

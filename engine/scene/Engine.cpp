@@ -73,7 +73,11 @@ void Engine::forEachLiveComponent(std::uint8_t frequentHook, Hook hook) {
 }
 
 void Engine::runStartPhase() {
-    std::vector<Component*> pending;
+    // Components that start create others into `unstarted_`, so the pass walks a list of its
+    // own; the two lists swap buffers each frame and keep their room, so waiting components
+    // (those of inactive objects) cost no allocation frame after frame.
+    std::vector<Component*>& pending = startPending_;
+    pending.clear();
     pending.swap(unstarted_);
     for (Component* c : pending) {
         if (!c || c->destroyed_ || c->started_)

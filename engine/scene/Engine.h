@@ -152,6 +152,7 @@ private:
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<Component*> components_;  // creation order; null once destroyed
     std::vector<Component*> unstarted_;
+    std::vector<Component*> startPending_;  // the start pass's own list, see runStartPhase
     std::vector<std::vector<Component*>> pendingAwake_;
     std::vector<GameObject*> destroyQueue_;
     std::vector<Component*> componentDestroyQueue_;
