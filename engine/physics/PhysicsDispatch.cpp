@@ -137,8 +137,7 @@ std::uint8_t PhysicsWorld::frequentHookOf(Hook hook) {
 namespace {
 // Whether any component of the receiver may act on the hook; a pair whose two sides have
 // none is not even described (most trigger pairs stay for many steps).
-bool anyMayHandle(const Handle<GameObject>& receiver, std::uint8_t hook) {
-    GameObject* o = receiver.get();
+bool anyMayHandle(const GameObject* o, std::uint8_t hook) {
     if (!o)
         return false;
     for (const auto& c : o->components()) {
@@ -183,20 +182,29 @@ void PhysicsWorld::deliver(const Handle<GameObject>& receiver, const Collision& 
 }
 
 void PhysicsWorld::deliverPair(std::uint32_t a, std::uint32_t b, Vec2 point, Hook hook) {
-    const Handle<GameObject> receiverA = receiverOf(a), receiverB = receiverOf(b);
+    // Handles and descriptions are made only for the sides that listen: inside the play zone
+    // most pairs stay for many steps and are heard by the element alone.
     const std::uint8_t frequent = frequentHookOf(hook);
-    const bool toA = anyMayHandle(receiverA, frequent), toB = anyMayHandle(receiverB, frequent);
+    Collider2D* const ca = colliderById(a);
+    Collider2D* const cb = colliderById(b);
+    const Handle<GameObject> gone;
+    const Handle<GameObject> departedA = ca ? gone : receiverOf(a);
+    const Handle<GameObject> departedB = cb ? gone : receiverOf(b);
+    GameObject* const objectA = ca ? &ca->gameObject() : departedA.get();
+    GameObject* const objectB = cb ? &cb->gameObject() : departedB.get();
+    const bool toA = anyMayHandle(objectA, frequent), toB = anyMayHandle(objectB, frequent);
     if (!toA && !toB)
         return;
-    // Each side hears about the other: a side nobody on the other end listens to needs no
-    // description (inside the play zone, most pairs are heard by the element alone).
+    // Each side hears about the other.
     Collision aboutA, aboutB;
     if ((toB && !describe(a, aboutA)) || (toA && !describe(b, aboutB)))
         return;
     if (hook == Hook::CollisionEnter)
         aboutA.point = aboutB.point = point;
+    // Taken before any handler runs: a handler of one side may destroy the other.
+    const Handle<GameObject> receiverB = toB ? Handle<GameObject>(objectB) : gone;
     if (toA)
-        deliver(receiverA, aboutB, hook);
+        deliver(Handle<GameObject>(objectA), aboutB, hook);
     if (toB)
         deliver(receiverB, aboutA, hook);
 }

@@ -63,19 +63,46 @@ void Engine::tick(float realDeltaSeconds) {
 
 template <typename Hook>
 void Engine::forEachLiveComponent(std::uint8_t frequentHook, Hook hook) {
+    // Each pass walks its own list of the components that may have something to do in it (in
+    // creation order), rebuilt when components came or went: most components never update.
+    std::vector<Component*>& list = passList(frequentHook);
     // Components added during the pass wait for their start next frame.
-    const std::size_t n = components_.size();
+    const std::size_t n = list.size();
     for (std::size_t i = 0; i < n; ++i) {
-        Component* c = components_[i];
-        if (c && c->started_ && c->mayHandle(frequentHook) && c->isActiveAndEnabled())
+        Component* c = list[i];
+        if (c->started_ && c->mayHandle(frequentHook) && c->isActiveAndEnabled())
             hook(c);
     }
+}
+
+std::vector<Component*>& Engine::passList(std::uint8_t frequentHook) {
+    if (passListsStale_) {
+        passListsStale_ = false;
+        for (auto& l : passLists_)
+            l.clear();
+        for (Component* c : components_) {
+            if (!c)
+                continue;
+            for (std::size_t k = 0; k < kPassHooks.size(); ++k) {
+                if (c->mayHandle(kPassHooks[k]))
+                    passLists_[k].push_back(c);
+            }
+        }
+    }
+    for (std::size_t k = 0; k < kPassHooks.size(); ++k) {
+        if (kPassHooks[k] == frequentHook)
+            return passLists_[k];
+    }
+    return passLists_[0];  // not reached: every pass has its list
 }
 
 void Engine::runStartPhase() {
     // Components that start create others into `unstarted_`, so the pass walks a list of its
     // own; the two lists swap buffers each frame and keep their room, so waiting components
     // (those of inactive objects) cost no allocation frame after frame.
+    if (!startPassNeeded_)
+        return;  // nothing was added, woken or enabled since the last pass
+    startPassNeeded_ = false;
     std::vector<Component*>& pending = startPending_;
     pending.clear();
     pending.swap(unstarted_);
@@ -162,7 +189,9 @@ void Engine::endConstruction() {
 void Engine::componentAttached(Component* c) {
     c->creationIndex_ = nextComponentIndex_++;
     components_.push_back(c);
+    passListsStale_ = true;
     unstarted_.push_back(c);
+    startPassNeeded_ = true;
     if (c->owner_->markedForDestroy_)
         c->markedForDestroy_ = true;
     if (pendingAwake_.empty()) {
@@ -174,12 +203,14 @@ void Engine::componentAttached(Component* c) {
 
 void Engine::awaken(Component* c) {
     c->awoken_ = true;
+    startPassNeeded_ = true;
     c->awake();
     if (!c->destroyed_ && c->isActiveAndEnabled() && !c->enableHookActive_)
         runEnableHook(c);
 }
 
 void Engine::runEnableHook(Component* c) {
+    startPassNeeded_ = true;  // a component waiting for its start may be able to now
     if (c->enableHookActive_ || !c->awoken_ || c->destroyed_)
         return;
     c->enableHookActive_ = true;
@@ -262,6 +293,7 @@ void Engine::collectSubtree(GameObject* root, std::vector<GameObject*>& out) {
 
 void Engine::finishComponent(Component* c) {
     c->destroyed_ = true;
+    passListsStale_ = true;  // the pass lists must not keep it once it is freed
     if (c->awoken_)
         c->onDestroy();
     scheduler_.stopOwnedBy(c);

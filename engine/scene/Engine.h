@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -133,6 +134,7 @@ private:
     void runFixedSteps();
     template <typename Hook>
     void forEachLiveComponent(std::uint8_t frequentHook, Hook hook);
+    std::vector<Component*>& passList(std::uint8_t frequentHook);
     void awaken(Component* c);
     void processDestruction();
     void destroyNow(GameObject* object);
@@ -153,6 +155,13 @@ private:
     std::vector<Component*> components_;  // creation order; null once destroyed
     std::vector<Component*> unstarted_;
     std::vector<Component*> startPending_;  // the start pass's own list, see runStartPhase
+    bool startPassNeeded_ = false;          // something may have become ready to start
+    // The components each per-frame pass may call, see forEachLiveComponent.
+    static constexpr std::array<std::uint8_t, 3> kPassHooks = {Component::FrequentHook::FixedUpdate,
+                                                               Component::FrequentHook::Update,
+                                                               Component::FrequentHook::LateUpdate};
+    std::array<std::vector<Component*>, 3> passLists_;
+    bool passListsStale_ = true;
     std::vector<std::vector<Component*>> pendingAwake_;
     std::vector<GameObject*> destroyQueue_;
     std::vector<Component*> componentDestroyQueue_;
