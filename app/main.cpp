@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "app/runner/App.h"
+#include "app/runner/ModeChoice.h"
 #include "app/runner/Options.h"
 #include "app/runner/RunnerScenes.h"
 #include "app/runner/RunnerServices.h"
@@ -11,8 +12,6 @@
 #include "app/window/WindowApp.h"
 #include "app/window/WindowFeedback.h"
 #include "engine/scene/Engine.h"
-#include "game/modes/GameModesEnum.h"
-#include "game/scenes/GameplayScene.h"
 
 namespace {
 
@@ -30,10 +29,10 @@ int runWindow(const halvo::app::Options& options) {
     const auto stage = options.stage;
     const bool demo = options.demo;
     if (!demo) {
-        auto value = Halvo::GameModesEnumFromName(mode);
-        if (!value || *value == Halvo::GameModesEnum::Null) {
-            std::cerr << "halvo: unknown mode '" << mode
-                      << "' (a game mode name such as BasicStage)\n";
+        try {
+            halvo::app::checkModeName(mode);  // before any window opens
+        } catch (const halvo::app::ModeChoiceError& e) {
+            std::cerr << "halvo: " << e.what() << '\n';
             return 2;
         }
     }
@@ -51,7 +50,6 @@ int runWindow(const halvo::app::Options& options) {
                                               return;
                                           }
                                           // The real match, drawn by the window's views.
-                                          Halvo::registerGameplayScene(ctx.engine);
                                           halvo::app::registerRunnerScenes(ctx.engine);
                                           halvo::window::attachGameplayView(ctx.engine, mode);
                                           halvo::window::startMatch(mode, stage);

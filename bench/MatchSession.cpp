@@ -11,7 +11,6 @@
 #include "engine/scene/Engine.h"
 #include "game/match/MatchTrace.h"
 #include "game/modes/Gamemode.h"
-#include "game/scenes/GameplayScene.h"
 
 namespace bench {
 
@@ -30,7 +29,6 @@ MatchSession::MatchSession(const std::string& mode, std::uint32_t seed, bool aut
     }
     services_ = std::make_unique<halvo::app::RunnerServices>();
     installed_ = std::make_unique<halvo::app::ScopedGamemodeServices>(*services_);
-    Halvo::registerGameplayScene(*engine_);
     halvo::app::registerRunnerScenes(*engine_);
     halvo::app::createRoot(*engine_);
     mode_ = &halvo::app::chooseMode(mode, std::nullopt);

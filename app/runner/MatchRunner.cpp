@@ -17,7 +17,6 @@
 #include "engine/scene/Engine.h"
 #include "game/match/GameplayManagerBase.h"
 #include "game/modes/Gamemode.h"
-#include "game/scenes/GameplayScene.h"
 
 namespace halvo::app {
 namespace {
@@ -134,7 +133,6 @@ int runMatch(const Options& options, std::ostream& out, std::ostream& err) {
 
         RunnerServices services;
         ScopedGamemodeServices installed(services);
-        Halvo::registerGameplayScene(engine);
         registerRunnerScenes(engine);
         createRoot(engine);
         Halvo::Gamemode& mode = chooseMode(options.mode.value_or(""), options.stage);

@@ -5,11 +5,23 @@
 
 namespace halvo::app {
 
-Halvo::Gamemode& chooseMode(const std::string& name, std::optional<int> stage) {
+namespace {
+
+Halvo::GameModesEnum modeValue(const std::string& name) {
     auto value = Halvo::GameModesEnumFromName(name);
     if (!value || *value == Halvo::GameModesEnum::Null)
         throw ModeChoiceError{"unknown mode '" + name + "' (a game mode name such as BasicStage)"};
-    const auto found = Halvo::Gamemode::GamemodesFromGameModesEnum({*value});
+    return *value;
+}
+
+}  // namespace
+
+void checkModeName(const std::string& name) {
+    modeValue(name);
+}
+
+Halvo::Gamemode& chooseMode(const std::string& name, std::optional<int> stage) {
+    const auto found = Halvo::Gamemode::GamemodesFromGameModesEnum({modeValue(name)});
     if (found.empty())
         throw ModeChoiceError{"mode '" + name + "' has no game in the catalogue"};
     Halvo::Gamemode& mode = *found.front();

@@ -16,6 +16,9 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+/// Throws ModeChoiceError unless `name` is a game mode's enumeration name (such as BasicStage).
+void checkModeName(const std::string& name);
+
 /// The catalogue's mode of the enumeration name `name`, set up so its next match is `stage`
 /// when one is given (staged modes only). Needs the catalogue built (the root object).
 Halvo::Gamemode& chooseMode(const std::string& name, std::optional<int> stage);

@@ -1,11 +1,14 @@
 #include "app/runner/RunnerScenes.h"
 
+#include "game/scenes/GameplayScene.h"
 #include "game/shell/GameManager.h"
 
 namespace halvo::app {
 
 void registerRunnerScenes(engine::Engine& engine) {
-    for (const char* name : {"startmenu", "gameplay", "gameover"}) {
+    if (!engine.hasScene("gameplay"))
+        Halvo::registerGameplayScene(engine);
+    for (const char* name : {"startmenu", "gameover"}) {
         if (!engine.hasScene(name))
             engine.registerScene(name, [](engine::Engine&) {});
     }

@@ -1,9 +1,5 @@
 #include "app/window/GameplayView.h"
 
-#include <fmt/format.h>
-
-#include <memory>
-
 #include "app/runner/ModeChoice.h"
 #include "app/window/LookView.h"
 #include "app/window/MatchHud.h"
@@ -21,11 +17,8 @@
 #include "game/match/GameplayManager.h"
 #include "game/match/Parameters.h"
 #include "game/match/ScoreFloating.h"
-#include "game/match/SoundBpm.h"
 #include "game/match/Timer.h"
 #include "game/match/bubble.h"
-#include "game/modes/GameModesEnum.h"
-#include "game/modes/Gamemode.h"
 #include "game/shell/GameManager.h"
 
 namespace halvo::window {
@@ -153,13 +146,10 @@ void decorate(engine::Engine& e) {
                                 addLookViews(root.engine(), root);
                             }};
     engine::Handle<GameplayManager> match(gm);
-    GameObject* holder = e.createObject("MatchView");
-    auto* binder = holder->addComponent<MatchHudBinder>();
-    engine::Handle<MatchHudBinder> view(binder);
-    auto setPaused = [match, view](bool on) {
-        if (!match || !view)
-            return;
-        if (isPaused() != on)
+    auto* binder = e.createObject("MatchView")->addComponent<MatchHudBinder>();
+    // The panel itself follows the match's pause (see MatchHudBinder).
+    auto setPaused = [match](bool on) {
+        if (match && isPaused() != on)
             match->pauseGame();
     };
     auto power = [match] {

@@ -306,12 +306,13 @@ void Rigidbody2D::syncFromTransform(float dt) {
         return;
     }
     badPoseLogged_ = false;
-    if (type_ == BodyType::Static && carry(*body_, pose, dt)) {
-        lastPose_ = pose;
-        return;
-    }
-    if (type_ == BodyType::Static)
+    if (type_ == BodyType::Static) {
+        if (carry(*body_, pose, dt)) {
+            lastPose_ = pose;
+            return;
+        }
         stopCarrying();  // a jump too far to carry
+    }
     if (teleport(*body_, pose))
         world_->staticMoved(body_);
     lastPose_ = pose;

@@ -42,10 +42,9 @@ void Engine::tick(float realDeltaSeconds) {
     input_.beginFrame(clock_.realTime());
     runStartPhase();
     runFixedSteps();
-    forEachLiveComponent(Component::FrequentHook::Update, [](Component* c) { c->update(); });
+    forEachLiveComponent(kUpdatePass, [](Component* c) { c->update(); });
     scheduler_.runFramePhase();
-    forEachLiveComponent(Component::FrequentHook::LateUpdate,
-                         [](Component* c) { c->lateUpdate(); });
+    forEachLiveComponent(kLateUpdatePass, [](Component* c) { c->lateUpdate(); });
     tweens_.advance(clock_.deltaTime(), clock_.unscaledDeltaTime());
     for (EngineSystem* s : systems_)
         s->render(*this);
@@ -62,10 +61,11 @@ void Engine::tick(float realDeltaSeconds) {
 }
 
 template <typename Hook>
-void Engine::forEachLiveComponent(std::uint8_t frequentHook, Hook hook) {
+void Engine::forEachLiveComponent(Pass pass, Hook hook) {
     // Each pass walks its own list of the components that may have something to do in it (in
     // creation order), rebuilt when components came or went: most components never update.
-    std::vector<Component*>& list = passList(frequentHook);
+    const std::uint8_t frequentHook = kPassHooks[pass];
+    std::vector<Component*>& list = passList(pass);
     // Components added during the pass wait for their start next frame.
     const std::size_t n = list.size();
     for (std::size_t i = 0; i < n; ++i) {
@@ -75,7 +75,7 @@ void Engine::forEachLiveComponent(std::uint8_t frequentHook, Hook hook) {
     }
 }
 
-std::vector<Component*>& Engine::passList(std::uint8_t frequentHook) {
+std::vector<Component*>& Engine::passList(Pass pass) {
     if (passListsStale_) {
         passListsStale_ = false;
         for (auto& l : passLists_)
@@ -89,11 +89,7 @@ std::vector<Component*>& Engine::passList(std::uint8_t frequentHook) {
             }
         }
     }
-    for (std::size_t k = 0; k < kPassHooks.size(); ++k) {
-        if (kPassHooks[k] == frequentHook)
-            return passLists_[k];
-    }
-    return passLists_[0];  // not reached: every pass has its list
+    return passLists_[pass];
 }
 
 void Engine::runStartPhase() {
@@ -120,8 +116,7 @@ void Engine::runStartPhase() {
 
 void Engine::runFixedSteps() {
     while (clock_.nextFixedStep()) {
-        forEachLiveComponent(Component::FrequentHook::FixedUpdate,
-                             [](Component* c) { c->fixedUpdate(); });
+        forEachLiveComponent(kFixedUpdatePass, [](Component* c) { c->fixedUpdate(); });
         for (EngineSystem* s : systems_)
             s->fixedStep(*this, clock_.fixedDeltaTime());
         scheduler_.runFixedStepPhase();

@@ -132,9 +132,11 @@ public:
 private:
     void runStartPhase();
     void runFixedSteps();
+    // The per-frame passes over the components, in the order of kPassHooks.
+    enum Pass : std::size_t { kFixedUpdatePass, kUpdatePass, kLateUpdatePass };
     template <typename Hook>
-    void forEachLiveComponent(std::uint8_t frequentHook, Hook hook);
-    std::vector<Component*>& passList(std::uint8_t frequentHook);
+    void forEachLiveComponent(Pass pass, Hook hook);
+    std::vector<Component*>& passList(Pass pass);
     void awaken(Component* c);
     void processDestruction();
     void destroyNow(GameObject* object);
@@ -160,7 +162,7 @@ private:
     static constexpr std::array<std::uint8_t, 3> kPassHooks = {Component::FrequentHook::FixedUpdate,
                                                                Component::FrequentHook::Update,
                                                                Component::FrequentHook::LateUpdate};
-    std::array<std::vector<Component*>, 3> passLists_;
+    std::array<std::vector<Component*>, kPassHooks.size()> passLists_;
     bool passListsStale_ = true;
     std::vector<std::vector<Component*>> pendingAwake_;
     std::vector<GameObject*> destroyQueue_;
