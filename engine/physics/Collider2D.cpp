@@ -9,6 +9,7 @@
 #include "engine/physics/BodySync.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/physics/TriggerAreas.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/GameObject.h"
 
@@ -44,6 +45,7 @@ void Collider2D::onDestroy() {
 }
 
 void Collider2D::detachFromWorld() {
+    triggerProxy_ = -1;
     fixture_ = nullptr;
     ownBody_ = nullptr;
     body_ = nullptr;
@@ -57,12 +59,14 @@ void Collider2D::attach() {
     const WorldPose pose = worldPoseOf(gameObject());
     Rigidbody2D* rb = gameObject().getComponent<Rigidbody2D>();
     b2Body* body = nullptr;
-    if (rb && rb->body_) {
+    if (rb && rb->body_)
         body_ = rb;
+    if (body_ && !trigger_) {
         body = rb->body_;
     } else {
         lastPose_ = pose;
-        body = ownBody_ = world_->createStaticBody(pose, nullptr);
+        body = ownBody_ =
+            trigger_ ? world_->createTriggerBody(pose) : world_->createStaticBody(pose, nullptr);
     }
     b2FixtureDef def;
     def.density = 1;
@@ -84,15 +88,22 @@ void Collider2D::attach() {
         body_->colliders_.push_back(this);
         body_->applyMass();
     }
+    if (trigger_) {
+        followBody();
+        world_->triggerAreas().add(*this);
+    }
 }
 
 void Collider2D::detach(bool departing) {
     if (!world_ || !fixture_) {
+        if (world_)
+            world_->triggerAreas().remove(*this);
         fixture_ = nullptr;
         return;
     }
     if (departing)
         world_->rememberDeparting(*this);
+    world_->triggerAreas().remove(*this);
     b2Body* body = fixture_->GetBody();
     body->DestroyFixture(fixture_);
     fixture_ = nullptr;
@@ -121,7 +132,7 @@ void Collider2D::sync(const WorldPose& pose) {
     }
     if (ownBody_ && poseMoved(pose, lastPose_)) {
         if (poseFinite(pose)) {
-            if (teleport(*ownBody_, pose))
+            if (teleport(*ownBody_, pose) && !trigger_)
                 world_->staticMoved(ownBody_);
             lastPose_ = pose;
             badPoseLogged_ = false;
@@ -144,10 +155,31 @@ void Collider2D::refreshProxy() {
     body->SetTransform(body->GetPosition(), body->GetAngle());
     for (b2ContactEdge* ce = body->GetContactList(); ce; ce = ce->next)
         ce->other->SetAwake(true);
-    if (body->GetType() == b2_staticBody)
+    if (body->GetType() == b2_staticBody && !trigger_)
         world_->staticMoved(body);
     if (body_)
         body_->applyMass();
+}
+
+const b2Body* Collider2D::ownerBody() const {
+    return body_ && body_->body_ ? body_->body_ : ownBody_;
+}
+
+bool Collider2D::standsStill() const {
+    return !body_ || body_->bodyType() == BodyType::Static;
+}
+
+void Collider2D::followBody() {
+    if (!body_ || !body_->body_ || !ownBody_)
+        return;
+    const b2Body& carrier = *body_->body_;
+    if (ownBody_->GetPosition() == carrier.GetPosition() &&
+        ownBody_->GetAngle() == carrier.GetAngle())
+        return;
+    ownBody_->SetTransform(carrier.GetPosition(), carrier.GetAngle());
+    // The object's transform is written from the same body, so its next sync sees no move.
+    lastPose_.position = fromB2(carrier.GetPosition());
+    lastPose_.rotation = carrier.GetAngle() * kRad2Deg;
 }
 
 void Collider2D::shapeChanged() {
@@ -159,12 +191,11 @@ void Collider2D::setTrigger(bool trigger) {
     if (trigger == trigger_)
         return;
     trigger_ = trigger;
-    if (fixture_) {
-        fixture_->SetSensor(trigger);
-        // Solid contacts of a new trigger must go, and a former trigger must find its
-        // contacts: both happen when Box2D filters the pairs again.
-        fixture_->Refilter();
-    }
+    // A trigger's shape lives on a body of its own, out of Box2D's broad phase: the shape is
+    // made again. Its solid contacts end, or a former trigger finds its contacts, at the next
+    // step; its trigger pairs carry on or exit as the new shape decides.
+    if (fixture_)
+        attach();
 }
 
 void Collider2D::setOffset(Vec2 localOffset) {

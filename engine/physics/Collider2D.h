@@ -68,6 +68,9 @@ private:
     friend class PhysicsWorld;
     friend class Rigidbody2D;
     friend class WorldHooks;
+    friend class TriggerAreas;
+    friend class SolidsUnderTrigger;
+    friend class TriggersUnderTrigger;
 
     /// Makes the fixture on the object's simulated body, or on a static body of its own.
     void attach();
@@ -79,13 +82,23 @@ private:
     void sync(const WorldPose& pose);
     void refreshProxy();
     void detachFromWorld();
+    /// The body whose own shapes this one never meets: its Rigidbody2D's, else its own.
+    const b2Body* ownerBody() const;
+    /// True when nothing moves this collider through a step: no body, or a static one.
+    bool standsStill() const;
+    /// Puts a trigger's own body where its Rigidbody2D is now.
+    void followBody();
 
     PhysicsWorld* world_ = nullptr;
     b2Fixture* fixture_ = nullptr;
-    b2Body* ownBody_ = nullptr;  // the static body of a collider without a Rigidbody2D
+    // The static body of a collider without a Rigidbody2D, and the disabled body that carries
+    // the shape of every trigger (trigger shapes stay out of Box2D's broad phase).
+    b2Body* ownBody_ = nullptr;
     Rigidbody2D* body_ = nullptr;
     std::uint32_t id_ = 0;
     std::size_t registryIndex_ = 0;
+    int triggerProxy_ = -1;  // in the world's trigger tree
+    std::size_t triggerIndex_ = 0;
     int layer_ = 0;
     Vec2 scale_{1, 1};
     WorldPose lastPose_;

@@ -11,74 +11,15 @@
 #include "engine/physics/DistanceJoint2D.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/physics/TriggerAreas.h"
 #include "engine/physics/TriggerTracker.h"
 #include "engine/scene/GameObject.h"
 
 namespace engine {
 
-namespace {
-
-// Box2D's static bodies (colliders without a body) and the bodies the game calls static, which
-// Box2D sees as kinematic so that they can be carried.
-bool standsStill(b2Body& body) {
-    if (body.GetType() == b2_staticBody)
-        return true;
-    const auto* rb = reinterpret_cast<const Rigidbody2D*>(body.GetUserData().pointer);
-    return rb && rb->bodyType() == BodyType::Static;
-}
-
-// Box2D's general overlap test, with the common case of two circles (the play zone and an
-// element) worked out directly: the same answer for a fraction of the cost.
-bool overlap(const b2Shape& a, const b2Shape& b, const b2Transform& ta, const b2Transform& tb) {
-    if (a.GetType() != b2Shape::e_circle || b.GetType() != b2Shape::e_circle)
-        return b2TestOverlap(&a, 0, &b, 0, ta, tb);
-    const auto& ca = static_cast<const b2CircleShape&>(a);
-    const auto& cb = static_cast<const b2CircleShape&>(b);
-    const float gap = b2Distance(b2Mul(ta, ca.m_p), b2Mul(tb, cb.m_p)) - ca.m_radius - cb.m_radius;
-    return gap < 10.0f * b2_epsilon;
-}
-
-// Collects the shapes overlapping one trigger, for the world's trigger pass.
-class TriggerQuery : public b2QueryCallback {
-public:
-    TriggerQuery(b2Fixture& trigger, const CollisionMatrix& matrix, std::vector<std::uint64_t>& out)
-        : trigger_(trigger), matrix_(matrix), out_(out) {
-        self_ = reinterpret_cast<Collider2D*>(trigger.GetUserData().pointer);
-    }
-
-    bool ReportFixture(b2Fixture* f) override {
-        auto* other = reinterpret_cast<Collider2D*>(f->GetUserData().pointer);
-        b2Body* a = trigger_.GetBody();
-        b2Body* b = f->GetBody();
-        if (!other || other == self_ || a == b)
-            return true;
-        // As with solid contacts, two bodies that never move never meet.
-        if (standsStill(*a) && standsStill(*b))
-            return true;
-        if (!matrix_.collides(self_->gameObject().layer(), other->gameObject().layer()))
-            return true;
-        if (overlap(*trigger_.GetShape(), *f->GetShape(), a->GetTransform(), b->GetTransform()))
-            out_.push_back(ContactBuffer::key(self_->colliderId(), other->colliderId()));
-        return true;
-    }
-
-private:
-    b2Fixture& trigger_;
-    const CollisionMatrix& matrix_;
-    std::vector<std::uint64_t>& out_;
-    Collider2D* self_ = nullptr;
-};
-
-}  // namespace
-
 void PhysicsWorld::findTriggerOverlaps() {
     overlaps_.clear();
-    for (Collider2D* c : colliders_) {
-        if (!c->fixture_ || !c->trigger_)
-            continue;
-        TriggerQuery query(*c->fixture_, matrix_, overlaps_);
-        world_->QueryAABB(&query, c->fixture_->GetAABB(0));
-    }
+    triggerAreas_->findOverlaps(*world_, matrix_, overlaps_);
     std::sort(overlaps_.begin(), overlaps_.end());
     overlaps_.erase(std::unique(overlaps_.begin(), overlaps_.end()), overlaps_.end());
 }

@@ -11,6 +11,7 @@
 #include "engine/physics/ContactBuffer.h"
 #include "engine/physics/DistanceJoint2D.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/physics/TriggerAreas.h"
 #include "engine/physics/TriggerTracker.h"
 #include "engine/physics/WorldHooks.h"
 #include "engine/scene/Engine.h"
@@ -22,6 +23,7 @@ PhysicsWorld::PhysicsWorld(Engine& engine)
     : engine_(engine),
       contacts_(std::make_unique<ContactBuffer>()),
       triggers_(std::make_unique<TriggerTracker>()),
+      triggerAreas_(std::make_unique<TriggerAreas>()),
       hooks_(std::make_unique<WorldHooks>(*this)),
       world_(std::make_unique<b2World>(b2Vec2(0, 0))) {
     world_->SetContactListener(contacts_.get());
@@ -118,6 +120,12 @@ b2Body* PhysicsWorld::createStaticBody(const WorldPose& pose, void* owner) {
     def.angle = poseFinite(pose) ? pose.rotation * kDeg2Rad : 0.0f;
     def.userData.pointer = reinterpret_cast<uintptr_t>(owner);
     return world_->CreateBody(&def);
+}
+
+b2Body* PhysicsWorld::createTriggerBody(const WorldPose& pose) {
+    b2Body* body = createStaticBody(pose, nullptr);
+    body->SetEnabled(false);
+    return body;
 }
 
 void PhysicsWorld::destroyBody(b2Body* body) {

@@ -26,6 +26,7 @@ class Engine;
 class GameObject;
 class Component;
 class Rigidbody2D;
+class TriggerAreas;
 class TriggerTracker;
 class WorldHooks;
 struct ContactBegin;
@@ -114,6 +115,9 @@ private:
 
     b2World& b2() const { return *world_; }
     b2Body* createStaticBody(const WorldPose& pose, void* owner);
+    /// A disabled static body, outside the broad phase, to carry one trigger's shape.
+    b2Body* createTriggerBody(const WorldPose& pose);
+    TriggerAreas& triggerAreas() { return *triggerAreas_; }
     void destroyBody(b2Body* body);
     /// A static body at the origin, the other end of joints without a connected body.
     b2Body* groundBody();
@@ -152,6 +156,7 @@ private:
     CollisionMatrix matrix_;
     std::unique_ptr<ContactBuffer> contacts_;
     std::unique_ptr<TriggerTracker> triggers_;
+    std::unique_ptr<TriggerAreas> triggerAreas_;
     std::unique_ptr<WorldHooks> hooks_;
     std::unique_ptr<b2World> world_;
     b2Body* ground_ = nullptr;

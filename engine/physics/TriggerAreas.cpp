@@ -1,0 +1,160 @@
+#include "engine/physics/TriggerAreas.h"
+
+#include <box2d/box2d.h>
+
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/CollisionMatrix.h"
+#include "engine/physics/ContactBuffer.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/scene/GameObject.h"
+
+namespace engine {
+
+namespace {
+
+// Box2D's static bodies (colliders without a body) and the bodies the game calls static, which
+// Box2D sees as kinematic so that they can be carried.
+bool standsStill(b2Body& body) {
+    if (body.GetType() == b2_staticBody)
+        return true;
+    const auto* rb = reinterpret_cast<const Rigidbody2D*>(body.GetUserData().pointer);
+    return rb && rb->bodyType() == BodyType::Static;
+}
+
+// Box2D's general overlap test, with the common case of two circles (the play zone and an
+// element) worked out directly: the same answer for a fraction of the cost.
+bool overlap(const b2Shape& a, const b2Shape& b, const b2Transform& ta, const b2Transform& tb) {
+    if (a.GetType() != b2Shape::e_circle || b.GetType() != b2Shape::e_circle)
+        return b2TestOverlap(&a, 0, &b, 0, ta, tb);
+    const auto& ca = static_cast<const b2CircleShape&>(a);
+    const auto& cb = static_cast<const b2CircleShape&>(b);
+    const float gap = b2Distance(b2Mul(ta, ca.m_p), b2Mul(tb, cb.m_p)) - ca.m_radius - cb.m_radius;
+    return gap < 10.0f * b2_epsilon;
+}
+
+const b2Transform& placementOf(const b2Fixture& f) {
+    return f.GetBody()->GetTransform();
+}
+
+}  // namespace
+
+// The solid shapes under one trigger, from Box2D's broad phase.
+class SolidsUnderTrigger : public b2QueryCallback {
+public:
+    SolidsUnderTrigger(const Collider2D& trigger, const CollisionMatrix& matrix,
+                       std::vector<std::uint64_t>& out)
+        : trigger_(trigger),
+          matrix_(matrix),
+          out_(out),
+          own_(trigger.ownerBody()),
+          still_(trigger.standsStill()) {}
+
+    bool ReportFixture(b2Fixture* f) override {
+        const auto* other = reinterpret_cast<const Collider2D*>(f->GetUserData().pointer);
+        b2Body* b = f->GetBody();
+        if (!other || f->IsSensor() || b == own_)
+            return true;
+        // As with solid contacts, two bodies that never move never meet.
+        if (still_ && standsStill(*b))
+            return true;
+        if (!matrix_.collides(trigger_.gameObject().layer(), other->gameObject().layer()))
+            return true;
+        const b2Fixture& self = *trigger_.fixture_;
+        if (overlap(*self.GetShape(), *f->GetShape(), placementOf(self), b->GetTransform()))
+            out_.push_back(ContactBuffer::key(trigger_.colliderId(), other->colliderId()));
+        return true;
+    }
+
+private:
+    const Collider2D& trigger_;
+    const CollisionMatrix& matrix_;
+    std::vector<std::uint64_t>& out_;
+    const b2Body* own_;
+    bool still_;
+};
+
+// The later triggers overlapping one trigger, from the triggers' own tree: each pair is found
+// once, from the side with the smaller id.
+class TriggersUnderTrigger {
+public:
+    TriggersUnderTrigger(const b2DynamicTree& tree, const Collider2D& trigger,
+                         const CollisionMatrix& matrix, std::vector<std::uint64_t>& out)
+        : tree_(tree), trigger_(trigger), matrix_(matrix), out_(out) {}
+
+    bool QueryCallback(int proxyId) {
+        const auto* other = static_cast<const Collider2D*>(tree_.GetUserData(proxyId));
+        if (other->colliderId() <= trigger_.colliderId() ||
+            other->ownerBody() == trigger_.ownerBody())
+            return true;
+        if (trigger_.standsStill() && other->standsStill())
+            return true;
+        if (!matrix_.collides(trigger_.gameObject().layer(), other->gameObject().layer()))
+            return true;
+        const b2Fixture& a = *trigger_.fixture_;
+        const b2Fixture& b = *other->fixture_;
+        if (overlap(*a.GetShape(), *b.GetShape(), placementOf(a), placementOf(b)))
+            out_.push_back(ContactBuffer::key(trigger_.colliderId(), other->colliderId()));
+        return true;
+    }
+
+private:
+    const b2DynamicTree& tree_;
+    const Collider2D& trigger_;
+    const CollisionMatrix& matrix_;
+    std::vector<std::uint64_t>& out_;
+};
+
+b2AABB TriggerAreas::boundsOf(const Collider2D& trigger) {
+    const b2Fixture& f = *trigger.fixture_;
+    const b2Shape& shape = *f.GetShape();
+    b2AABB bounds;
+    shape.ComputeAABB(&bounds, placementOf(f), 0);
+    for (int child = 1; child < shape.GetChildCount(); ++child) {
+        b2AABB more;
+        shape.ComputeAABB(&more, placementOf(f), child);
+        bounds.Combine(more);
+    }
+    return bounds;
+}
+
+void TriggerAreas::add(Collider2D& trigger) {
+    if (trigger.triggerProxy_ >= 0 || !trigger.fixture_)
+        return;
+    trigger.triggerProxy_ = tree_.CreateProxy(boundsOf(trigger), &trigger);
+    trigger.triggerIndex_ = triggers_.size();
+    triggers_.push_back(&trigger);
+}
+
+void TriggerAreas::remove(Collider2D& trigger) {
+    if (trigger.triggerProxy_ < 0)
+        return;
+    tree_.DestroyProxy(trigger.triggerProxy_);
+    trigger.triggerProxy_ = -1;
+    const std::size_t i = trigger.triggerIndex_;
+    if (i < triggers_.size() && triggers_[i] == &trigger) {
+        triggers_[i] = triggers_.back();
+        triggers_[i]->triggerIndex_ = i;
+        triggers_.pop_back();
+    }
+}
+
+void TriggerAreas::place() {
+    for (Collider2D* c : triggers_) {
+        c->followBody();
+        tree_.MoveProxy(c->triggerProxy_, boundsOf(*c), b2Vec2_zero);
+    }
+}
+
+void TriggerAreas::findOverlaps(b2World& world, const CollisionMatrix& matrix,
+                                std::vector<std::uint64_t>& out) {
+    place();
+    for (const Collider2D* c : triggers_) {
+        const b2AABB bounds = boundsOf(*c);
+        SolidsUnderTrigger solids(*c, matrix, out);
+        world.QueryAABB(&solids, bounds);
+        TriggersUnderTrigger triggers(tree_, *c, matrix, out);
+        tree_.Query(&triggers, bounds);
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,45 @@
+#pragma once
+
+// The trigger shapes of a world, kept out of Box2D's broad phase. Internal to engine/physics.
+//
+// Box2D would keep a sensor in its broad phase and test it against every shape that moves at
+// every step, only for our contact filter to refuse each pair: a play zone covering the whole
+// board made each of those tests walk a tree it had spoiled. Here a trigger's shape sits on a
+// disabled body of its own (no broad-phase proxy), placed where its object or its body is, and
+// in a small tree of the triggers alone; the world's trigger pass asks Box2D for the solid
+// shapes under each trigger and this tree for the other triggers.
+
+#include <box2d/b2_dynamic_tree.h>
+
+#include <cstdint>
+#include <vector>
+
+class b2World;
+
+namespace engine {
+
+class Collider2D;
+class CollisionMatrix;
+
+class TriggerAreas {
+public:
+    /// Puts a trigger collider (with its shape made) into the tree.
+    void add(Collider2D& trigger);
+    /// Takes it out; nothing happens for one that is not in.
+    void remove(Collider2D& trigger);
+
+    /// Places every trigger where its body now is and refits the tree.
+    void place();
+    /// Appends the pair keys of every trigger overlapping a shape of `world` or another trigger.
+    void findOverlaps(b2World& world, const CollisionMatrix& matrix,
+                      std::vector<std::uint64_t>& out);
+
+    /// Bounds of the trigger's shape as placed now.
+    static b2AABB boundsOf(const Collider2D& trigger);
+
+private:
+    b2DynamicTree tree_;
+    std::vector<Collider2D*> triggers_;
+};
+
+}  // namespace engine
