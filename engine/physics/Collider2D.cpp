@@ -56,7 +56,7 @@ void Collider2D::attach() {
     if (!world_)
         return;
     detach(false);
-    const WorldPose pose = worldPoseOf(gameObject());
+    const WorldPose pose = world_->physicsPoseOf(gameObject());
     Rigidbody2D* rb = gameObject().getComponent<Rigidbody2D>();
     b2Body* body = nullptr;
     if (rb && rb->body_)
@@ -120,7 +120,7 @@ void Collider2D::detach(bool departing) {
 
 void Collider2D::sync() {
     if (fixture_)
-        sync(worldPoseOf(gameObject()));
+        sync(world_->physicsPoseOf(gameObject()));
 }
 
 void Collider2D::sync(const WorldPose& pose) {
@@ -167,6 +167,22 @@ const b2Body* Collider2D::ownerBody() const {
 
 bool Collider2D::standsStill() const {
     return !body_ || body_->bodyType() == BodyType::Static;
+}
+
+void Collider2D::changeAxes(const PhysicsFrame& from, const PhysicsFrame& to, bool frameFixed) {
+    if (!fixture_ || !ownBody_)
+        return;
+    if (body_) {
+        followBody();  // its body has been re-placed already
+        return;
+    }
+    if (frameFixed)
+        return;
+    const WorldPose now{fromB2(ownBody_->GetPosition()), ownBody_->GetAngle() * kRad2Deg,
+                        lastPose_.scale};
+    const WorldPose placed = to.toPhysics(from.toWorld(now));
+    ownBody_->SetTransform(toB2(placed.position), placed.rotation * kDeg2Rad);
+    lastPose_ = to.toPhysics(from.toWorld(lastPose_));
 }
 
 void Collider2D::followBody() {
@@ -228,7 +244,8 @@ void Collider2D::setBounciness(float bounciness) {
 }
 
 bool Collider2D::overlapPoint(Vec2 world) const {
-    return fixture_ && finite(world) && fixture_->TestPoint(toB2(world));
+    return fixture_ && finite(world) &&
+           fixture_->TestPoint(toB2(world_->axes().toPhysicsPoint(world)));
 }
 
 }  // namespace engine

@@ -14,6 +14,7 @@ namespace engine {
 
 class PhysicsWorld;
 class Rigidbody2D;
+struct PhysicsFrame;
 
 /// A shape of the 2D physics on its object. With a Rigidbody2D on the same object it is a shape
 /// of that body; without one it is a static collider that follows its transform. It filters by
@@ -88,6 +89,8 @@ private:
     bool standsStill() const;
     /// Puts a trigger's own body where its Rigidbody2D is now.
     void followBody();
+    /// Follows a change of the world's axes (see Rigidbody2D::changeAxes).
+    void changeAxes(const PhysicsFrame& from, const PhysicsFrame& to, bool frameFixed);
 
     PhysicsWorld* world_ = nullptr;
     b2Fixture* fixture_ = nullptr;
@@ -101,7 +104,7 @@ private:
     std::size_t triggerIndex_ = 0;
     int layer_ = 0;
     Vec2 scale_{1, 1};
-    WorldPose lastPose_;
+    WorldPose lastPose_;  // in the world's axes
     bool badPoseLogged_ = false;
 
     Vec2 offset_;

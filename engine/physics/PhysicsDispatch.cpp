@@ -39,7 +39,7 @@ bool PhysicsWorld::describe(std::uint32_t id, Collision& out) const {
         out.otherName = o.name();
         out.otherTag = o.tag();
         out.otherLayer = o.layer();
-        out.point = c->fixture_ ? fromB2(c->fixture_->GetBody()->GetPosition())
+        out.point = c->fixture_ ? axes_.toWorldPoint(fromB2(c->fixture_->GetBody()->GetPosition()))
                                 : o.transform().position().xy();
         return true;
     }
@@ -155,7 +155,7 @@ void PhysicsWorld::dispatchContacts() {
     // Handlers may step nothing but may change anything else; `begins_` is ours alone.
     const std::vector<ContactBegin> begins = begins_;
     for (const ContactBegin& c : begins)
-        deliverPair(c.a, c.b, c.point, Hook::CollisionEnter);
+        deliverPair(c.a, c.b, axes_.toWorldPoint(c.point), Hook::CollisionEnter);
 }
 
 void PhysicsWorld::dispatchTriggers() {
@@ -186,13 +186,14 @@ Collider2D* PhysicsWorld::overlapPoint(Vec2 world, std::uint32_t layerMask,
                                        bool includeTriggers) const {
     if (!finite(world))
         return nullptr;
+    const b2Vec2 point = toB2(axes_.toPhysicsPoint(world));
     Collider2D* best = nullptr;
     float bestZ = 0;
     for (Collider2D* c : colliders_) {
         if (!c->fixture_ || (!includeTriggers && c->trigger_))
             continue;
         const int layer = c->gameObject().layer();
-        if (!((layerMask >> layer) & 1u) || !c->fixture_->TestPoint(toB2(world)))
+        if (!((layerMask >> layer) & 1u) || !c->fixture_->TestPoint(point))
             continue;
         const float z = c->gameObject().transform().position().z;
         if (!best || z < bestZ || (z == bestZ && c->colliderId() < best->colliderId())) {

@@ -56,7 +56,7 @@ PhysicsWorld::~PhysicsWorld() {
 }
 
 Vec2 PhysicsWorld::gravity() const {
-    return fromB2(world_->GetGravity());
+    return gravity_;
 }
 
 void PhysicsWorld::setGravity(Vec2 gravity) {
@@ -64,7 +64,8 @@ void PhysicsWorld::setGravity(Vec2 gravity) {
         Log::error("physics: gravity must be finite");
         return;
     }
-    world_->SetGravity(toB2(gravity));
+    gravity_ = gravity;
+    world_->SetGravity(toB2(axes_.toPhysicsDirection(gravity)));
     for (b2Body* b = world_->GetBodyList(); b; b = b->GetNext())
         b->SetAwake(true);
 }
@@ -137,7 +138,7 @@ void PhysicsWorld::destroyBody(b2Body* body) {
 
 b2Body* PhysicsWorld::groundBody() {
     if (!ground_)
-        ground_ = createStaticBody(WorldPose{}, nullptr);
+        ground_ = createStaticBody(axes_.toPhysics(WorldPose{}), nullptr);
     return ground_;
 }
 
@@ -191,6 +192,7 @@ void PhysicsWorld::queueBreak(DistanceJoint2D* joint) {
 // ---- stepping ----
 
 void PhysicsWorld::syncTransforms(float dt) {
+    updateAxes();
     for (Rigidbody2D* b : bodies_)
         b->syncFromTransform(dt);
     for (Collider2D* c : colliders_) {

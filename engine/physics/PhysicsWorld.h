@@ -9,6 +9,7 @@
 #include "engine/core/Handle.h"
 #include "engine/core/Math.h"
 #include "engine/physics/CollisionMatrix.h"
+#include "engine/physics/PhysicsFrame.h"
 #include "engine/physics/WorldPose.h"
 #include "engine/scene/Collision.h"
 #include "engine/scene/EngineSystem.h"
@@ -80,6 +81,18 @@ public:
     /// The object of overlapPoint(world) over every layer, triggers included; null when none.
     GameObject* objectAt(Vec2 world) const override;
 
+    /// Lets the world simulate in the axes of `frame`, an object that may move and turn (null,
+    /// the default: the world's own axes). What keeps still relative to it, such as the static
+    /// bodies among its descendants, then costs the simulation nothing while it turns: to
+    /// Box2D a board of hundreds of pieces under a player's finger stands still and the rest of
+    /// the world turns round it. Every API value stays in world units and every body moves
+    /// through the world as it would without a frame; one thing differs: a body carried by the
+    /// frame meets others as a wall that jumps with it would, without the push of its speed.
+    /// Takes effect at the next step; a destroyed frame is the world's axes again.
+    void setFrame(GameObject* frame);
+    /// The object set by setFrame, or null.
+    GameObject* frameObject() const { return frameObject_.get(); }
+
     /// Box2D solver iterations per step (defaults 8 and 3); values below 1 are refused.
     void setSolverIterations(int velocity, int position);
     /// Lets resting bodies sleep (default on). Moving a transform wakes its body.
@@ -114,6 +127,17 @@ private:
     static std::uint8_t frequentHookOf(Hook hook);
 
     b2World& b2() const { return *world_; }
+    /// The axes Box2D's numbers are in now.
+    const PhysicsFrame& axes() const { return axes_; }
+    /// Where an object sits in those axes; a descendant of the frame object is placed from the
+    /// transforms below the frame alone, so it stays exactly still while the frame moves.
+    WorldPose physicsPoseOf(const GameObject& object) const;
+    /// True for the frame object and its descendants.
+    bool isFrameFixed(const GameObject& object) const;
+    /// Takes up the frame object's placement at the start of a step, re-placing in the new
+    /// axes every body the frame does not carry.
+    void updateAxes();
+    void changeAxes(const PhysicsFrame& from, const PhysicsFrame& to, bool reseatAll);
     b2Body* createStaticBody(const WorldPose& pose, void* owner);
     /// A disabled static body, outside the broad phase, to carry one trigger's shape.
     b2Body* createTriggerBody(const WorldPose& pose);
@@ -161,6 +185,11 @@ private:
     std::unique_ptr<b2World> world_;
     b2Body* ground_ = nullptr;
     bool stepping_ = false;
+    Handle<GameObject> frameObject_;
+    PhysicsFrame axes_;
+    Vec2 frameScale_{1, 1};
+    bool reseat_ = false;  // the frame object changed: every body is re-placed once
+    Vec2 gravity_;
     int velocityIterations_ = 8;
     int positionIterations_ = 3;
 

@@ -65,18 +65,18 @@ void Rigidbody2D::detachFromWorld() {
 void Rigidbody2D::createBody() {
     if (!world_ || body_)
         return;
-    WorldPose pose = worldPoseOf(gameObject());
+    WorldPose pose = world_->physicsPoseOf(gameObject());
     if (!poseFinite(pose)) {
         Log::error("physics: '{}' has a non-finite placement; its body starts at the origin",
                    gameObject().name());
-        pose = WorldPose{};
+        pose = axes().toPhysics(WorldPose{});
     }
     b2BodyDef def;
     def.type = toB2(type_);
     def.position = engine::toB2(pose.position);
     def.angle = pose.rotation * kDeg2Rad;
     if (type_ != BodyType::Static) {
-        def.linearVelocity = engine::toB2(velocity_);
+        def.linearVelocity = engine::toB2(axes().toPhysicsDirection(velocity_));
         def.angularVelocity = angularVelocity_ * kDeg2Rad;
     }
     def.linearDamping = linearDamping_;
@@ -98,7 +98,7 @@ void Rigidbody2D::destroyBody() {
     if (!body_ || !world_)
         return;
     // Remember the motion, so a body enabled again goes on as it was.
-    velocity_ = fromB2(body_->GetLinearVelocity());
+    velocity_ = axes().toWorldDirection(fromB2(body_->GetLinearVelocity()));
     angularVelocity_ = body_->GetAngularVelocity() * kRad2Deg;
     std::vector<Collider2D*> shapes = colliders_;
     for (Collider2D* c : shapes)
@@ -141,7 +141,7 @@ void Rigidbody2D::setBodyType(BodyType type) {
 
 Vec2 Rigidbody2D::velocity() const {
     if (body_ && type_ != BodyType::Static)
-        return fromB2(body_->GetLinearVelocity());
+        return axes().toWorldDirection(fromB2(body_->GetLinearVelocity()));
     return type_ == BodyType::Static ? Vec2{} : velocity_;
 }
 
@@ -154,7 +154,7 @@ void Rigidbody2D::setVelocity(Vec2 v) {
         return;
     velocity_ = v;
     if (body_)
-        body_->SetLinearVelocity(engine::toB2(v));
+        body_->SetLinearVelocity(engine::toB2(axes().toPhysicsDirection(v)));
 }
 
 float Rigidbody2D::angularVelocity() const {
@@ -213,10 +213,11 @@ void Rigidbody2D::addForce(Vec2 force, ForceMode mode) {
     if (!body_ || body_->GetType() != b2_dynamicBody)
         return;
     // Box2D clears accumulated forces after each step, so a force acts on one step only.
+    const b2Vec2 f = engine::toB2(axes().toPhysicsDirection(force));
     if (mode == ForceMode::Force) {
-        body_->ApplyForceToCenter(engine::toB2(force), true);
+        body_->ApplyForceToCenter(f, true);
     } else {
-        body_->ApplyLinearImpulseToCenter(engine::toB2(force), true);
+        body_->ApplyLinearImpulseToCenter(f, true);
     }
 }
 
@@ -262,13 +263,13 @@ void Rigidbody2D::setFreezeRotation(bool freeze) {
 
 Vec2 Rigidbody2D::position() const {
     if (body_)
-        return fromB2(body_->GetPosition());
+        return axes().toWorldPoint(fromB2(body_->GetPosition()));
     return gameObject().transform().position().xy();
 }
 
 float Rigidbody2D::rotation() const {
     if (body_)
-        return body_->GetAngle() * kRad2Deg;
+        return body_->GetAngle() * kRad2Deg + axes().rotation;
     return gameObject().transform().rotation();
 }
 
@@ -290,7 +291,7 @@ bool Rigidbody2D::simulated() const {
 void Rigidbody2D::syncFromTransform(float dt) {
     if (!body_)
         return;
-    const WorldPose pose = worldPoseOf(gameObject());
+    const WorldPose pose = world_->physicsPoseOf(gameObject());
     for (Collider2D* c : colliders_)
         c->sync(pose);
     if (!poseMoved(pose, lastPose_)) {
@@ -333,12 +334,38 @@ void Rigidbody2D::writeToTransform() {
     pose.rotation = body_->GetAngle() * kRad2Deg;
     if (!poseMoved(pose, lastPose_))
         return;
+    const WorldPose inWorld = axes().toWorld(pose);
     Transform& t = gameObject().transform();
-    t.setPosition(Vec3{pose.position, t.position().z});
-    t.setRotation(pose.rotation);
+    t.setPosition(Vec3{inWorld.position, t.position().z});
+    t.setRotation(inWorld.rotation);
     // The next sync compares the transform with this pose; what the transform reads back
-    // differs from it by rounding only, far below what counts as a move.
-    lastPose_ = pose;
+    // differs from it by rounding only, far below what counts as a move. In turned axes the
+    // way back rounds twice, so the pose is read back as the sync will read it.
+    lastPose_ = axes() == PhysicsFrame{} ? pose : world_->physicsPoseOf(gameObject());
+}
+
+const PhysicsFrame& Rigidbody2D::axes() const {
+    static const PhysicsFrame identity;
+    return world_ ? world_->axes() : identity;
+}
+
+void Rigidbody2D::changeAxes(const PhysicsFrame& from, const PhysicsFrame& to, bool frameFixed) {
+    if (!body_)
+        return;
+    const float turn = to.rotation - from.rotation;
+    const b2Vec2 v = body_->GetLinearVelocity();
+    if (type_ != BodyType::Static && turn != 0 && (v.x != 0 || v.y != 0))
+        body_->SetLinearVelocity(toB2(fromB2(v).rotated(-turn)));
+    // Whatever the frame carries has moved past everything else: a sleeping body must see it.
+    if (type_ != BodyType::Static)
+        body_->SetAwake(true);
+    if (frameFixed)
+        return;
+    const WorldPose now{fromB2(body_->GetPosition()), body_->GetAngle() * kRad2Deg,
+                        lastPose_.scale};
+    const WorldPose placed = to.toPhysics(from.toWorld(now));
+    body_->SetTransform(toB2(placed.position), placed.rotation * kDeg2Rad);
+    lastPose_ = to.toPhysics(from.toWorld(lastPose_));
 }
 
 }  // namespace engine

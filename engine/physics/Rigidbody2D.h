@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/physics/PhysicsFrame.h"
 #include "engine/physics/WorldPose.h"
 #include "engine/scene/Component.h"
 
@@ -105,12 +106,17 @@ private:
     void stopCarrying();
     void writeToTransform();
     void detachFromWorld();
+    /// Follows a change of the world's axes: velocities keep their world direction, and a body
+    /// the frame does not carry is re-placed so that it stays where it is in the world.
+    void changeAxes(const PhysicsFrame& from, const PhysicsFrame& to, bool frameFixed);
+    /// The world's axes, the identity without a world.
+    const PhysicsFrame& axes() const;
 
     PhysicsWorld* world_ = nullptr;
     b2Body* body_ = nullptr;
     std::vector<Collider2D*> colliders_;  // the shapes on body_
     std::size_t registryIndex_ = 0;
-    WorldPose lastPose_;
+    WorldPose lastPose_;  // in the world's axes
     bool badPoseLogged_ = false;
 
     BodyType type_ = BodyType::Dynamic;

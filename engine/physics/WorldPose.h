@@ -13,6 +13,28 @@ struct WorldPose {
     Vec2 scale{1, 1};
 };
 
+/// Composes the placements from `object` up to `ancestor`, leaving out the ancestor's own: the
+/// object's pose in the ancestor's local space. False when `ancestor` is neither the object nor
+/// one of its parents.
+inline bool poseWithin(const GameObject& object, const GameObject& ancestor, WorldPose& out) {
+    WorldPose pose;
+    for (const GameObject* o = &object; o; o = o->parent()) {
+        if (o == &ancestor) {
+            out = pose;
+            return true;
+        }
+        const Transform& t = o->transform();
+        const Vec3 s = t.localScale();
+        Vec2 v{pose.position.x * s.x, pose.position.y * s.y};
+        if (t.localRotation() != 0)
+            v = v.rotated(t.localRotation());
+        pose.position = v + t.localPosition().xy();
+        pose.rotation += t.localRotation();
+        pose.scale = {pose.scale.x * s.x, pose.scale.y * s.y};
+    }
+    return false;
+}
+
 /// Composes the object's placement with its parents' in one walk up the hierarchy; it gives
 /// the same numbers as Transform::position, rotation and lossyScale, which walk it three times.
 inline WorldPose worldPoseOf(const GameObject& object) {

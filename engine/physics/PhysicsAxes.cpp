@@ -1,0 +1,80 @@
+// The axes the world simulates in: the frame object's, when one is set. Box2D's numbers are in
+// those axes; the components convert at their edges, so the game sees world units only.
+
+#include <box2d/box2d.h>
+
+#include "engine/physics/B2Convert.h"
+#include "engine/physics/BodySync.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/scene/GameObject.h"
+
+namespace engine {
+
+void PhysicsWorld::setFrame(GameObject* frame) {
+    if (frame == frameObject_.get())
+        return;
+    frameObject_ = Handle<GameObject>(frame);
+    reseat_ = true;
+}
+
+bool PhysicsWorld::isFrameFixed(const GameObject& object) const {
+    const GameObject* frame = frameObject_.get();
+    if (!frame)
+        return false;
+    for (const GameObject* o = &object; o; o = o->parent()) {
+        if (o == frame)
+            return true;
+    }
+    return false;
+}
+
+WorldPose PhysicsWorld::physicsPoseOf(const GameObject& object) const {
+    const GameObject* frame = frameObject_.get();
+    if (!frame)
+        return worldPoseOf(object);
+    WorldPose pose;
+    if (!poseWithin(object, *frame, pose))
+        return axes_.toPhysics(worldPoseOf(object));
+    // The frame's own size scales what lies within it, as it does in the world.
+    pose.position = {pose.position.x * frameScale_.x, pose.position.y * frameScale_.y};
+    pose.scale = {pose.scale.x * frameScale_.x, pose.scale.y * frameScale_.y};
+    return pose;
+}
+
+void PhysicsWorld::updateAxes() {
+    PhysicsFrame next;
+    Vec2 scale{1, 1};
+    if (const GameObject* frame = frameObject_.get()) {
+        const WorldPose p = worldPoseOf(*frame);
+        // A frame with a broken placement keeps the last good one.
+        const bool usable = poseFinite(p) && finite(p.scale);
+        next = usable ? PhysicsFrame{p.position, p.rotation} : axes_;
+        scale = usable ? p.scale : frameScale_;
+    }
+    frameScale_ = scale;
+    if (next == axes_ && !reseat_)
+        return;
+    const PhysicsFrame from = axes_;
+    axes_ = next;
+    changeAxes(from, next, reseat_);
+    reseat_ = false;
+}
+
+void PhysicsWorld::changeAxes(const PhysicsFrame& from, const PhysicsFrame& to, bool reseatAll) {
+    // After a change of frame object every body is re-placed from where it was; otherwise the
+    // frame's own descendants keep their numbers, which is what makes them free to carry.
+    for (Rigidbody2D* b : bodies_)
+        b->changeAxes(from, to, !reseatAll && isFrameFixed(b->gameObject()));
+    for (Collider2D* c : colliders_)
+        c->changeAxes(from, to, !reseatAll && isFrameFixed(c->gameObject()));
+    if (ground_) {
+        const WorldPose placed = to.toPhysics(from.toWorld(
+            WorldPose{fromB2(ground_->GetPosition()), ground_->GetAngle() * kRad2Deg, {1, 1}}));
+        ground_->SetTransform(toB2(placed.position), placed.rotation * kDeg2Rad);
+    }
+    world_->SetGravity(toB2(to.toPhysicsDirection(gravity_)));
+}
+
+}  // namespace engine
