@@ -4,18 +4,24 @@
 
 namespace physics_test {
 
-class HierarchyTest : public PhysicsTest {
+// Each case runs twice: in the world's axes, and with the turning parent as the world's frame,
+// where everything must come out the same in world terms.
+class HierarchyTest : public PhysicsTest, public ::testing::WithParamInterface<bool> {
 protected:
     GameObject* rotator = nullptr;
 
-    void SetUp() override { rotator = engine.createObject("Rotator"); }
+    void SetUp() override {
+        rotator = engine.createObject("Rotator");
+        if (GetParam())
+            world.setFrame(rotator);
+    }
     static void expectNear(Vec2 got, Vec2 want, float tolerance = 1e-4f) {
         EXPECT_NEAR(got.x, want.x, tolerance);
         EXPECT_NEAR(got.y, want.y, tolerance);
     }
 };
 
-TEST_F(HierarchyTest, AStaticBodyUnderATurningParentFollowsItEveryStep) {
+TEST_P(HierarchyTest, AStaticBodyUnderATurningParentFollowsItEveryStep) {
     GameObject* e = ball("e", {0, 0}, 0.5f, BodyType::Static, rotator);
     e->transform().setLocalPosition({2, 0, 0});
     for (int i = 1; i <= 30; ++i) {
@@ -26,7 +32,7 @@ TEST_F(HierarchyTest, AStaticBodyUnderATurningParentFollowsItEveryStep) {
     }
 }
 
-TEST_F(HierarchyTest, ACarriedStaticBodyShowsNoVelocityAndAFarJumpLandsAtOnce) {
+TEST_P(HierarchyTest, ACarriedStaticBodyShowsNoVelocityAndAFarJumpLandsAtOnce) {
     GameObject* e = ball("e", {0, 0}, 0.5f, BodyType::Static, rotator);
     e->transform().setLocalPosition({2, 0, 0});
     rotator->transform().rotate(10);
@@ -45,7 +51,7 @@ TEST_F(HierarchyTest, ACarriedStaticBodyShowsNoVelocityAndAFarJumpLandsAtOnce) {
     expectNear(body(e)->position(), Vec2{30, 0} + Vec2{2, 0}.rotated(180));
 }
 
-TEST_F(HierarchyTest, ABodyMeetsTheStaticChildWhereTheTurnHasCarriedIt) {
+TEST_P(HierarchyTest, ABodyMeetsTheStaticChildWhereTheTurnHasCarriedIt) {
     GameObject* e = ball("e", {0, 0}, 0.5f, BodyType::Static, rotator);
     e->transform().setLocalPosition({2, 0, 0});
     GameObject* flyer = ball("flyer", {0, 6});
@@ -57,7 +63,7 @@ TEST_F(HierarchyTest, ABodyMeetsTheStaticChildWhereTheTurnHasCarriedIt) {
     EXPECT_NEAR(flyer->transform().position().x, 0, 0.01f);
 }
 
-TEST_F(HierarchyTest, ADynamicChildIsCarriedByItsParentAndKeepsMoving) {
+TEST_P(HierarchyTest, ADynamicChildIsCarriedByItsParentAndKeepsMoving) {
     GameObject* e = ball("e", {1, 0}, 0.5f, BodyType::Dynamic, rotator);
     body(e)->setVelocity({0, 1});
     steps(1);
@@ -68,7 +74,7 @@ TEST_F(HierarchyTest, ADynamicChildIsCarriedByItsParentAndKeepsMoving) {
     expectNear(e->transform().localPosition().xy(), {1, 2 * kStep}, 1e-3f);
 }
 
-TEST_F(HierarchyTest, ReparentingKeepsTheBodyWhereItIs) {
+TEST_P(HierarchyTest, ReparentingKeepsTheBodyWhereItIs) {
     rotator->transform().setLocalRotation(45);
     rotator->transform().setLocalPosition({3, 1, 0});
     GameObject* e = ball("e", {2, 2});
@@ -82,7 +88,7 @@ TEST_F(HierarchyTest, ReparentingKeepsTheBodyWhereItIs) {
     expectNear(body(e)->position(), expected, 1e-3f);
 }
 
-TEST_F(HierarchyTest, TheRadiusFollowsTheWorldScale) {
+TEST_P(HierarchyTest, TheRadiusFollowsTheWorldScale) {
     rotator->transform().setLocalScale({2, 2, 1});
     GameObject* e = ball("e", {0, 0}, 0.5f, BodyType::Static, rotator);
     e->transform().setLocalScale({1, 1.5f, 1});
@@ -96,7 +102,7 @@ TEST_F(HierarchyTest, TheRadiusFollowsTheWorldScale) {
     EXPECT_EQ(world.overlapPoint({0.2f, 0}), circle);
 }
 
-TEST_F(HierarchyTest, AGrownCircleTouchesWhatItNowReaches) {
+TEST_P(HierarchyTest, AGrownCircleTouchesWhatItNowReaches) {
     GameObject* e = ball("e", {0, 0}, 0.5f, BodyType::Static);
     ball("n", {1.5f, 0});
     steps(2);
@@ -105,5 +111,9 @@ TEST_F(HierarchyTest, AGrownCircleTouchesWhatItNowReaches) {
     steps(1);
     EXPECT_EQ(count("n:enter:e"), 1);
 }
+
+INSTANTIATE_TEST_SUITE_P(Axes, HierarchyTest, ::testing::Bool(), [](const auto& info) {
+    return std::string(info.param ? "InTheRotatorsAxes" : "InWorldAxes");
+});
 
 }  // namespace physics_test
