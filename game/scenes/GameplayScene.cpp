@@ -2,6 +2,7 @@
 
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/PolygonCollider2D.h"
 #include "engine/scene/Engine.h"
 #include "game/common/TextField.h"
@@ -38,6 +39,10 @@ void buildDockShapes(engine::Engine& e, engine::GameObject* dock) {
 
 void buildBoard(engine::Engine& e, GameplayManager& gm) {
     engine::GameObject* rotator = e.createObject("Rotator");
+    // The physics follows the board's turn: the docked elements, static under the rotator, then
+    // cost the simulation nothing however fast the player turns it.
+    if (auto* physics = e.service<engine::PhysicsWorld>())
+        physics->setFrame(rotator);
     engine::GameObject* dock = e.createObject("Dock", rotator);
     dock->setTag("Dock");
     buildDockShapes(e, dock);
