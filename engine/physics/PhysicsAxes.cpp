@@ -50,7 +50,7 @@ void PhysicsWorld::updateAxes() {
         const WorldPose p = worldPoseOf(*frame);
         // A frame with a broken placement keeps the last good one.
         const bool usable = poseFinite(p) && finite(p.scale);
-        next = usable ? PhysicsFrame{p.position, p.rotation} : axes_;
+        next = usable ? PhysicsFrame::placedAt(p.position, p.rotation) : axes_;
         scale = usable ? p.scale : frameScale_;
     }
     frameScale_ = scale;
