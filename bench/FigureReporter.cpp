@@ -79,8 +79,8 @@ void FigureReporter::ReportRuns(const std::vector<Run>& runs) {
 
 void FigureReporter::deriveScaleRatios() {
     // How the cost grows from the smallest board to the largest, and what the engine adds to
-    // Box2D's own work at each size.
-    for (const char* side : {"engine", "box2d"}) {
+    // Box2D's own work at each size, on the game's board and under a crowd of flyers.
+    for (const char* side : {"engine", "box2d", "crowd-engine", "crowd-box2d"}) {
         const Figure* small = find(timed_, fmt::format("scale/{}/50", side));
         const Figure* large = find(timed_, fmt::format("scale/{}/400", side));
         if (small && large && small->value > 0) {
@@ -91,12 +91,15 @@ void FigureReporter::deriveScaleRatios() {
             derived_.push_back(ratio);
         }
     }
-    for (int n : {50, 100, 200, 400}) {
-        const Figure* e = find(timed_, fmt::format("scale/engine/{}", n));
-        const Figure* b = find(timed_, fmt::format("scale/box2d/{}", n));
-        if (e && b && b->value > 0)
-            derived_.push_back({fmt::format("scale/engine_over_box2d/{}", n), e->value / b->value,
-                                "ratio", std::nullopt, "engine frame over the bare Box2D step"});
+    for (const char* load : {"", "crowd-"}) {
+        for (int n : {50, 100, 200, 400}) {
+            const Figure* e = find(timed_, fmt::format("scale/{}engine/{}", load, n));
+            const Figure* b = find(timed_, fmt::format("scale/{}box2d/{}", load, n));
+            if (e && b && b->value > 0)
+                derived_.push_back({fmt::format("scale/{}engine_over_box2d/{}", load, n),
+                                    e->value / b->value, "ratio", std::nullopt,
+                                    "engine frame over the bare Box2D step"});
+        }
     }
 }
 

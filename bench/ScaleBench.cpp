@@ -7,8 +7,8 @@ namespace bench {
 namespace {
 constexpr int kWarmUpSteps = 200;  // past the first launches, into a steady board
 
-void scaleEngine(benchmark::State& state) {
-    EngineScale scene(static_cast<int>(state.range(0)));
+void scaleEngine(benchmark::State& state, Flyers flyers) {
+    EngineScale scene(static_cast<int>(state.range(0)), flyers);
     for (int i = 0; i < kWarmUpSteps; ++i)
         scene.frame();
     for (auto _ : state)
@@ -16,29 +16,25 @@ void scaleEngine(benchmark::State& state) {
     state.counters["bodies"] = scene.bodyCount();
 }
 
-void scaleBox2D(benchmark::State& state) {
-    RawScale scene(static_cast<int>(state.range(0)));
+void scaleBox2D(benchmark::State& state, Flyers flyers) {
+    RawScale scene(static_cast<int>(state.range(0)), flyers);
     for (int i = 0; i < kWarmUpSteps; ++i)
         scene.step();
     for (auto _ : state)
         scene.step();
     state.counters["bodies"] = scene.bodyCount();
+}
+
+void sizes(benchmark::internal::Benchmark* b) {
+    b->Arg(50)->Arg(100)->Arg(200)->Arg(400)->Unit(benchmark::kMicrosecond);
 }
 }  // namespace
 
-BENCHMARK(scaleEngine)
-    ->Name("scale/engine")
-    ->Arg(50)
-    ->Arg(100)
-    ->Arg(200)
-    ->Arg(400)
-    ->Unit(benchmark::kMicrosecond);
-BENCHMARK(scaleBox2D)
-    ->Name("scale/box2d")
-    ->Arg(50)
-    ->Arg(100)
-    ->Arg(200)
-    ->Arg(400)
-    ->Unit(benchmark::kMicrosecond);
+// A board as the game has one: the figures the goal is about.
+BENCHMARK_CAPTURE(scaleEngine, land, Flyers::Land)->Name("scale/engine")->Apply(sizes);
+BENCHMARK_CAPTURE(scaleBox2D, land, Flyers::Land)->Name("scale/box2d")->Apply(sizes);
+// Half the elements flying and never landing, crowding the board: how the cost grows there.
+BENCHMARK_CAPTURE(scaleEngine, crowd, Flyers::Bounce)->Name("scale/crowd-engine")->Apply(sizes);
+BENCHMARK_CAPTURE(scaleBox2D, crowd, Flyers::Bounce)->Name("scale/crowd-box2d")->Apply(sizes);
 
 }  // namespace bench

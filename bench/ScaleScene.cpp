@@ -2,6 +2,7 @@
 
 #include <box2d/box2d.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/physics/CircleCollider2D.h"
@@ -16,7 +17,10 @@ using engine::Vec2;
 
 namespace {
 constexpr float kRadius = 0.5f;
-constexpr float kSpawnRadius = 14.0f;
+// Landing flyers start this far outside the board's edge, so that a flight takes the same time
+// at every size; bouncing ones start on a ring of a fixed radius.
+constexpr float kSpawnGap = 6.0f;
+constexpr float kCrowdSpawnRadius = 14.0f;
 constexpr float kLaunchSpeed = 6.0f;
 constexpr float kGoldenAngle = 137.50776f;
 
@@ -26,49 +30,92 @@ public:
     void update() override { transform().rotate(kTurnPerStep); }
 };
 
-// Sends its flyer back to its spawn point and launches it at the board again, periodically.
-class Relauncher : public engine::Component {
+// Launches its body at the board from its start when its schedule says; a landing flyer is
+// taken off by its first touch of the board, to fly again at the next step.
+class Flyer : public engine::Component {
 public:
-    Relauncher(Vec2 spawn, int phase) : spawn_(spawn), phase_(phase) {}
+    Flyer(Vec2 spawn, std::size_t index, Flyers mode)
+        : spawn_(spawn), schedule_(index, mode), lands_(mode == Flyers::Land) {}
+
     void fixedUpdate() override {
-        if ((engine().clock().fixedStepCount() + phase_) % kRelaunchPeriod != 0)
+        const bool landed = landed_;
+        landed_ = false;
+        if (!schedule_.due(engine().clock().fixedStepCount(), landed))
             return;
-        transform().setPosition(engine::Vec3{spawn_});
         auto* rb = gameObject().getComponent<engine::Rigidbody2D>();
+        transform().setPosition(engine::Vec3{spawn_});
         rb->setVelocity({0, 0});
         rb->addForce(ScaleLayout::launchVelocity(spawn_) * (rb->mass() / kStep));
     }
 
+    void onCollisionEnter(const engine::Collision& c) override {
+        // Only the board holds a flyer, not another flyer.
+        const auto* other = c.other ? c.other->getComponent<engine::Rigidbody2D>() : nullptr;
+        if (lands_ && other && other->bodyType() == engine::BodyType::Static)
+            landed_ = true;
+    }
+
 private:
     Vec2 spawn_;
-    int phase_;
+    LaunchSchedule schedule_;
+    bool lands_;
+    bool landed_ = false;
 };
 }  // namespace
 
-ScaleLayout::ScaleLayout(int count) {
-    const int dockedCount = count / 2;
-    // Rings around the centre, each as full as its circumference allows.
-    for (float r = 1.5f; static_cast<int>(docked.size()) < dockedCount; r += 2 * kRadius) {
+namespace {
+// Rings around the centre, each as full as its circumference allows: the places of the first
+// `count` docked elements, and the radius of the last ring used.
+float fillRings(int count, std::vector<Vec2>* places) {
+    float r = 1.5f;
+    for (int placed = 0;; r += 2 * kRadius) {
         const int onRing = static_cast<int>(2 * engine::kPi * r / (2 * kRadius));
-        for (int i = 0; i < onRing && static_cast<int>(docked.size()) < dockedCount; ++i)
-            docked.push_back(Vec2{r, 0}.rotated(360.0f * i / onRing));
+        for (int i = 0; i < onRing && placed < count; ++i, ++placed) {
+            if (places)
+                places->push_back(Vec2{r, 0}.rotated(360.0f * i / onRing));
+        }
+        if (placed >= count)
+            return r;
     }
-    for (int i = 0; i < count - dockedCount; ++i)
-        spawns.push_back(Vec2{kSpawnRadius + (i % 4), 0}.rotated(kGoldenAngle * i));
+}
+}  // namespace
+
+ScaleLayout::ScaleLayout(int count, Flyers flyers) {
+    const int flying = flyers == Flyers::Land ? std::min(kBoardFlyers, count) : count - count / 2;
+    edge = fillRings(count - flying, &docked) + kRadius;
+    const float start = flyers == Flyers::Land ? edge + kSpawnGap : kCrowdSpawnRadius;
+    zoneRadius = flyers == Flyers::Land ? edge + 3 : kCrowdSpawnRadius - 3;
+    for (int i = 0; i < flying; ++i)
+        spawns.push_back(Vec2{start + (i % 4), 0}.rotated(kGoldenAngle * i));
 }
 
 Vec2 ScaleLayout::launchVelocity(Vec2 spawn) {
     return (Vec2{} - spawn).normalized() * kLaunchSpeed;
 }
 
+bool ScaleLayout::launchesAt(long step, std::size_t index) {
+    return (step + static_cast<long>(index) * 7) % kRelaunchPeriod == 0;
+}
+
+bool LaunchSchedule::due(long step, bool landed) {
+    if (mode_ == Flyers::Bounce || !launched_) {
+        if (!ScaleLayout::launchesAt(step, index_))
+            return false;
+        launched_ = true;
+        return true;
+    }
+    return landed;
+}
+
 // ---- on the engine ----
 
-EngineScale::EngineScale(int count)
+EngineScale::EngineScale(int count, Flyers flyers)
     : engine_(std::make_unique<engine::Engine>()),
       world_(std::make_unique<engine::PhysicsWorld>(*engine_)) {
-    const ScaleLayout layout(count);
+    const ScaleLayout layout(count, flyers);
     engine::GameObject* rotator = engine_->createObject("Rotator");
     rotator->addComponent<Spinner>();
+    world_->setFrame(rotator);  // as the gameplay scene does
     for (Vec2 p : layout.docked) {
         engine::GameObject* o = engine_->createObject("docked", rotator);
         o->setLayer(10);
@@ -82,11 +129,11 @@ EngineScale::EngineScale(int count)
         o->transform().setPosition(engine::Vec3{layout.spawns[i]});
         o->addComponent<engine::Rigidbody2D>();
         o->addComponent<engine::CircleCollider2D>()->setRadius(kRadius);
-        o->addComponent<Relauncher>(layout.spawns[i], static_cast<int>(i * 7));
+        o->addComponent<Flyer>(layout.spawns[i], i, flyers);
     }
     engine::GameObject* zone = engine_->createObject("OutOfPlayZone");
     auto* area = zone->addComponent<engine::CircleCollider2D>();
-    area->setRadius(kSpawnRadius - 3);
+    area->setRadius(layout.zoneRadius);
     area->setTrigger(true);
 }
 
@@ -105,14 +152,30 @@ int EngineScale::bodyCount() const {
 
 // ---- in Box2D alone ----
 
-RawScale::RawScale(int count) : world_(std::make_unique<b2World>(b2Vec2(0, 0))) {
-    const ScaleLayout layout(count);
+// Notes the flyers that touched the board during a step.
+class RawScale::Landings : public b2ContactListener {
+public:
+    void BeginContact(b2Contact* contact) override {
+        b2Body* a = contact->GetFixtureA()->GetBody();
+        b2Body* b = contact->GetFixtureB()->GetBody();
+        if (a->GetType() == b2_dynamicBody && b->GetType() != b2_dynamicBody)
+            landed.push_back(a);
+        if (b->GetType() == b2_dynamicBody && a->GetType() != b2_dynamicBody)
+            landed.push_back(b);
+    }
+    std::vector<b2Body*> landed;
+};
+
+RawScale::RawScale(int count, Flyers flyers)
+    : world_(std::make_unique<b2World>(b2Vec2(0, 0))), landings_(std::make_unique<Landings>()) {
+    const ScaleLayout layout(count, flyers);
     b2CircleShape circle;
     circle.m_radius = kRadius;
     b2FixtureDef fixture;
     fixture.shape = &circle;
     fixture.density = 1;
-    // Docked bodies are carried round by velocity, as the engine carries its static bodies.
+    // Docked bodies are carried round by velocity, as the engine carried its static bodies
+    // before it could simulate in the board's axes.
     for (Vec2 p : layout.docked) {
         b2BodyDef def;
         def.type = b2_kinematicBody;
@@ -121,27 +184,38 @@ RawScale::RawScale(int count) : world_(std::make_unique<b2World>(b2Vec2(0, 0))) 
         docked_.back()->CreateFixture(&fixture);
         dockedLocal_.push_back(p);
     }
-    for (Vec2 p : layout.spawns) {
+    for (std::size_t i = 0; i < layout.spawns.size(); ++i) {
         b2BodyDef def;
         def.type = b2_dynamicBody;
-        def.position.Set(p.x, p.y);
-        flyers_.push_back(world_->CreateBody(&def));
-        flyers_.back()->CreateFixture(&fixture);
-        spawns_.push_back(p);
+        def.position.Set(layout.spawns[i].x, layout.spawns[i].y);
+        def.userData.pointer = i + 1;
+        Flyer f(i, flyers);
+        f.body = world_->CreateBody(&def);
+        f.body->CreateFixture(&fixture);
+        f.spawn = layout.spawns[i];
+        flyers_.push_back(f);
     }
+    if (flyers == Flyers::Land)
+        world_->SetContactListener(landings_.get());
 }
 
 RawScale::~RawScale() = default;
 
+void RawScale::launch(Flyer& f) {
+    const Vec2 v = ScaleLayout::launchVelocity(f.spawn);
+    f.body->SetTransform(b2Vec2(f.spawn.x, f.spawn.y), 0);
+    f.body->SetLinearVelocity(b2Vec2(v.x, v.y));
+    f.body->SetAngularVelocity(0);
+    f.body->SetAwake(true);
+}
+
 void RawScale::step() {
     ++steps_;
-    for (std::size_t i = 0; i < flyers_.size(); ++i) {
-        if ((steps_ + static_cast<long>(i) * 7) % kRelaunchPeriod != 0)
-            continue;
-        const Vec2 v = ScaleLayout::launchVelocity(spawns_[i]);
-        flyers_[i]->SetTransform(b2Vec2(spawns_[i].x, spawns_[i].y), 0);
-        flyers_[i]->SetLinearVelocity(b2Vec2(v.x, v.y));
-        flyers_[i]->SetAwake(true);
+    for (Flyer& f : flyers_) {
+        const bool landed = f.landed;
+        f.landed = false;
+        if (f.schedule.due(steps_, landed))
+            launch(f);
     }
     angle_ += kTurnPerStep;
     for (std::size_t i = 0; i < docked_.size(); ++i) {
@@ -152,6 +226,9 @@ void RawScale::step() {
                                        kStep);
     }
     world_->Step(kStep, 8, 3);
+    for (b2Body* b : landings_->landed)
+        flyers_[b->GetUserData().pointer - 1].landed = true;
+    landings_->landed.clear();
 }
 
 int RawScale::bodyCount() const {

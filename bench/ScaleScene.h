@@ -2,7 +2,8 @@
 
 // The `scale` scenario: a turning board of docked static circles under one parent, flying
 // dynamic circles launched at it again and again, and a trigger area over the whole board.
-// Built once through the engine and once in Box2D alone, from the same layout.
+// Built once through the engine (set up as the gameplay scene sets up its physics) and once in
+// Box2D alone, from the same layout.
 
 #include <memory>
 #include <vector>
@@ -23,19 +24,54 @@ constexpr float kStep = 0.02f;
 constexpr float kTurnPerStep = 2.0f;  // degrees
 constexpr int kRelaunchPeriod = 90;   // steps between two launches of one flyer
 
-/// Where the bodies of a scenario of `count` bodies start: half docked, half flying.
+/// The two loads: a board as the game has one, and a crowd of flyers that never land.
+enum class Flyers {
+    /// All but kBoardFlyers elements are docked; the flyers land: the first touch of the board
+    /// takes one off, as an element of the game docks and its group is cleared, and it is
+    /// launched again from its start at the next step. The board keeps its size and shape.
+    Land,
+    /// Half the elements are docked, half fly and never land: they bounce and are pressed
+    /// against the board until their next launch, once a period, so they crowd the board ever
+    /// more densely as it grows (a load the game never has, where the first touch docks).
+    Bounce,
+};
+
+/// Elements in the air at once on a board of the game: its beat sends a few at a time.
+constexpr int kBoardFlyers = 8;
+
+/// When one flyer is launched: first at its turn in the launch rota; after that a landing
+/// flyer as soon as it has landed, a bouncing one once a period.
+class LaunchSchedule {
+public:
+    LaunchSchedule(std::size_t index, Flyers mode) : index_(index), mode_(mode) {}
+    /// Asked once a step; true: launch it now.
+    bool due(long step, bool landed);
+
+private:
+    std::size_t index_;
+    Flyers mode_;
+    bool launched_ = false;
+};
+
+/// Where the bodies of a scenario of `count` bodies start, docked or flying as `flyers` says.
 struct ScaleLayout {
-    explicit ScaleLayout(int count);
+    ScaleLayout(int count, Flyers flyers);
     std::vector<engine::Vec2> docked;  // local to the board's centre
     std::vector<engine::Vec2> spawns;
+    /// The radius of the board of docked elements.
+    float edge = 0;
+    /// The radius of the trigger area over the board.
+    float zoneRadius = 0;
     /// The launch velocity of the flyer starting at `spawn`.
     static engine::Vec2 launchVelocity(engine::Vec2 spawn);
+    /// Whether flyer `index` has its turn in the launch rota at step `step`.
+    static bool launchesAt(long step, std::size_t index);
 };
 
 /// The scenario on the engine: physics world, objects and components.
 class EngineScale {
 public:
-    explicit EngineScale(int count);
+    EngineScale(int count, Flyers flyers);
     ~EngineScale();
     /// One engine frame holding exactly one fixed step.
     void frame();
@@ -46,20 +82,31 @@ private:
     std::unique_ptr<engine::PhysicsWorld> world_;
 };
 
-/// The same bodies in a bare b2World: the board moved with SetTransform, then Step.
+/// The same bodies in a bare b2World, the board turned the plain Box2D way: every docked body
+/// is kinematic and carried round by velocity, then Step.
 class RawScale {
 public:
-    explicit RawScale(int count);
+    RawScale(int count, Flyers flyers);
     ~RawScale();
     void step();
     int bodyCount() const;
 
 private:
+    class Landings;
+    struct Flyer {
+        Flyer(std::size_t index, Flyers mode) : schedule(index, mode) {}
+        LaunchSchedule schedule;
+        b2Body* body = nullptr;
+        engine::Vec2 spawn;
+        bool landed = false;
+    };
+    void launch(Flyer& f);
+
     std::unique_ptr<b2World> world_;
+    std::unique_ptr<Landings> landings_;
     std::vector<b2Body*> docked_;
     std::vector<engine::Vec2> dockedLocal_;
-    std::vector<b2Body*> flyers_;
-    std::vector<engine::Vec2> spawns_;
+    std::vector<Flyer> flyers_;
     float angle_ = 0;
     long steps_ = 0;
 };
