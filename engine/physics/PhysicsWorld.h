@@ -45,7 +45,9 @@ struct TriggerEvent;
 /// delivers the step's events to every active component of the objects concerned: a contact
 /// once to both sides when it begins; triggers enter once, stay every step, exit when the pair
 /// parts or a side leaves the world. Handlers may change bodies, joints and objects freely.
-/// World units are engine units; Box2D moves a body at most 2 units per step.
+/// World units are engine units; Box2D moves a body at most 2 units per step. Trigger shapes
+/// are kept out of Box2D's broad phase (the world finds their overlaps itself), and with a
+/// frame set (setFrame) Box2D simulates in that object's axes.
 class PhysicsWorld : public EngineSystem, public PointQuery {
 public:
     static constexpr std::uint32_t kAllLayers = 0xffffffffu;
@@ -88,7 +90,9 @@ public:
     /// the world turns round it. Every API value stays in world units and every body moves
     /// through the world as it would without a frame; one thing differs: a body carried by the
     /// frame meets others as a wall that jumps with it would, without the push of its speed.
-    /// Takes effect at the next step; a destroyed frame is the world's axes again.
+    /// Takes effect at the next step; a destroyed frame is the world's axes again. The frame
+    /// should move by its transform: a body on the frame object itself keeps still in the
+    /// simulation, as its descendants do.
     void setFrame(GameObject* frame);
     /// The object set by setFrame, or null.
     GameObject* frameObject() const { return frameObject_.get(); }
