@@ -16,7 +16,11 @@ void PhysicsWorld::setFrame(GameObject* frame) {
     if (frame == frameObject_.get())
         return;
     frameObject_ = Handle<GameObject>(frame);
-    reseat_ = true;
+    // Every body moves into the new axes at once, so that what is made from now on, placed in
+    // them, agrees with what is there already.
+    const PhysicsFrame from = axes_;
+    takeAxesFromFrame();
+    changeAxes(from, axes_, true);
 }
 
 bool PhysicsWorld::isFrameFixed(const GameObject& object) const {
@@ -43,7 +47,7 @@ WorldPose PhysicsWorld::physicsPoseOf(const GameObject& object) const {
     return pose;
 }
 
-void PhysicsWorld::updateAxes() {
+void PhysicsWorld::takeAxesFromFrame() {
     PhysicsFrame next;
     Vec2 scale{1, 1};
     if (const GameObject* frame = frameObject_.get()) {
@@ -53,18 +57,21 @@ void PhysicsWorld::updateAxes() {
         next = usable ? PhysicsFrame::placedAt(p.position, p.rotation) : axes_;
         scale = usable ? p.scale : frameScale_;
     }
-    frameScale_ = scale;
-    if (next == axes_ && !reseat_)
-        return;
-    const PhysicsFrame from = axes_;
     axes_ = next;
-    changeAxes(from, next, reseat_);
-    reseat_ = false;
+    frameScale_ = scale;
+}
+
+void PhysicsWorld::updateAxes() {
+    const PhysicsFrame from = axes_;
+    takeAxesFromFrame();
+    if (!(axes_ == from))
+        changeAxes(from, axes_, false);
 }
 
 void PhysicsWorld::changeAxes(const PhysicsFrame& from, const PhysicsFrame& to, bool reseatAll) {
-    // After a change of frame object every body is re-placed from where it was; otherwise the
-    // frame's own descendants keep their numbers, which is what makes them free to carry.
+    // For a new frame object every body is re-placed from where it was; otherwise the frame's
+    // own descendants keep their numbers, which is what makes them free to carry. (A lost frame
+    // has no descendants left: every body is re-placed then too.)
     for (Rigidbody2D* b : bodies_)
         b->changeAxes(from, to, !reseatAll && isFrameFixed(b->gameObject()));
     for (Collider2D* c : colliders_)

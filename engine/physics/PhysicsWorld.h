@@ -90,8 +90,8 @@ public:
     /// the world turns round it. Every API value stays in world units and every body moves
     /// through the world as it would without a frame; one thing differs: a body carried by the
     /// frame meets others as a wall that jumps with it would, without the push of its speed.
-    /// Takes effect at the next step; a destroyed frame is the world's axes again. The frame
-    /// should move by its transform: a body on the frame object itself keeps still in the
+    /// Takes effect at once; a destroyed frame is the world's axes again from the next step. The
+    /// frame should move by its transform: a body on the frame object itself keeps still in the
     /// simulation, as its descendants do.
     void setFrame(GameObject* frame);
     /// The object set by setFrame, or null.
@@ -141,6 +141,8 @@ private:
     /// Takes up the frame object's placement at the start of a step, re-placing in the new
     /// axes every body the frame does not carry.
     void updateAxes();
+    /// Sets the axes from the frame object's placement (the world's without one).
+    void takeAxesFromFrame();
     void changeAxes(const PhysicsFrame& from, const PhysicsFrame& to, bool reseatAll);
     b2Body* createStaticBody(const WorldPose& pose, void* owner);
     /// A disabled static body, outside the broad phase, to carry one trigger's shape.
@@ -192,7 +194,6 @@ private:
     Handle<GameObject> frameObject_;
     PhysicsFrame axes_;
     Vec2 frameScale_{1, 1};
-    bool reseat_ = false;  // the frame object changed: every body is re-placed once
     Vec2 gravity_;
     int velocityIterations_ = 8;
     int positionIterations_ = 3;

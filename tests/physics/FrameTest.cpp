@@ -147,3 +147,29 @@ TEST_F(FrameTest, ChangingOrLosingTheFrameLeavesEveryBodyWhereItIs) {
 }
 
 }  // namespace physics_test
+
+namespace physics_test {
+
+TEST_F(FrameTest, ANewFrameMadeWithItsBoardPlacesTheBoardWhereItIs) {
+    // As between two matches: the old board goes, a new one is built under a new frame.
+    rotator->transform().setLocalRotation(50);
+    ball("old", {0, 0}, 0.5f, BodyType::Static, rotator)->transform().setLocalPosition({2, 0, 0});
+    steps(3);
+    engine.destroy(rotator);
+    GameObject* board = engine.createObject("Rotator");
+    world.setFrame(board);
+    GameObject* piece = engine.createObject("piece", board);
+    piece->transform().setLocalPosition({0.6f, 0, 0});
+    piece->addComponent<Rigidbody2D>()->setBodyType(BodyType::Static);
+    piece->addComponent<CircleCollider2D>()->setRadius(0.5f);
+    GameObject* neighbour = ball("neighbour", {0.6f, 1.05f});  // just clear of it
+    // Placed where they are, from the moment they are made.
+    expectNear(body(piece)->position(), {0.6f, 0}, 1e-4f);
+    expectNear(body(neighbour)->position(), {0.6f, 1.05f}, 1e-4f);
+    steps(1);
+    expectNear(body(piece)->position(), {0.6f, 0}, 1e-4f);
+    EXPECT_EQ(count("neighbour:enter:piece"), 0);
+    expectNear(body(neighbour)->velocity(), {0, 0}, 1e-5f);
+}
+
+}  // namespace physics_test
