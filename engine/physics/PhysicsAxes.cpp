@@ -72,10 +72,14 @@ void PhysicsWorld::changeAxes(const PhysicsFrame& from, const PhysicsFrame& to, 
     // For a new frame object every body is re-placed from where it was; otherwise the frame's
     // own descendants keep their numbers, which is what makes them free to carry. (A lost frame
     // has no descendants left: every body is re-placed then too.)
-    for (Rigidbody2D* b : bodies_)
-        b->changeAxes(from, to, !reseatAll && isFrameFixed(b->gameObject()));
-    for (Collider2D* c : colliders_)
-        c->changeAxes(from, to, !reseatAll && isFrameFixed(c->gameObject()));
+    for (Rigidbody2D* b : bodies_) {
+        if (b->body_)
+            b->changeAxes(from, to, !reseatAll && isFrameFixed(b->gameObject()));
+    }
+    for (Collider2D* c : colliders_) {
+        if (c->fixture_ && c->ownBody_)  // a shape on a body moves with it
+            c->changeAxes(from, to, !reseatAll && isFrameFixed(c->gameObject()));
+    }
     if (ground_) {
         const WorldPose placed = to.toPhysics(from.toWorld(
             WorldPose{fromB2(ground_->GetPosition()), ground_->GetAngle() * kRad2Deg, {1, 1}}));

@@ -336,7 +336,7 @@ void Rigidbody2D::writeToTransform() {
         return;
     const WorldPose inWorld = axes().toWorld(pose);
     Transform& t = gameObject().transform();
-    t.setPosition(Vec3{inWorld.position, t.position().z});
+    t.setPlanePosition(inWorld.position);
     t.setRotation(inWorld.rotation);
     // The next sync compares the transform with this pose; what the transform reads back
     // differs from it by rounding only, far below what counts as a move. In turned axes the

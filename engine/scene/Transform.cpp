@@ -38,6 +38,14 @@ void Transform::setPosition(Vec3 world) {
     localPosition_ = p ? p->inverseTransformPoint(world) : world;
 }
 
+void Transform::setPlanePosition(Vec2 world) {
+    // Turning and scaling happen about z, so the plane coordinates do not depend on depth.
+    const Transform* p = parentTransform();
+    const Vec3 local = p ? p->inverseTransformPoint(Vec3{world}) : Vec3{world};
+    localPosition_.x = local.x;
+    localPosition_.y = local.y;
+}
+
 float Transform::rotation() const {
     const Transform* p = parentTransform();
     return p ? p->rotation() + localRotation_ : localRotation_;

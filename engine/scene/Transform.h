@@ -24,6 +24,9 @@ public:
 
     Vec3 position() const;
     void setPosition(Vec3 world);
+    /// Moves the object to the world point in the plane, keeping its draw depth: no need to
+    /// work out the world z first.
+    void setPlanePosition(Vec2 world);
     /// World rotation in degrees about z.
     float rotation() const;
     void setRotation(float worldDegrees);

@@ -28,6 +28,19 @@ TEST(Transform, ChildOfTurnedAndScaledParentComposesPlacements) {
     expectNear(child->transform().localPosition(), {0, -2, 0});
 }
 
+TEST(Transform, APlanePositionMovesInTheWorldPlaneAndKeepsTheDepth) {
+    engine::Engine e;
+    auto* parent = e.createObject("p");
+    parent->transform().setLocalPosition({1, 1, 3});
+    parent->transform().setLocalRotation(90);
+    parent->transform().setLocalScale({2, 2, 0.5f});
+    auto* child = e.createObject("c", parent);
+    child->transform().setLocalPosition({1, 0, -4});
+    child->transform().setPlanePosition({5, 1});
+    expectNear(child->transform().position(), {5, 1, 1});
+    expectNear(child->transform().localPosition(), {0, -2, -4});
+}
+
 TEST(Transform, ReparentingKeepsWorldPlacementUnlessAsked) {
     engine::Engine e;
     auto* a = e.createObject("a");
