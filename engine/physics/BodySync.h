@@ -12,6 +12,7 @@
 #include <cmath>
 
 #include "engine/physics/B2Convert.h"
+#include "engine/physics/PhysicsFrame.h"
 #include "engine/physics/WorldPose.h"
 
 namespace engine {
@@ -46,6 +47,14 @@ inline bool teleport(b2Body& body, const WorldPose& pose) {
             ce->other->SetAwake(true);
     }
     return true;
+}
+
+/// Re-places `body`, held in axes `from`, in axes `to`, so that it stays where it is in the
+/// world.
+inline void moveIntoAxes(b2Body& body, const PhysicsFrame& from, const PhysicsFrame& to) {
+    const WorldPose now{fromB2(body.GetPosition()), body.GetAngle() * kRad2Deg, {1, 1}};
+    const WorldPose placed = to.toPhysics(from.toWorld(now));
+    body.SetTransform(toB2(placed.position), placed.rotation * kDeg2Rad);
 }
 
 /// Gives a kinematic body the velocities that bring it to `pose` by the end of a step of `dt`

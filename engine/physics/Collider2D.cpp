@@ -169,19 +169,16 @@ bool Collider2D::standsStill() const {
     return !body_ || body_->bodyType() == BodyType::Static;
 }
 
-void Collider2D::changeAxes(const PhysicsFrame& from, const PhysicsFrame& to, bool frameFixed) {
+void Collider2D::changeAxes(const PhysicsFrame& from, const PhysicsFrame& to, bool reseatAll) {
     if (!fixture_ || !ownBody_)
-        return;
+        return;  // a shape on a body moves with it
     if (body_) {
         followBody();  // its body has been re-placed already
         return;
     }
-    if (frameFixed)
+    if (!reseatAll && world_->isFrameFixed(gameObject()))
         return;
-    const WorldPose now{fromB2(ownBody_->GetPosition()), ownBody_->GetAngle() * kRad2Deg,
-                        lastPose_.scale};
-    const WorldPose placed = to.toPhysics(from.toWorld(now));
-    ownBody_->SetTransform(toB2(placed.position), placed.rotation * kDeg2Rad);
+    moveIntoAxes(*ownBody_, from, to);
     lastPose_ = to.toPhysics(from.toWorld(lastPose_));
 }
 

@@ -90,7 +90,7 @@ private:
     /// Puts a trigger's own body where its Rigidbody2D is now.
     void followBody();
     /// Follows a change of the world's axes (see Rigidbody2D::changeAxes).
-    void changeAxes(const PhysicsFrame& from, const PhysicsFrame& to, bool frameFixed);
+    void changeAxes(const PhysicsFrame& from, const PhysicsFrame& to, bool reseatAll);
 
     PhysicsWorld* world_ = nullptr;
     b2Fixture* fixture_ = nullptr;

@@ -39,8 +39,8 @@ WorldPose PhysicsWorld::physicsPoseOf(const GameObject& object) const {
     if (!frame)
         return worldPoseOf(object);
     WorldPose pose;
-    if (!poseWithin(object, *frame, pose))
-        return axes_.toPhysics(worldPoseOf(object));
+    if (!poseWithin(object, frame, pose))
+        return axes_.toPhysics(pose);  // the world pose, the walk having gone all the way up
     // The frame's own size scales what lies within it, as it does in the world.
     pose.position = {pose.position.x * frameScale_.x, pose.position.y * frameScale_.y};
     pose.scale = {pose.scale.x * frameScale_.x, pose.scale.y * frameScale_.y};
@@ -72,19 +72,12 @@ void PhysicsWorld::changeAxes(const PhysicsFrame& from, const PhysicsFrame& to, 
     // For a new frame object every body is re-placed from where it was; otherwise the frame's
     // own descendants keep their numbers, which is what makes them free to carry. (A lost frame
     // has no descendants left: every body is re-placed then too.)
-    for (Rigidbody2D* b : bodies_) {
-        if (b->body_)
-            b->changeAxes(from, to, !reseatAll && isFrameFixed(b->gameObject()));
-    }
-    for (Collider2D* c : colliders_) {
-        if (c->fixture_ && c->ownBody_)  // a shape on a body moves with it
-            c->changeAxes(from, to, !reseatAll && isFrameFixed(c->gameObject()));
-    }
-    if (ground_) {
-        const WorldPose placed = to.toPhysics(from.toWorld(
-            WorldPose{fromB2(ground_->GetPosition()), ground_->GetAngle() * kRad2Deg, {1, 1}}));
-        ground_->SetTransform(toB2(placed.position), placed.rotation * kDeg2Rad);
-    }
+    for (Rigidbody2D* b : bodies_)
+        b->changeAxes(from, to, reseatAll);
+    for (Collider2D* c : colliders_)
+        c->changeAxes(from, to, reseatAll);
+    if (ground_)
+        moveIntoAxes(*ground_, from, to);
     world_->SetGravity(toB2(to.toPhysicsDirection(gravity_)));
 }
 

@@ -349,7 +349,7 @@ const PhysicsFrame& Rigidbody2D::axes() const {
     return world_ ? world_->axes() : identity;
 }
 
-void Rigidbody2D::changeAxes(const PhysicsFrame& from, const PhysicsFrame& to, bool frameFixed) {
+void Rigidbody2D::changeAxes(const PhysicsFrame& from, const PhysicsFrame& to, bool reseatAll) {
     if (!body_)
         return;
     const float turn = to.rotation - from.rotation;
@@ -359,12 +359,9 @@ void Rigidbody2D::changeAxes(const PhysicsFrame& from, const PhysicsFrame& to, b
     // Whatever the frame carries has moved past everything else: a sleeping body must see it.
     if (type_ != BodyType::Static)
         body_->SetAwake(true);
-    if (frameFixed)
+    if (!reseatAll && world_->isFrameFixed(gameObject()))
         return;
-    const WorldPose now{fromB2(body_->GetPosition()), body_->GetAngle() * kRad2Deg,
-                        lastPose_.scale};
-    const WorldPose placed = to.toPhysics(from.toWorld(now));
-    body_->SetTransform(toB2(placed.position), placed.rotation * kDeg2Rad);
+    moveIntoAxes(*body_, from, to);
     lastPose_ = to.toPhysics(from.toWorld(lastPose_));
 }
 

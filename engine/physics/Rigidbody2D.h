@@ -107,8 +107,9 @@ private:
     void writeToTransform();
     void detachFromWorld();
     /// Follows a change of the world's axes: velocities keep their world direction, and a body
-    /// the frame does not carry is re-placed so that it stays where it is in the world.
-    void changeAxes(const PhysicsFrame& from, const PhysicsFrame& to, bool frameFixed);
+    /// the frame does not carry (every body, with `reseatAll`) is re-placed so that it stays
+    /// where it is in the world.
+    void changeAxes(const PhysicsFrame& from, const PhysicsFrame& to, bool reseatAll);
     /// The world's axes, the identity without a world.
     const PhysicsFrame& axes() const;
 

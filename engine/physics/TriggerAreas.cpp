@@ -139,21 +139,23 @@ void TriggerAreas::remove(Collider2D& trigger) {
 }
 
 void TriggerAreas::place() {
+    bounds_.clear();
     for (Collider2D* c : triggers_) {
         c->followBody();
-        tree_.MoveProxy(c->triggerProxy_, boundsOf(*c), b2Vec2_zero);
+        bounds_.push_back(boundsOf(*c));
+        tree_.MoveProxy(c->triggerProxy_, bounds_.back(), b2Vec2_zero);
     }
 }
 
 void TriggerAreas::findOverlaps(b2World& world, const CollisionMatrix& matrix,
                                 std::vector<std::uint64_t>& out) {
     place();
-    for (const Collider2D* c : triggers_) {
-        const b2AABB bounds = boundsOf(*c);
-        SolidsUnderTrigger solids(*c, matrix, out);
-        world.QueryAABB(&solids, bounds);
-        TriggersUnderTrigger triggers(tree_, *c, matrix, out);
-        tree_.Query(&triggers, bounds);
+    for (std::size_t i = 0; i < triggers_.size(); ++i) {
+        const Collider2D& c = *triggers_[i];
+        SolidsUnderTrigger solids(c, matrix, out);
+        world.QueryAABB(&solids, bounds_[i]);
+        TriggersUnderTrigger triggers(tree_, c, matrix, out);
+        tree_.Query(&triggers, bounds_[i]);
     }
 }
 

@@ -28,8 +28,6 @@ public:
     /// Takes it out; nothing happens for one that is not in.
     void remove(Collider2D& trigger);
 
-    /// Places every trigger where its body now is and refits the tree.
-    void place();
     /// Appends the pair keys of every trigger overlapping a shape of `world` or another trigger.
     void findOverlaps(b2World& world, const CollisionMatrix& matrix,
                       std::vector<std::uint64_t>& out);
@@ -38,8 +36,12 @@ public:
     static b2AABB boundsOf(const Collider2D& trigger);
 
 private:
+    /// Places every trigger where its body now is, notes its bounds and refits the tree.
+    void place();
+
     b2DynamicTree tree_;
     std::vector<Collider2D*> triggers_;
+    std::vector<b2AABB> bounds_;  // of triggers_, as placed by the last place()
 };
 
 }  // namespace engine

@@ -13,13 +13,13 @@ struct WorldPose {
     Vec2 scale{1, 1};
 };
 
-/// Composes the placements from `object` up to `ancestor`, leaving out the ancestor's own: the
-/// object's pose in the ancestor's local space. False when `ancestor` is neither the object nor
-/// one of its parents.
-inline bool poseWithin(const GameObject& object, const GameObject& ancestor, WorldPose& out) {
+/// Composes the placements from `object` up its parents, stopping before `ancestor` (null: all
+/// the way up): the object's pose in the ancestor's local space. False when `ancestor` is
+/// neither null, the object nor one of its parents; `out` then holds the world pose.
+inline bool poseWithin(const GameObject& object, const GameObject* ancestor, WorldPose& out) {
     WorldPose pose;
     for (const GameObject* o = &object; o; o = o->parent()) {
-        if (o == &ancestor) {
+        if (o == ancestor) {
             out = pose;
             return true;
         }
@@ -32,27 +32,15 @@ inline bool poseWithin(const GameObject& object, const GameObject& ancestor, Wor
         pose.rotation += t.localRotation();
         pose.scale = {pose.scale.x * s.x, pose.scale.y * s.y};
     }
-    return false;
+    out = pose;
+    return ancestor == nullptr;
 }
 
 /// Composes the object's placement with its parents' in one walk up the hierarchy; it gives
 /// the same numbers as Transform::position, rotation and lossyScale, which walk it three times.
 inline WorldPose worldPoseOf(const GameObject& object) {
-    const Transform& t = object.transform();
     WorldPose pose;
-    pose.position = t.localPosition().xy();
-    pose.rotation = t.localRotation();
-    pose.scale = t.localScale().xy();
-    for (const GameObject* p = object.parent(); p; p = p->parent()) {
-        const Transform& pt = p->transform();
-        const Vec3 s = pt.localScale();
-        Vec2 v{pose.position.x * s.x, pose.position.y * s.y};
-        if (pt.localRotation() != 0)
-            v = v.rotated(pt.localRotation());
-        pose.position = v + pt.localPosition().xy();
-        pose.rotation += pt.localRotation();
-        pose.scale = {pose.scale.x * s.x, pose.scale.y * s.y};
-    }
+    poseWithin(object, nullptr, pose);
     return pose;
 }
 
