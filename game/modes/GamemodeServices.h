@@ -13,7 +13,7 @@ namespace Halvo {
 class Gamemode;
 
 /// Named analytics parameters, in sending order.
-using AnalyticsParams = std::vector<std::pair<std::string, AnalyticsValue>>;
+using AnalyticsParams = AnalyticsParameters;
 
 /// Everything the modes ask of the rest of the game: scenes, analytics, rewards, the social
 /// games service, dialogs, localisation, the currency account and the root's benchmark flag.

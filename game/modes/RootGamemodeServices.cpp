@@ -20,8 +20,7 @@ void RootGamemodeServices::sendAnalytics(const std::string& eventName,
     RecordingGamemodeServices::sendAnalytics(eventName, params);
     if (!GameManager::instance)
         return;
-    AnalyticsParameters named(params.begin(), params.end());
-    GameManager::instance->services.analytics->Send(eventName, named);
+    GameManager::instance->services.analytics->Send(eventName, params);
 }
 
 void RootGamemodeServices::showInformation(const std::string& text) {

@@ -12,7 +12,8 @@
 namespace Halvo {
 
 using AnalyticsValue = std::variant<bool, int, float, std::string>;
-using AnalyticsParameters = std::map<std::string, AnalyticsValue>;
+/// Named parameters in sending order.
+using AnalyticsParameters = std::vector<std::pair<std::string, AnalyticsValue>>;
 
 /// Sends named events with named parameters.
 class IAnalytics {

@@ -26,6 +26,7 @@ const std::vector<std::string_view>& TermKeys::All() {
         "general_ui/PayToPlayMode",
         "general_ui/PurchaseWithIapConfirm",
         "general_ui/Stage Bonus On Start",
+        "general_ui/NotEnoughMoney",
 
         "keyword/Star_One",
         "keyword/Star_Many",
