@@ -14,7 +14,6 @@
 #include "game/feedback/FlashingScreen.h"
 #include "game/feedback/VisualIntensityManager.h"
 #include "game/match/GGmessage.h"
-#include "game/match/MatchServices.h"
 #include "game/match/ScoreFloating.h"
 #include "game/match/SoundBpm.h"
 #include "game/services/GameServices.h"
@@ -159,7 +158,7 @@ void DemoMatch::loseLife(GameObject* o) {
     engine().destroy(o);
     lives_ -= 1;
     hud.showLives(lives_);
-    Halvo::matchServices().audio->playEffect("Hurt");
+    Halvo::matchServiceRefs().audio->playEffect("Hurt");
     Halvo::CameraShake::Shake(0.4f, 0.12f);
     if (lives_ <= 0)
         endMatch();
@@ -171,7 +170,7 @@ void DemoMatch::endMatch() {
     over_ = true;
     if (beat)
         beat->Play(false);
-    Halvo::matchServices().audio->playEffect(lives_ > 0 ? "Win" : "Lose");
+    Halvo::matchServiceRefs().audio->playEffect(lives_ > 0 ? "Win" : "Lose");
     if (Halvo::FlashingScreen::instance)
         Halvo::FlashingScreen::instance->Flash(0.6f, 2);
     invoke(1.5f, [this] { engine().loadScene(engine().currentScene()); });

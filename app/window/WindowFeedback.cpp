@@ -14,9 +14,7 @@ namespace halvo::window {
 
 void installFeedback(WindowContext& ctx) {
     engine::Engine& e = ctx.engine;
-    auto* root = e.createObject("GameManager")->addComponent<Halvo::GameManager>();
-    root->services.audio = std::make_shared<Halvo::AudioManagerMatchAudio>(e);
-    root->services.effects = std::make_shared<Halvo::SceneScreenEffects>();
+    e.createObject("GameManager")->addComponent<Halvo::GameManager>();
 
     engine::GameObject* o = e.createObject("AudioManager");
     e.beginConstruction();

@@ -69,6 +69,16 @@ void AudioSource::stop() {
         channel_->stop();
 }
 
+void AudioSource::pause() {
+    if (channel_)
+        channel_->pause();
+}
+
+void AudioSource::unpause() {
+    if (channel_)
+        channel_->unpause();
+}
+
 bool AudioSource::isPlaying() const {
     return channel_ && channel_->isPlaying();
 }

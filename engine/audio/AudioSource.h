@@ -35,6 +35,9 @@ public:
     /// Plays the clip from its start; no clip: nothing.
     void play();
     void stop();
+    /// Holds the sound where it is (a music paused with the game); unpause() goes on.
+    void pause();
+    void unpause();
     bool isPlaying() const;
 
     void onDestroy() override { channel_.reset(); }

@@ -50,6 +50,7 @@ void SoundChannel::play() {
     if (!clip_)
         return;
     started_ = true;
+    paused_ = false;
     startedAt_ = now_ ? now_() : 0;
     if (!device_ || !device_->isOpen())
         return;
@@ -66,14 +67,31 @@ void SoundChannel::play() {
     alSourcePlay(source_);
 }
 
+void SoundChannel::pause() {
+    if (!started_ || paused_)
+        return;
+    paused_ = true;
+    if (source_)
+        alSourcePause(source_);
+}
+
+void SoundChannel::unpause() {
+    if (!paused_)
+        return;
+    paused_ = false;
+    if (source_)
+        alSourcePlay(source_);
+}
+
 void SoundChannel::stop() {
     started_ = false;
+    paused_ = false;
     if (source_)
         alSourceStop(source_);
 }
 
 bool SoundChannel::isPlaying() const {
-    if (!started_ || !clip_)
+    if (!started_ || paused_ || !clip_)
         return false;
     if (source_) {
         ALint state = 0;

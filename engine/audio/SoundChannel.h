@@ -33,6 +33,11 @@ public:
     /// Plays the clip from its start (cutting off what this channel played). No clip: nothing.
     void play();
     void stop();
+    /// Holds the sound where it is; unpause() goes on from there. Pausing what does not play
+    /// does nothing.
+    void pause();
+    void unpause();
+    bool paused() const { return paused_; }
     bool isPlaying() const;
 
 private:
@@ -45,6 +50,7 @@ private:
     float volume_ = 1, pitch_ = 1;
     bool mute_ = false, loop_ = false;
     bool started_ = false;
+    bool paused_ = false;
     double startedAt_ = 0;
 };
 

@@ -8,6 +8,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/platform/AtomicFile.h"
+#include "engine/platform/BackgroundWriter.h"
 #include "engine/platform/PreferencesFormat.h"
 
 namespace engine {
@@ -123,6 +124,13 @@ bool FilePreferences::flush() {
     } catch (const std::exception& e) {
         Log::error("Preferences: cannot serialise the preferences: {}", e.what());
         return false;
+    }
+    if (writer_) {
+        writer_->submit(file_, std::move(text));
+        markClean();
+        if (opened_ == Opened::Fresh)
+            opened_ = Opened::Loaded;
+        return true;
     }
     AtomicFile::Result result = AtomicFile::write(file_, text);
     if (!result.ok) {

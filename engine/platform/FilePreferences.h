@@ -7,6 +7,8 @@
 
 namespace engine {
 
+class BackgroundWriter;
+
 /// Preferences kept in one JSON file, written atomically by flush(). A file that exists but
 /// cannot be read as preferences is never overwritten blindly: it is moved aside under a name
 /// ending in ".unreadable-" and a time stamp, a warning is logged and the store starts with
@@ -31,6 +33,11 @@ public:
     /// then keeps its previous content and the values stay pending for the next flush.
     bool flush() override;
 
+    /// From now on flush() only builds the file's text and hands it to `writer`, whose thread
+    /// writes it; write failures come back through the writer's completion. Null writes in
+    /// flush() again. The writer must outlive its use here.
+    void setBackgroundWriter(BackgroundWriter* writer) { writer_ = writer; }
+
     /// How opening went.
     Opened opened() const { return opened_; }
     /// The file these preferences live in.
@@ -48,6 +55,7 @@ private:
     std::filesystem::path file_;
     std::filesystem::path keptAside_;
     Opened opened_ = Opened::Fresh;
+    BackgroundWriter* writer_ = nullptr;
 };
 
 }  // namespace engine

@@ -115,6 +115,22 @@ public:
         return it == services_.end() ? nullptr : static_cast<T*>(it->second);
     }
 
+    /// The frame rate the front-end should pace a window to (frames per second).
+    void setTargetFrameRate(int fps) { targetFrameRate_ = fps > 0 ? fps : 60; }
+    int targetFrameRate() const { return targetFrameRate_; }
+
+    /// Asks the front-end to end the program with `exitCode` once the current frame is over.
+    /// The first request wins; later ones keep its code.
+    void requestQuit(int exitCode = 0) {
+        if (!quitRequested_)
+            quitExitCode_ = exitCode;
+        quitRequested_ = true;
+    }
+    /// True once requestQuit() was called.
+    bool quitRequested() const { return quitRequested_; }
+    /// The exit code of the first quit request (0 without one).
+    int quitExitCode() const { return quitExitCode_; }
+
     /// The engine that was created last and still exists, for plain objects that need the
     /// clock (time-stamped values, statistics). Null when there is none.
     static Engine* current();
@@ -176,6 +192,9 @@ private:
     std::uint64_t nextComponentIndex_ = 0;
     bool inFrame_ = false;
     bool needsCompact_ = false;
+    bool quitRequested_ = false;
+    int targetFrameRate_ = 60;
+    int quitExitCode_ = 0;
 };
 
 }  // namespace engine

@@ -3,7 +3,7 @@
 #include <memory>
 #include <stdexcept>
 
-#include "game/progression/SaveManagerLink.h"
+#include "game/persistence/SaveManager.h"
 #include "game/services/GameServices.h"
 #include "game/services/Services.h"
 #include "game/ui/ConfirmBox.h"
@@ -41,7 +41,7 @@ void IapMoney::Value(int value) {
 }
 
 void IapMoney::SetDefaultValue(int defaultValue) {
-    if (!SaveManagerLink::current().hasLoadedOnce())
+    if (!SaveManager::hasLoadedOnce)
         Value(defaultValue);
 }
 
@@ -120,7 +120,7 @@ void IapMoney::QuerySpend(int cost, const std::string& confirmMessage,
 }
 
 IapMoney::Save IapMoney::getSave() {
-    if (!SaveManagerLink::current().hasLoadedOnce())
+    if (!SaveManager::hasLoadedOnce)
         throw std::logic_error("Trying to save a persistent object not loaded");
     const IapMoney& account = Instance();
     return {account.Value(), account.wonFromAdWatchTotal, account.spent};

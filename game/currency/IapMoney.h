@@ -4,6 +4,8 @@
 #include <optional>
 #include <string>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/Event.h"
 #include "game/common/SafeInt.h"
 
@@ -76,5 +78,8 @@ private:
 
     SafeInt _safeValue;
 };
+
+void to_json(nlohmann::json& j, const IapMoney::Save& s);
+void from_json(const nlohmann::json& j, IapMoney::Save& s);
 
 }  // namespace Halvo

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "engine/scene/Engine.h"
-#include "game/match/MatchServices.h"
 #include "game/services/GameServices.h"
 
 namespace Halvo {
@@ -63,7 +62,7 @@ void GGmessage::playAppearing(engine::Color color, int rank) {
         text->setColor(color);
     t.setLocalScale({kSmallScale, kSmallScale, kSmallScale});
     if (!audioSource.empty())
-        matchServices().audio->playEffectAtPitch(audioSource, pitchForRank(rank));
+        matchServiceRefs().audio->playEffectAtPitch(audioSource, pitchForRank(rank));
 
     TextField* field = text.get();
     auto fadeTo = [&tweens, field, this](float alpha, float duration) {

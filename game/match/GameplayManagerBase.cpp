@@ -8,8 +8,8 @@
 #include "engine/scene/Engine.h"
 #include "game/match/CurrentModeView.h"
 #include "game/match/MatchHandOff.h"
-#include "game/match/MatchServices.h"
 #include "game/match/Parameters.h"
+#include "game/services/GameServices.h"
 #include "game/shell/GameManager.h"
 #include "game/shell/GameOverManager.h"
 
@@ -29,8 +29,8 @@ long long wholePercent(int value, int whole) {
 
 }  // namespace
 
-GameServices& GameplayManagerBase::services() const {
-    return matchServices();  // a match without a root still has somewhere to report
+MatchServiceRefs GameplayManagerBase::services() const {
+    return matchServiceRefs();  // a match without a root still has somewhere to report
 }
 
 bool GameplayManagerBase::endingRequested() const {

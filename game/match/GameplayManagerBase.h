@@ -11,7 +11,7 @@
 namespace Halvo {
 
 class GameManager;
-struct GameServices;
+struct MatchServiceRefs;
 
 /// The parameterless notification of the match: handlers run in subscription order.
 using gameplayDelegateType = engine::Event<>;
@@ -80,7 +80,7 @@ public:
     void update() override;
 
 protected:
-    GameServices& services() const;
+    MatchServiceRefs services() const;
     /// Text of the score box for the current score ("75" or "100%").
     void refreshScoreDisplays();
     /// The benchmark's fps report, shown before going back to the menu.

@@ -48,7 +48,7 @@ void GameplayManager::EndingGame(bool success) {
         if (success && gm)
             gm->Stat_StagesCompleted->Add(1);
     }
-    auto& s = services();
+    const MatchServiceRefs s = services();
     s.audio->stopMusic();
     s.audio->playEffect(success ? "Win" : "Lose");
     s.effects->Flash(1.9f, 0.12f, 0.2f, 1,
@@ -80,7 +80,7 @@ void GameplayManager::reportEnding(bool success) {
     const CurrentModeView mode = CurrentModeView::read();
     const auto& handOff = MatchHandOff::current();
     GameManager* gm = gameManager;
-    auto& s = services();
+    const MatchServiceRefs s = services();
     AnalyticsParameters params{
         {"IsGameSuccess", success},
         {"HasModeStages", mode.hasStages},

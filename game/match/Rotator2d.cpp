@@ -7,8 +7,8 @@
 #include "engine/scene/PointQuery.h"
 #include "engine/scene/ScreenView.h"
 #include "game/match/CurrentModeView.h"
-#include "game/match/MatchServices.h"
 #include "game/match/Parameters.h"
+#include "game/services/GameServices.h"
 #include "game/shell/GameManager.h"
 
 namespace Halvo {
@@ -231,7 +231,7 @@ void Rotator2d::tickSoundStep() {
     const float angle = currentAngle();
     if (std::fabs(angle - angleAtLastTick) > static_cast<float>(soundTickEvery)) {
         if (!tickSound.empty())
-            matchServices().audio->playEffect(tickSound);
+            matchServiceRefs().audio->playEffect(tickSound);
         angleAtLastTick = angle;
     }
 }

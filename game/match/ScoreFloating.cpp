@@ -3,7 +3,6 @@
 #include <fmt/format.h>
 
 #include "engine/scene/Engine.h"
-#include "game/match/MatchServices.h"
 #include "game/services/GameServices.h"
 
 namespace Halvo {
@@ -21,7 +20,7 @@ ScoreFloating* ScoreFloating::createScore(engine::Engine& engine, const engine::
     if (!s)
         return nullptr;
     if (!s->audioSource.empty())
-        matchServices().audio->playEffectAtPitch(s->audioSource, s->audioPitch * pitchModifier);
+        matchServiceRefs().audio->playEffectAtPitch(s->audioSource, s->audioPitch * pitchModifier);
     s->crit = crit;
     s->critColor = critColor;
     if (initialSizeFactor != 1) {

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "engine/scene/Engine.h"
-#include "game/match/MatchServices.h"
 #include "game/services/GameServices.h"
 
 namespace Halvo {
@@ -40,7 +39,7 @@ void SoundBpm::onDisable() {
 engine::Routine SoundBpm::beatLoop() {
     while (play) {
         if (!audioSource.empty())
-            matchServices().audio->playEffectAtPitch(audioSource, pitch);
+            matchServiceRefs().audio->playEffectAtPitch(audioSource, pitch);
         ++beatsPlayed;
         co_await engine::waitSeconds(delay);
     }

@@ -7,7 +7,7 @@
 #include "engine/platform/Localization.h"
 #include "game/match/Parameters.h"
 #include "game/modes/GamemodeServices.h"
-#include "game/progression/SaveManagerLink.h"
+#include "game/persistence/SaveManager.h"
 
 namespace Halvo {
 

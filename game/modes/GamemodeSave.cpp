@@ -3,12 +3,13 @@
 #include <stdexcept>
 
 #include "game/modes/Gamemode.h"
-#include "game/progression/SaveManagerLink.h"
+#include "game/persistence/JsonFields.h"
+#include "game/persistence/SaveManager.h"
 
 namespace Halvo {
 
 Gamemode::Save Gamemode::getSave() {
-    if (!SaveManagerLink::current().hasLoadedOnce())
+    if (!SaveManager::hasLoadedOnce)
         throw std::runtime_error("Trying to save a persistent object not loaded");
     Save save;
     for (const Gamemode* m : thisSet()) {
@@ -44,11 +45,13 @@ void to_json(nlohmann::json& j, const Gamemode::thisSavable& s) {
 }
 
 void from_json(const nlohmann::json& j, Gamemode::thisSavable& s) {
-    s.gameMode = j.value("gameMode", 0);
-    s.difficulty = j.value("difficulty", 0);
-    s.currentUserHiScore = j.value("currentUserHiScore", 0);
-    s.playCount = j.value("playCount", 0);
-    s.consecutiveLoss = j.value("consecutiveLoss", 0);
+    s = {};
+    s.gameMode = -1;  // an entry without a usable mode names no mode
+    JsonFields::read(j, "gameMode", s.gameMode);
+    JsonFields::read(j, "difficulty", s.difficulty);
+    JsonFields::readCount(j, "currentUserHiScore", s.currentUserHiScore);
+    JsonFields::readCount(j, "playCount", s.playCount);
+    JsonFields::readCount(j, "consecutiveLoss", s.consecutiveLoss);
 }
 
 void to_json(nlohmann::json& j, const Gamemode::Save& s) {
@@ -56,7 +59,12 @@ void to_json(nlohmann::json& j, const Gamemode::Save& s) {
 }
 
 void from_json(const nlohmann::json& j, Gamemode::Save& s) {
-    s.objectList = j.value("objectList", std::vector<Gamemode::thisSavable>{});
+    s.objectList.clear();
+    const nlohmann::json* list = JsonFields::member(j, "objectList");
+    if (!list || !list->is_array())
+        return;
+    for (const nlohmann::json& item : *list)
+        s.objectList.push_back(item.get<Gamemode::thisSavable>());
 }
 
 }  // namespace Halvo

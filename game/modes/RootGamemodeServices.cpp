@@ -20,13 +20,13 @@ void RootGamemodeServices::sendAnalytics(const std::string& eventName,
     RecordingGamemodeServices::sendAnalytics(eventName, params);
     if (!GameManager::instance)
         return;
-    GameManager::instance->services.analytics->Send(eventName, params);
+    matchServiceRefs().analytics->Send(eventName, params);
 }
 
 void RootGamemodeServices::showInformation(const std::string& text) {
     RecordingGamemodeServices::showInformation(text);
     if (GameManager::instance)
-        GameManager::instance->services.dialogs->Information(text, "", "");
+        matchServiceRefs().dialogs->Information(text, "", "");
 }
 
 void RootGamemodeServices::setBenchmarkMode(bool on) {

@@ -1,5 +1,7 @@
 #include "game/persistence/FrameStamp.h"
 
+#include "engine/scene/Engine.h"
+
 namespace Halvo {
 namespace {
 
@@ -14,7 +16,10 @@ void FrameStamp::setSource(Source s) {
     source() = std::move(s);
 }
 std::int64_t FrameStamp::frame() {
-    return source() ? source()() : 0;
+    if (source())
+        return source()();
+    const engine::Engine* engine = engine::Engine::current();
+    return engine ? engine->clock().frameCount() : 0;
 }
 std::string FrameStamp::prefix() {
     return "@" + std::to_string(frame());

@@ -6,8 +6,8 @@
 
 namespace Halvo {
 
-/// The "@" + frame number that begins the log lines of the shell and persistence code. The
-/// root object installs the engine's frame counter; until then the frame reads as 0.
+/// The "@" + frame number that begins the log lines of the shell and persistence code: the
+/// running engine's frame count (0 without an engine), unless a test sets its own source.
 class FrameStamp {
 public:
     using Source = std::function<std::int64_t()>;

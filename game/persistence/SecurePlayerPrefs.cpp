@@ -47,6 +47,10 @@ void SecurePlayerPrefs::SetString(const std::string& key, const std::string& val
     saveSystem.Save(desEncryption.Encrypt(value, pass), GenerateMD5(key));
 }
 
+std::string SecurePlayerPrefs::GetStoredText(const std::string& key) {
+    return LocalSaveSystem::Instance().preferences().getString(GenerateMD5(key));
+}
+
 std::string SecurePlayerPrefs::GetString(const std::string& key, const std::string& pass) {
     std::string stored = LocalSaveSystem::Instance().preferences().getString(GenerateMD5(key));
     if (stored.empty())

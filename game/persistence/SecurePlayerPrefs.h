@@ -29,6 +29,9 @@ public:
     /// absent, empty, or not decryptable. Nothing stored is changed by a failed read.
     static std::string GetString(const std::string& key, const std::string& password);
 
+    /// The stored (encrypted) text under the hashed `key`, as it is in the device preferences.
+    static std::string GetStoredText(const std::string& key);
+
     /// Asynchronous read through `saveSystem`: remembers `processLoadedData` and `password`
     /// (overwriting those of an earlier read) and asks the backend for the hashed `key`; its
     /// completion goes to DecryptAndLoadedData.

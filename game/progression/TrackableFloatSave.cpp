@@ -2,13 +2,14 @@
 
 #include <stdexcept>
 
-#include "game/progression/SaveManagerLink.h"
+#include "game/persistence/JsonFields.h"
+#include "game/persistence/SaveManager.h"
 #include "game/progression/TrackableFloat.h"
 
 namespace Halvo {
 
 TrackableFloat::Save TrackableFloat::getSave() {
-    if (!SaveManagerLink::current().hasLoadedOnce())
+    if (!SaveManager::hasLoadedOnce)
         throw std::runtime_error("Trying to save a persistent object not loaded");
     Save save;
     for (const TrackableFloat* t : thisSet())
@@ -32,9 +33,11 @@ void to_json(nlohmann::json& j, const TrackableFloat::thisSavable& s) {
 }
 
 void from_json(const nlohmann::json& j, TrackableFloat::thisSavable& s) {
-    s.id = j.value("id", 0);
-    s.today = j.value("today", 0.0f);
-    s.overall = j.value("overall", 0.0f);
+    s = {};
+    s.id = -1;  // an entry without a usable id names no statistic
+    JsonFields::read(j, "id", s.id);
+    JsonFields::read(j, "today", s.today);
+    JsonFields::read(j, "overall", s.overall);
 }
 
 void to_json(nlohmann::json& j, const TrackableFloat::Save& s) {
@@ -42,7 +45,12 @@ void to_json(nlohmann::json& j, const TrackableFloat::Save& s) {
 }
 
 void from_json(const nlohmann::json& j, TrackableFloat::Save& s) {
-    s.objectList = j.value("objectList", std::vector<TrackableFloat::thisSavable>{});
+    s.objectList.clear();
+    const nlohmann::json* list = JsonFields::member(j, "objectList");
+    if (!list || !list->is_array())
+        return;
+    for (const nlohmann::json& item : *list)
+        s.objectList.push_back(item.get<TrackableFloat::thisSavable>());
 }
 
 }  // namespace Halvo

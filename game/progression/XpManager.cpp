@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "game/progression/SaveManagerLink.h"
+#include "game/persistence/SaveManager.h"
 
 namespace Halvo {
 

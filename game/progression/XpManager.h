@@ -1,5 +1,7 @@
 #pragma once
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/Event.h"
 #include "game/common/SafeInt.h"
 #include "game/services/GameServices.h"
@@ -24,6 +26,13 @@ public:
         int bonusXpTotal = 0;
         int bonusXpPermanent = 0;
         int bonusXpNonPermanent = 0;
+    };
+
+    /// The save record (`version` is always written as 0 and never read).
+    struct Save {
+        int version = 0;
+        float xp = 1;
+        int permanentMultiplierAsPercent = 100;
     };
 
     XpManager();
@@ -67,6 +76,12 @@ public:
     /// True sets the maximum bonus, false sets 0 (both save).
     void HasPermanentXpBoost(bool on);
 
+    /// The live manager's record; throws std::logic_error before the save manager's first load.
+    static Save getSave();
+    /// Restores the live manager (no level event, no save request). Another account's record
+    /// also moves the displayed level and fill, so the gauge jumps instead of animating.
+    static void Load(const Save& save, bool sameUser = true);
+
     float xp = 1;
     SafeInt permanentMultiplierAsPercentCurrent = 100;
     SafeInt permanentMultiplierAsPercentMax = 100;
@@ -84,5 +99,8 @@ public:
 private:
     static inline XpManager* instance = nullptr;
 };
+
+void to_json(nlohmann::json& j, const XpManager::Save& s);
+void from_json(const nlohmann::json& j, XpManager::Save& s);
 
 }  // namespace Halvo

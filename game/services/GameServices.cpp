@@ -4,6 +4,8 @@
 
 #include <fmt/format.h>
 
+#include "game/services/Services.h"
+
 namespace Halvo {
 namespace {
 
@@ -132,13 +134,104 @@ std::size_t ServiceCallLog::count(const std::string& prefix) const {
     }));
 }
 
-GameServices::GameServices()
-    : log(std::make_shared<ServiceCallLog>()),
-      analytics(std::make_shared<RecordingAnalytics>(log)),
-      save(std::make_shared<RecordingSave>(log)),
-      dialogs(std::make_shared<RecordingDialogs>(log)),
-      audio(std::make_shared<RecordingAudio>(log)),
-      effects(std::make_shared<RecordingEffects>(log)),
-      experience(std::make_shared<RecordingExperience>(log)) {}
+GameServices GameServices::Recording() {
+    GameServices s;
+    s.log = std::make_shared<ServiceCallLog>();
+    s.analytics = std::make_shared<RecordingAnalytics>(s.log);
+    s.save = std::make_shared<RecordingSave>(s.log);
+    s.dialogs = std::make_shared<RecordingDialogs>(s.log);
+    s.audio = std::make_shared<RecordingAudio>(s.log);
+    s.effects = std::make_shared<RecordingEffects>(s.log);
+    s.experience = std::make_shared<RecordingExperience>(s.log);
+    return s;
+}
+
+namespace {
+
+template <typename T>
+void registerOne(engine::Engine& e, const std::shared_ptr<T>& s) {
+    if (s)
+        e.setService<T>(s.get());
+}
+
+template <typename T>
+void unregisterOne(engine::Engine& e, const std::shared_ptr<T>& s) {
+    if (s && e.service<T>() == s.get())
+        e.setService<T>(nullptr);
+}
+
+// What a match reaches when nothing is registered: every call does nothing.
+class SilentAnalytics : public IAnalytics {
+public:
+    void Send(const std::string&, const AnalyticsParameters&) override {}
+};
+class SilentSave : public ISaveRequests {
+public:
+    void Save(const std::string&) override {}
+};
+class SilentDialogs : public IDialogs {
+public:
+    void Confirm(const std::string&, std::function<void()>, std::function<void()> no) override {
+        if (no)
+            no();
+    }
+    void Information(const std::string&, const std::string&, const std::string&) override {}
+};
+class SilentAudio : public IMatchAudio {
+public:
+    float musicPitch() const override { return pitch_; }
+    void setMusicPitch(float p) override { pitch_ = p; }
+    void stopMusic() override {}
+    void playEffect(const std::string&) override {}
+    void vibrate() override {}
+
+private:
+    float pitch_ = 1;
+};
+class SilentEffects : public IScreenEffects {
+public:
+    void Shake(float, float) override {}
+    void Flash(float, float, float, int, engine::Color) override {}
+};
+class SilentExperience : public IExperience {
+public:
+    void AddFromTimePlayed(float, int) override {}
+    void AddXp(float) override {}
+    float Xp() const override { return 1; }
+    int Level() const override { return 1; }
+};
+
+template <typename T, typename Silent>
+T* orSilent() {
+    static Silent silent;
+    T* registered = Service<T>();
+    return registered ? registered : &silent;
+}
+
+}  // namespace
+
+void GameServices::registerIn(engine::Engine& e) const {
+    registerOne(e, analytics);
+    registerOne(e, save);
+    registerOne(e, dialogs);
+    registerOne(e, audio);
+    registerOne(e, effects);
+    registerOne(e, experience);
+}
+
+void GameServices::unregisterFrom(engine::Engine& e) const {
+    unregisterOne(e, analytics);
+    unregisterOne(e, save);
+    unregisterOne(e, dialogs);
+    unregisterOne(e, audio);
+    unregisterOne(e, effects);
+    unregisterOne(e, experience);
+}
+
+MatchServiceRefs matchServiceRefs() {
+    return {orSilent<IAnalytics, SilentAnalytics>(),   orSilent<ISaveRequests, SilentSave>(),
+            orSilent<IDialogs, SilentDialogs>(),       orSilent<IMatchAudio, SilentAudio>(),
+            orSilent<IScreenEffects, SilentEffects>(), orSilent<IExperience, SilentExperience>()};
+}
 
 }  // namespace Halvo

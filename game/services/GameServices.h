@@ -9,6 +9,10 @@
 
 #include "engine/core/Math.h"
 
+namespace engine {
+class Engine;
+}
+
 namespace Halvo {
 
 using AnalyticsValue = std::variant<bool, int, float, std::string>;
@@ -74,10 +78,8 @@ public:
     virtual int Level() const = 0;
 };
 
-/// Every stand-in below records the calls it gets, one readable line each, so a test or the
-/// headless runner can see what the game asked for while the real services do not exist.
-/// Only the latest calls are kept (at least kKept): a session of many matches would otherwise
-/// grow the log by every sound and analytics event it ever made.
+/// The recording test doubles below write one readable line per call into a shared log, so a
+/// test can see what the game asked for. Only the latest calls are kept (at least kKept).
 struct ServiceCallLog {
     static constexpr std::size_t kKept = 256;
 
@@ -87,10 +89,10 @@ struct ServiceCallLog {
     std::size_t count(const std::string& prefix) const;
 };
 
-/// The outward services of the game, with recording stand-ins until the real ones exist.
+/// A set of the game's outward services. The root object keeps the real ones; tests make
+/// recording doubles with Recording(). Whoever holds a set registers it in the engine, where
+/// the game reaches every service (see Service<T>()).
 struct GameServices {
-    GameServices();
-
     std::shared_ptr<ServiceCallLog> log;
     std::shared_ptr<IAnalytics> analytics;
     std::shared_ptr<ISaveRequests> save;
@@ -98,6 +100,26 @@ struct GameServices {
     std::shared_ptr<IMatchAudio> audio;
     std::shared_ptr<IScreenEffects> effects;
     std::shared_ptr<IExperience> experience;
+
+    /// Doubles that record every call in one shared log; a confirmation is answered "no".
+    static GameServices Recording();
+
+    /// Registers every service of the set in `engine` (the set must outlive that).
+    void registerIn(engine::Engine& engine) const;
+    /// Removes from `engine` every service of this set that is still registered there.
+    void unregisterFrom(engine::Engine& engine) const;
 };
+
+/// The services the match calls, read from the running engine; a service that is not
+/// registered is replaced by one that does nothing, so a match without a root still runs.
+struct MatchServiceRefs {
+    IAnalytics* analytics;
+    ISaveRequests* save;
+    IDialogs* dialogs;
+    IMatchAudio* audio;
+    IScreenEffects* effects;
+    IExperience* experience;
+};
+MatchServiceRefs matchServiceRefs();
 
 }  // namespace Halvo

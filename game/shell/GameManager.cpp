@@ -2,10 +2,27 @@
 
 #include "engine/core/Log.h"
 #include "engine/scene/Engine.h"
+#include "game/currency/IapMoney.h"
+#include "game/persistence/GameConfig.h"
+#include "game/persistence/GameSettings.h"
+#include "game/persistence/SaveManager.h"
+#include "game/persistence/SavedSettings.h"
 #include "game/progression/XpManager.h"
+#include "game/shell/RootServices.h"
+#include "game/shell/SaveContainer.h"
+#include "game/shell/SaveFrame.h"
 #include "game/ui/Terms.h"
 
 namespace Halvo {
+namespace {
+
+#ifdef HALVO_DEV_BUILD
+constexpr bool kDevelopmentBuild = true;
+#else
+constexpr bool kDevelopmentBuild = false;
+#endif
+
+}  // namespace
 
 void GameManager::awake() {
     if (instance && instance != this) {
@@ -16,17 +33,58 @@ void GameManager::awake() {
     instance = this;
     isPrimary_ = true;
     engine().dontDestroyOnLoad(&gameObject());
+    engine::Log::setEnabled(kDevelopmentBuild);
+    forgetEarlierRun();
+    dailyUrl = GameConfig::Current().dailyUrl;
+    createServices();
+    GameSettings::Init(rootSettingsReactions(*this));
+    buildCatalogues();
     sceneLoadedHandler_ =
         engine().sceneLoaded.add([this](const std::string&) { engine().clock().setTimeScale(1); });
-    // The experience the match ends with goes to the player's experience manager.
-    auto xp = std::make_shared<XpManager>();
-    services.experience = xp;
-    currentLevel = [xp] { return xp->Level(); };
+    State = std::make_unique<GameState>();
+    IapMoney::Instance().SetDefaultValue(15);
+    IapMoney::Instance().SetName(Terms::Text("keyword/Star_One"), Terms::Text("keyword/Star_Many"));
+    engine().clock().setTimeScale(1);
+    loadSave();
+    applyFrameRate();
+}
+
+// The class-wide state of the persistent classes belongs to one run; a process that runs the
+// game again (the tests, the headless runner) starts each root from a clean slate.
+void GameManager::forgetEarlierRun() {
+    SavedSettings::ResetForNewRun();
+    SaveManager::ResetForNewRun();
+    IapMoney::ResetForNewRun();
+}
+
+void GameManager::createServices() {
+    xp_ = std::make_shared<XpManager>();
+    currentLevel = [xp = xp_] { return xp->Level(); };
+    services = makeRootServices(engine(), xp_);
+    // A service a test registered before the root stays; the root's fills the gaps.
+    keepRegisteredServices(engine(), services);
+    services.registerIn(engine());
+    gameObject().addComponent<SaveFrame>();
+}
+
+void GameManager::buildCatalogues() {
     InitTrackables(Terms::Lookup());
     InitGamemodes(gameplaySceneName);
-    State = std::make_unique<GameState>();
+}
+
+void GameManager::loadSave() {
+    saveContainer_ = std::make_unique<SaveContainer>(*this);
+    SaveManager::content = saveContainer_.get();
+    SaveManager::goToMainMenu = [] { GoToMainMenu(); };
+    SaveManager::Load("data", true);
     engine().clock().setTimeScale(1);
 }
+
+void GameManager::applyFrameRate() {
+    engine().setTargetFrameRate(GameSettings::saveBattery ? 30 : 60);
+}
+
+GameManager::GameManager() = default;
 
 GameManager::~GameManager() {
     if (instance == this)
@@ -37,6 +95,10 @@ void GameManager::onDestroy() {
     if (!isPrimary_)
         return;
     engine().sceneLoaded.remove(sceneLoadedHandler_);
+    services.unregisterFrom(engine());
+    if (SaveManager::content == saveContainer_.get())
+        SaveManager::content = nullptr;
+    SaveManager::goToMainMenu = nullptr;
     if (instance == this)
         instance = nullptr;
 }
@@ -48,6 +110,12 @@ void GameManager::GoToMainMenu() {
     }
     instance->State->SetState(GameStates::MainMenu);
     instance->engine().loadScene(instance->mainmenuSceneName);
+}
+
+void GameManager::Quit() {
+    engine::Engine* e = &engine();
+    matchServiceRefs().dialogs->Confirm(
+        Terms::Text("Common/quit confirm"), [e] { e->requestQuit(0); }, nullptr);
 }
 
 void GameManager::BenchmarkMode(bool on) {
@@ -63,8 +131,19 @@ void GameManager::BenchmarkMode(bool on) {
         menu.OnEnter.remove(benchmarkExitHandler_);
         benchmarkExitHandler_ = 0;
     }
+    if (!on)
+        applyFrameRate();
     benchmarkMode = on;
     onBenchmarkModeChanged.invoke(on);
+}
+
+void GameManager::ShouldOpenRateDialog() {
+    if (GameSettings::HasUserRatedTheGame || !Stat_GameplayTime ||
+        Stat_GameplayTime->Overall() <= 300)
+        return;
+    if (openRateDialog)
+        openRateDialog();
+    GameSettings::HasUserRatedTheGame.Value(true);
 }
 
 }  // namespace Halvo

@@ -12,8 +12,14 @@
 
 namespace Halvo {
 
-/// The application root: one object that survives every scene load. It owns the application
-/// state machine and the scene names, and leads back to the main menu.
+class SaveContainer;
+class XpManager;
+
+/// The application root: one object that survives every scene load for the whole run. Its
+/// creation builds the catalogues, the state machine and the services and loads the save; its
+/// first frame wires the reactions to states, days, levels and rewards and enters the main
+/// menu. It also owns the scene names, the sign-in, the quit question, the bonus-on-start
+/// offer and the rate prompt.
 class GameManager : public engine::Component, public Trackables, public GamemodeCatalogue {
 public:
     /// The live root; null before the first creation and after it is gone.
@@ -23,35 +29,74 @@ public:
     std::string gameplaySceneName = "gameplay";
     std::string mainmenuSceneName = "startmenu";
     std::string gameoverSceneName = "gameover";
+    /// The day endpoint (a configuration value).
+    std::string dailyUrl;
+    /// The tutorial panel of the menu scene, shown in the first frame until the tutorial is done.
+    engine::Handle<engine::GameObject> HowToPlayPanel;
 
     int benchmarkFramesCount = 0;
     float benchmarkDuration = 0;
+    bool isGooglePlayGamesActive = false;
+    /// Raised after every sign-in success and every sign-out.
+    engine::Event<> onGooglePlayGamesStateChanges;
 
     /// Sets the state to MainMenu, then loads the menu scene.
     static void GoToMainMenu();
+    /// Asks whether to leave the game; yes ends the program.
+    void Quit();
+
+    /// Signs in to the social games service on entering the main menu, when allowed.
+    void SocialServiceActivate();
+    /// Signs in (true) or out (false).
+    void GooglePlayGamesActivate(bool on);
+
+    /// Opens the rate dialog once, after more than 300 s of overall play.
+    void ShouldOpenRateDialog();
+    /// What opening the rate dialog does (the rating screen sets it).
+    std::function<void()> openRateDialog;
 
     bool BenchmarkMode() const { return benchmarkMode; }
     /// On: leaves itself off again at the next entry into the main menu.
     void BenchmarkMode(bool on);
-
-    /// The outward services (analytics, save, dialogs, audio, effects, experience).
-    GameServices services;
-
     /// Fired when BenchmarkMode changes (the frame-time display resets its counters on it).
     engine::Event<bool> onBenchmarkModeChanged;
 
-    /// The engine frees its objects without their destroy hooks when it goes away itself, so
-    /// the live root is also forgotten here: a root made by a later engine must not find it.
+    /// Hooks of the first frame's main-menu reactions for the day check and the objective and
+    /// reward resets (filled by the services that own them; empty ones are skipped).
+    std::function<void()> onMainMenuDayCheck;
+    std::function<void()> onMainMenuProgressionReset;
+    /// Raised after a level change so that level-bound objects refresh.
+    engine::Event<> onLevelBoundRefresh;
+
+    /// The real services, registered in the engine unless a test registered its own first.
+    GameServices services;
+    /// The experience manager (kept for the whole run with the root).
+    XpManager& experience() { return *xp_; }
+
+    GameManager();
     ~GameManager() override;
 
     void awake() override;
+    void start() override;
     void onDestroy() override;
 
 private:
+    void forgetEarlierRun();
+    void buildCatalogues();
+    void createServices();
+    void loadSave();
+    void applyFrameRate();
+    void wireMusic();
+    void wireMainMenu();
+    void wireLevelAndRewards();
+    void onAuthenticated(bool ok, const std::string& error);
+
     bool benchmarkMode = false;
     bool isPrimary_ = false;
     engine::SubscriptionId benchmarkExitHandler_ = 0;
     engine::SubscriptionId sceneLoadedHandler_ = 0;
+    std::shared_ptr<XpManager> xp_;
+    std::unique_ptr<SaveContainer> saveContainer_;
 };
 
 }  // namespace Halvo

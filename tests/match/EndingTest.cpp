@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "game/feedback/VisualIntensityManager.h"
-#include "game/match/MatchServices.h"
 #include "game/match/Timer.h"
 #include "game/services/GameServices.h"
 #include "game/shell/GameOverManager.h"
@@ -122,7 +121,7 @@ TEST_F(EndingTest, TheRemovalThatReachesTheGoalStartsNoSlowMotionInTheEnding) {
     group(3, {3, 4, 1});  // 4 more and a chain of 4: the goal
     ASSERT_TRUE(ending());
     EXPECT_FLOAT_EQ(e.clock().timeScale(), 1);
-    EXPECT_FLOAT_EQ(Halvo::matchServices().audio->musicPitch(), 1);
+    EXPECT_FLOAT_EQ(Halvo::matchServiceRefs().audio->musicPitch(), 1);
     run(2.1f);
     EXPECT_EQ(e.currentScene(), "gameover");
 }

@@ -8,7 +8,6 @@
 #include "engine/scene/Engine.h"
 #include "game/common/TextField.h"
 #include "game/match/GGmessage.h"
-#include "game/match/MatchServices.h"
 #include "game/match/ScoreFloating.h"
 #include "game/match/SoundBpm.h"
 #include "game/match/TouchOnScreenSprite.h"
@@ -24,9 +23,10 @@ constexpr float kFrame = 1.0f / 60.0f;
 
 struct FeedbackFixture : ::testing::Test {
     engine::Engine e;
-    Halvo::ServiceCallLog& log = *Halvo::matchServices().log;
+    Halvo::GameServices doubles = Halvo::GameServices::Recording();
+    Halvo::ServiceCallLog& log = *doubles.log;
 
-    void SetUp() override { log.lines.clear(); }
+    void SetUp() override { doubles.registerIn(e); }
     void seconds(float s) {
         for (int i = 0; i < static_cast<int>(std::lround(s / kFrame)); ++i)
             e.tick(kFrame);

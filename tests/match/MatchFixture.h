@@ -59,6 +59,7 @@ class MatchTest : public ::testing::Test {
 protected:
     engine::Engine e;
     engine::PhysicsWorld world{e};
+    Halvo::GameServices doubles = Halvo::GameServices::Recording();
     Halvo::GameManager* root = nullptr;
     GameplayManager* gm = nullptr;
     std::vector<std::pair<std::string, nlohmann::ordered_json>> trace;
@@ -72,6 +73,8 @@ protected:
         Halvo::Gamemode::currentMode = nullptr;
         e.random().reseed(11);
         e.setService<Halvo::MatchTrace>(&tracer);
+        doubles.experience = std::make_shared<RecordingExperience>(doubles.log);
+        doubles.registerIn(e);
         e.registerScene("startmenu", [](engine::Engine& en) {
             en.createObject("GameManager")->addComponent<Halvo::GameManager>();
         });
@@ -79,7 +82,8 @@ protected:
         Halvo::registerGameplayScene(e);
         e.loadScene("startmenu");
         root = Halvo::GameManager::instance;
-        root->services.experience = std::make_shared<RecordingExperience>(root->services.log);
+        // The matches here count their statistics from the first level on.
+        root->StartTrackableFloatAtLevel = 1;
         // No starting board unless a test asks for one; elements are placed by hand.
         Parameters::I().initialBubblesLayers = 0;
     }
@@ -162,7 +166,7 @@ protected:
                 out.push_back(f);
         return out;
     }
-    Halvo::ServiceCallLog& calls() { return *root->services.log; }
+    Halvo::ServiceCallLog& calls() { return *doubles.log; }
 
 private:
     int looseCount_ = 0;

@@ -1,7 +1,6 @@
 #include "tests/match/MatchFixture.h"
 
 #include "game/match/FrequencyManager.h"
-#include "game/match/MatchServices.h"
 #include "game/match/Rotator2d.h"
 #include "game/match/Timer.h"
 #include "game/services/GameServices.h"
@@ -177,7 +176,7 @@ TEST_F(MatchTest, PauseFreezesTimeAndTheDockControlEvenInSlowMotion) {
 TEST_F(MatchTest, ResumingFromAPauseInSlowMotionBringsTheMusicBackWithTheTime) {
     Parameters::I().isSlowMotionOnMatchActive = true;
     startMatch();
-    auto pitch = [] { return Halvo::matchServices().audio->musicPitch(); };
+    auto pitch = [] { return Halvo::matchServiceRefs().audio->musicPitch(); };
     gm->StartSlowMotion();
     ASSERT_FLOAT_EQ(pitch(), 0.5f);
     gm->pauseGame();

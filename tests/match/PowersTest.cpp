@@ -11,7 +11,6 @@
 #include "game/match/FrequencyManager.h"
 #include "game/match/GameplayManagerBase.h"
 #include "game/match/MatchPowers.h"
-#include "game/match/MatchServices.h"
 #include "game/match/MatchTrace.h"
 #include "game/match/Parameters.h"
 #include "game/match/Timer.h"
@@ -119,7 +118,7 @@ struct PowersFixture : ::testing::Test {
         e.endConstruction();
         match->SlowMotionTimer = slowTimer;
         powers = std::make_unique<Halvo::MatchPowers>(*match, tempo, &queue);
-        Halvo::matchServices().audio->setMusicPitch(1);
+        Halvo::matchServiceRefs().audio->setMusicPitch(1);
     }
     void TearDown() override {
         powers.reset();
@@ -130,7 +129,7 @@ struct PowersFixture : ::testing::Test {
             e.tick(kFrame);
     }
     float scale() const { return e.clock().timeScale(); }
-    float pitch() const { return Halvo::matchServices().audio->musicPitch(); }
+    float pitch() const { return Halvo::matchServiceRefs().audio->musicPitch(); }
 };
 
 }  // namespace

@@ -47,6 +47,7 @@ std::string line(int frame, const char* what, const std::string& where) {
 
 struct RotatorFixture : ::testing::Test {
     engine::Engine e;
+    Halvo::GameServices doubles = Halvo::GameServices::Recording();
     Halvo::GameManager* root = nullptr;
     engine::GameObject* dock = nullptr;
     Rotator2d* rotator = nullptr;
@@ -56,9 +57,12 @@ struct RotatorFixture : ::testing::Test {
 
     void SetUp() override {
         Parameters::ResetToDefault();
+        doubles.registerIn(e);
         root = e.createObject("GameManager")->addComponent<Halvo::GameManager>();
+        root->StartTrackableFloatAtLevel = 1;
+        e.tick(kFrame);  // the root's first frame enters the main menu
         root->State->SetState(Halvo::GameStates::Playing);
-        root->services.log->lines.clear();
+        doubles.log->lines.clear();
         e.setService<engine::PointQuery>(&query);
     }
     void TearDown() override {
@@ -77,8 +81,11 @@ struct RotatorFixture : ::testing::Test {
         e.endConstruction();
     }
     void play(const std::string& text) {
-        script = std::make_unique<engine::ScriptedInput>(engine::ScriptedInput::parse(text),
-                                                         e.input().screenSize());
+        // Script times count from now: the root's first frame has already run.
+        auto steps = engine::ScriptedInput::parse(text);
+        for (auto& step : steps)
+            step.time += e.clock().realTime();
+        script = std::make_unique<engine::ScriptedInput>(std::move(steps), e.input().screenSize());
         e.input().setSource(script.get());
     }
     // Ticks frames and returns the dock's rotation after each.
@@ -91,7 +98,7 @@ struct RotatorFixture : ::testing::Test {
         return out;
     }
     float rotation() const { return dock->transform().localRotation(); }
-    std::size_t ticks() const { return root->services.log->count("effect Tick"); }
+    std::size_t ticks() const { return doubles.log->count("effect Tick"); }
 };
 
 }  // namespace

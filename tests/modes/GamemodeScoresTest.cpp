@@ -141,5 +141,6 @@ TEST_F(GamemodeScoresTest, FailedPostShowsTheInformationBoxAndKeepsTheBest) {
 
 TEST_F(GamemodeScoresTest, EveryResultAsksForASave) {
     arcade->SetHiscore(5);
-    EXPECT_EQ(saves.saveRequests, std::vector<std::string>{"data"});
+    EXPECT_EQ(saves.requests(), 1u);
+    EXPECT_TRUE(SaveManager::markForSaving);
 }

@@ -6,8 +6,7 @@
 #include "game/modes/GamemodeCatalogue.h"
 #include "game/modes/GamemodeServices.h"
 #include "game/modes/RecordingGamemodeServices.h"
-#include "game/progression/RecordingSaveManager.h"
-#include "game/progression/SaveManagerLink.h"
+#include "tests/support/SaveProbe.h"
 
 namespace modes_test {
 
@@ -16,20 +15,18 @@ class ModesFixture : public ::testing::Test {
 protected:
     void SetUp() override {
         Halvo::GamemodeServices::install(&services);
-        Halvo::SaveManagerLink::install(&saves);
         Halvo::Parameters::ResetToDefault();
         Halvo::Gamemode::currentMode = nullptr;
         Halvo::Gamemode::lastPlayed = Halvo::GameModesEnum::Null;
     }
     void TearDown() override {
         Halvo::GamemodeServices::install(nullptr);
-        Halvo::SaveManagerLink::install(nullptr);
         Halvo::Gamemode::currentMode = nullptr;
         Halvo::Parameters::ResetToDefault();
     }
 
     Halvo::RecordingGamemodeServices services;
-    Halvo::RecordingSaveManager saves;
+    SaveProbe saves;
 };
 
 /// The same, with the whole catalogue built.

@@ -4,8 +4,7 @@
 
 #include <vector>
 
-#include "game/progression/RecordingSaveManager.h"
-#include "game/progression/SaveManagerLink.h"
+#include "tests/support/SaveProbe.h"
 
 using namespace Halvo;
 
@@ -14,16 +13,14 @@ namespace {
 class XpManagerTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        SaveManagerLink::install(&saves);
         XpManager::lastXpGain = {};
         xp.OnLevelChanged.add([this](int level) {
             levelEvents.push_back(level);
             levelSeenByListener.push_back(xp.Level());
         });
     }
-    void TearDown() override { SaveManagerLink::install(nullptr); }
 
-    RecordingSaveManager saves;
+    SaveProbe saves;
     XpManager xp;
     std::vector<int> levelEvents;
     std::vector<int> levelSeenByListener;
@@ -95,7 +92,7 @@ TEST_F(XpManagerTest, LevelEventFiresOnceWithThePreviousLevel) {
     EXPECT_EQ(levelEvents, (std::vector<int>{2, 3}));
     xp.Xp(1.0f);  // lowering is silent
     EXPECT_EQ(levelEvents.size(), 2u);
-    EXPECT_EQ(saves.saveRequests.size(), 3u);
+    EXPECT_EQ(saves.requests(), 3u);
 }
 
 TEST_F(XpManagerTest, WholeXpValuesTheGainAtTheNextLevelsSize) {
@@ -123,5 +120,5 @@ TEST_F(XpManagerTest, PermanentBonusIsBoundedByItsMaximum) {
     EXPECT_EQ(xp.PermanentMultiplierAsPercent(), 0);
     xp.HasPermanentXpBoost(true);
     EXPECT_EQ(xp.PermanentMultiplierAsPercent(), 100);
-    EXPECT_EQ(saves.saveRequests.size(), 4u);
+    EXPECT_EQ(saves.requests(), 4u);
 }

@@ -4,9 +4,9 @@
 
 #include <stdexcept>
 
-#include "game/progression/RecordingSaveManager.h"
 #include "game/progression/TrackableFloatCumulative.h"
 #include "game/progression/TrackableFloatMax.h"
+#include "tests/support/SaveProbe.h"
 
 using namespace Halvo;
 
@@ -16,14 +16,12 @@ class TrackableFloatSaveTest : public ::testing::Test {
 protected:
     void SetUp() override {
         TrackableFloat::ignoreMode = false;
-        SaveManagerLink::install(&saves);
         saves.loaded = true;
         a.Add(3);
         b.Input(8);
     }
-    void TearDown() override { SaveManagerLink::install(nullptr); }
 
-    RecordingSaveManager saves;
+    SaveProbe saves;
     TrackableFloatCumulative a{1, "a"};
     TrackableFloatMax b{2, "b"};
 };

@@ -26,12 +26,12 @@ TEST(GameManagerRoot, BuildsTheModeCatalogueAfterTheStatistics) {
 TEST(GameManagerRoot, MatchEndExperienceReachesTheExperienceManager) {
     engine::Engine engine;
     GameManager* root = makeRoot(engine);
-    ASSERT_NE(dynamic_cast<XpManager*>(root->services.experience.get()), nullptr);
+    ASSERT_NE(dynamic_cast<XpManager*>(engine.service<IExperience>()), nullptr);
     ASSERT_TRUE(root->currentLevel);
     EXPECT_EQ(root->currentLevel(), 1);
     // 50 counted seconds at level 1, doubled by the permanent bonus: more than a level, cut to 1.
-    root->services.experience->AddFromTimePlayed(70, 0);
-    EXPECT_FLOAT_EQ(root->services.experience->Xp(), 2.0f);
+    engine.service<IExperience>()->AddFromTimePlayed(70, 0);
+    EXPECT_FLOAT_EQ(root->experience().Xp(), 2.0f);
     EXPECT_EQ(root->currentLevel(), 2);
 }
 

@@ -8,7 +8,7 @@ using Halvo::GameServices;
 using Halvo::ServiceCallLog;
 
 TEST(ServiceCallLog, ALongSessionKeepsTheLatestCallsWithoutGrowingForever) {
-    GameServices services;
+    GameServices services = GameServices::Recording();
     // Many matches' worth of sounds: far more than the log keeps.
     for (int i = 0; i < 20000; ++i)
         services.audio->playEffect("Pop" + std::to_string(i));

@@ -1,0 +1,211 @@
+#include "game/persistence/SaveManager.h"
+
+#include <nlohmann/json.hpp>
+
+#include <stdexcept>
+
+#include "engine/core/Log.h"
+#include "engine/scene/Engine.h"
+#include "game/persistence/FrameStamp.h"
+#include "game/persistence/GameConfig.h"
+#include "game/persistence/KeptSave.h"
+#include "game/persistence/LocalSaveSystem.h"
+#include "game/persistence/SaveContent.h"
+#include "game/persistence/SaveNotices.h"
+#include "game/persistence/SecurePlayerPrefs.h"
+
+namespace Halvo {
+namespace {
+
+const std::string kData = "data";
+
+const std::string& password() {
+    return GameConfig::Current().savePass;
+}
+
+void setTimeScaleToOne() {
+    if (auto* engine = engine::Engine::current())
+        engine->clock().setTimeScale(1);
+}
+
+#ifdef HALVO_DEV_BUILD
+void trace(const std::string& text) {
+    engine::Log::message("<color=magenta>[SaveManager] </color>{} {}", FrameStamp::prefix(), text);
+}
+#else
+void trace(const std::string&) {}
+#endif
+
+std::string buildJson(int withVersion) {
+    nlohmann::ordered_json doc;
+    doc["version"] = withVersion;
+    doc["buildVersion"] = SaveManager::buildVersion;
+    doc["gameplayTime"] = SaveManager::content ? SaveManager::content->gameplayTime() : 0.0f;
+    if (SaveManager::lastLinkedCloudSaveId)
+        doc["cloudSaveID"] = *SaveManager::lastLinkedCloudSaveId;
+    else
+        doc["cloudSaveID"] = nullptr;
+    if (SaveManager::content) {
+        const nlohmann::ordered_json records = SaveManager::content->records();
+        for (auto it = records.begin(); it != records.end(); ++it)
+            doc[it.key()] = *it;
+    }
+    return doc.dump();
+}
+
+}  // namespace
+
+engine::Event<>& SaveManager::OnLoadHasFinished() {
+    static engine::Event<> event;
+    return event;
+}
+
+void SaveManager::Save(const std::string& dataname) {
+    ++saveRequests;
+    if (dataname == kData) {
+        engine::Log::message("<color=white>SAVE()</color> called");
+        markForSaving = true;
+        return;
+    }
+    ActualSave(dataname);
+}
+
+void RequestSave(const std::string& dataname) {
+    SaveManager::Save(dataname);
+}
+
+void SaveManager::AfterUpdate() {
+    if (!markForSaving)
+        return;
+    try {
+        ActualSave(kData);
+    } catch (const std::exception& e) {
+        engine::Log::error("{} Saving failed: {}", FrameStamp::prefix(), e.what());
+    }
+}
+
+std::string SaveManager::BuildDocument() {
+    return buildJson(version);
+}
+
+void SaveManager::ActualSave(const std::string& dataname) {
+    if (!hasLoadedOnce) {
+        markForSaving = false;
+        throw std::logic_error("Trying to Save before any loading!");
+    }
+    std::string json = buildJson(version);
+    if (dataname == kData && json == lastSavedString) {
+        trace("<color=white>SAVING... CANCEL (same data)</color> + " + json);
+        markForSaving = false;
+        return;
+    }
+    ++version;
+    json = buildJson(version);
+    engine::Log::message("{} Local Saving... ver:{} user(as set in Save):{}", FrameStamp::prefix(),
+                         version, lastLinkedCloudSaveId.value_or(""));
+    trace("<color=white>SAVING</color> " + dataname + ": " + json);
+    SecurePlayerPrefs::SetString(dataname, json, password(), LocalSaveSystem::Instance());
+    if (dataname == kData) {
+        ++dataWrites;
+        // The cloud compares against the document just written.
+        lastSavedString = json;
+        SyncLocalWithCloud();
+    } else {
+        engine::Log::message("{} Alternate Save #{}", FrameStamp::prefix(), version);
+    }
+    markForSaving = false;
+}
+
+bool SaveManager::Load(const std::string& dataname, bool sameUser) {
+    alternateSave = dataname != kData;
+    const std::string stored = SecurePlayerPrefs::GetStoredText(dataname);
+    std::string json = SecurePlayerPrefs::GetString(dataname, password());
+    if (json.empty()) {
+        hasLoadedOnce = true;
+        lastLoadOutcome = LoadOutcome::Empty;
+        if (!stored.empty()) {
+            // The slot holds something that cannot be decrypted: keep it before any write.
+            KeptSave::keep(dataname, stored, "it cannot be decrypted with this game's pass phrase");
+            lastLoadOutcome = LoadOutcome::KeptUnreadable;
+        }
+        return false;
+    }
+    nlohmann::json parsed = nlohmann::json::parse(json, nullptr, false);
+    if (!parsed.is_object()) {
+        hasLoadedOnce = true;
+        KeptSave::keep(dataname, stored, "its document is not valid JSON", json);
+        lastLoadOutcome = LoadOutcome::KeptUnreadable;
+        return false;
+    }
+    return ProcessLoadedData(json, sameUser, false);
+}
+
+bool SaveManager::ProcessLoadedData(const std::string& jsonSave, bool sameUser,
+                                    bool bypassVersionCheck) {
+    nlohmann::json doc = nlohmann::json::parse(jsonSave, nullptr, false);
+    if (!doc.is_object()) {
+        if (sameUser) {
+            hasLoadedOnce = true;
+            return false;
+        }
+        SaveNotices::userChanged();
+        return false;
+    }
+    if (alternateSave)
+        bypassVersionCheck = true;
+    int docVersion = 0;
+    const bool hasVersion = doc.contains("version") && doc["version"].is_number_integer();
+    if (hasVersion)
+        docVersion = doc["version"].get<int>();
+    if (!bypassVersionCheck && !(version < docVersion)) {
+        hasLoadedOnce = true;
+        lastLoadOutcome = LoadOutcome::NotNewer;
+        return false;
+    }
+    trace("LOADING : " + jsonSave);
+    std::vector<std::string> problems;
+    if (content)
+        problems = content->apply(doc, sameUser);
+    if (hasVersion)
+        version = docVersion;
+    lastLinkedCloudSaveId.reset();
+    if (doc.contains("cloudSaveID") && doc["cloudSaveID"].is_string())
+        lastLinkedCloudSaveId = doc["cloudSaveID"].get<std::string>();
+    hasLoadedOnce = true;
+    lastSavedString = jsonSave;
+    lastLoadOutcome = LoadOutcome::Applied;
+    if (!problems.empty()) {
+        // Parts of the document were not understood: the next write would drop them, so the
+        // text is kept first.
+        KeptSave::keepDocument(jsonSave, problems);
+    }
+    OnLoadHasFinished().invoke();
+    setTimeScaleToOne();
+    if (bypassVersionCheck || !sameUser)
+        SaveNotices::moreAdvancedSaveLoaded();
+    return true;
+}
+
+void SaveManager::DeleteAllSaves() {
+    SecurePlayerPrefs::DeleteString(kData);
+    LocalSaveSystem::Instance().preferences().flush();
+    if (auto* engine = engine::Engine::current())
+        engine->requestQuit(0);
+}
+
+void SaveManager::ResetForNewRun() {
+    hasLoadedOnce = false;
+    markForSaving = false;
+    CloudSaveSystem = nullptr;
+    version = 1;
+    lastLinkedCloudSaveId.reset();
+    lastSavedString.clear();
+    alternateSave = false;
+    CloudSyncPending = false;
+    OnLoadHasFinished().clear();
+    saveRequests = 0;
+    dataWrites = 0;
+    lastLoadOutcome = LoadOutcome::NotLoaded;
+}
+
+}  // namespace Halvo

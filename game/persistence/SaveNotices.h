@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+
+namespace Halvo {
+
+/// What the save manager must tell the player: in the information dialog and on standard
+/// error, in every build.
+struct SaveNotices {
+    /// Tells the player something about their save (dialog and standard error).
+    static void tell(const std::string& message);
+    /// A document from the cloud (or another account's) replaced the progress in memory; the
+    /// game returns to the main menu.
+    static void moreAdvancedSaveLoaded();
+    /// The signed-in user changed and nothing could be loaded for them: the game must close.
+    static void userChanged();
+};
+
+}  // namespace Halvo

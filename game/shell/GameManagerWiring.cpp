@@ -1,0 +1,84 @@
+#include "engine/audio/AudioSource.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/scene/Engine.h"
+#include "game/feedback/AudioManager.h"
+#include "game/persistence/GameSettings.h"
+#include "game/progression/XpManager.h"
+#include "game/shell/GameManager.h"
+
+namespace Halvo {
+namespace {
+
+void playMusic(engine::AudioClipPtr AudioManager::*clip) {
+    if (AudioManager* audio = AudioManager::Instance())
+        audio->SetAsMusic(audio->*clip);
+}
+
+void pauseMusic(bool paused) {
+    AudioManager* audio = AudioManager::Instance();
+    if (!audio || !audio->musicSource)
+        return;
+    if (paused)
+        audio->musicSource->pause();
+    else
+        audio->musicSource->unpause();
+}
+
+}  // namespace
+
+// The first frame: the cross-cutting reactions, in the order they must run, then the menu.
+void GameManager::start() {
+    if (!isPrimary_)
+        return;
+    wireMusic();
+    if (!GameSettings::HasUserRatedTheGame)
+        State->getRunningState(GameStates::GameOver).OnExit.add([this] { ShouldOpenRateDialog(); });
+    State->getRunningState(GameStates::Pause).OnEnter.add([] { pauseMusic(true); });
+    State->getRunningState(GameStates::Pause).OnExit.add([] { pauseMusic(false); });
+    wireMainMenu();
+    wireLevelAndRewards();
+    State->SetState(GameStates::MainMenu);
+    if (!GameSettings::IsGlobalSoundActive) {
+        if (auto* audio = engine::AudioSystem::find(engine()))
+            audio->setGlobalVolume(0);
+    }
+    if (!GameSettings::HasUserFinishedTutorial && HowToPlayPanel)
+        HowToPlayPanel->setActive(true);
+}
+
+void GameManager::wireMusic() {
+    State->getRunningState(GameStates::MainMenu).OnEnter.add([] {
+        playMusic(&AudioManager::MusicMainMenu);
+    });
+    State->getRunningState(GameStates::Playing).OnEnter.add([] {
+        playMusic(&AudioManager::MusicPlaying);
+    });
+    State->getRunningState(GameStates::GameOver).OnEnter.add([] {
+        playMusic(&AudioManager::MusicGameOver);
+    });
+}
+
+void GameManager::wireMainMenu() {
+    RunningState& menu = State->getRunningState(GameStates::MainMenu);
+    menu.OnEnter.add([this] {
+        if (onMainMenuDayCheck)
+            onMainMenuDayCheck();
+        CheckIfTrackableFloatShouldBeActive();
+    });
+    menu.OnEnter.add([this] {
+        TrackableFloat::ResetAllCurrentGame();
+        if (onMainMenuProgressionReset)
+            onMainMenuProgressionReset();
+        SocialServiceActivate();
+    });
+}
+
+void GameManager::wireLevelAndRewards() {
+    xp_->OnLevelChanged.add([this](int level) {
+        XpLevelUpdAdd(level);
+        CheckIfTrackableFloatShouldBeActive(level);
+        onLevelBoundRefresh.invoke();
+    });
+}
+
+}  // namespace Halvo

@@ -1,0 +1,91 @@
+#include "game/shell/RootServices.h"
+
+#include "engine/audio/AudioSystem.h"
+#include "engine/platform/FilePreferences.h"
+#include "engine/scene/Engine.h"
+#include "game/feedback/AudioManager.h"
+#include "game/feedback/FeedbackServices.h"
+#include "game/online/LocalAnalytics.h"
+#include "game/persistence/LocalSaveSystem.h"
+#include "game/persistence/SaveManager.h"
+#include "game/progression/XpManager.h"
+#include "game/shell/GameManager.h"
+#include "game/ui/ConfirmBox.h"
+
+namespace Halvo {
+namespace {
+
+class SaveManagerRequests : public ISaveRequests {
+public:
+    void Save(const std::string& slot) override { SaveManager::Save(slot); }
+};
+
+class ConfirmBoxDialogs : public IDialogs {
+public:
+    void Confirm(const std::string& question, std::function<void()> yes,
+                 std::function<void()> no) override {
+        ConfirmBox::Confirm(question, std::move(yes), std::move(no));
+    }
+    void Information(const std::string& message, const std::string& title,
+                     const std::string& picture) override {
+        ConfirmBox::Information(message, title, picture);
+    }
+};
+
+std::optional<std::filesystem::path> analyticsFile() {
+    auto* prefs =
+        dynamic_cast<engine::FilePreferences*>(&LocalSaveSystem::Instance().preferences());
+    if (!prefs)
+        return std::nullopt;
+    return prefs->file().parent_path() / LocalAnalytics::kFileName;
+}
+
+template <typename T>
+void dropIfRegistered(const engine::Engine& engine, std::shared_ptr<T>& s) {
+    if (engine.service<T>())
+        s.reset();
+}
+
+}  // namespace
+
+GameServices makeRootServices(engine::Engine& engine, std::shared_ptr<XpManager> xp) {
+    GameServices s;
+    s.analytics = std::make_shared<LocalAnalytics>(analyticsFile());
+    s.save = std::make_shared<SaveManagerRequests>();
+    s.dialogs = std::make_shared<ConfirmBoxDialogs>();
+    s.audio = std::make_shared<AudioManagerMatchAudio>(engine);
+    s.effects = std::make_shared<SceneScreenEffects>();
+    s.experience = std::move(xp);
+    return s;
+}
+
+void keepRegisteredServices(const engine::Engine& engine, GameServices& s) {
+    dropIfRegistered(engine, s.analytics);
+    dropIfRegistered(engine, s.save);
+    dropIfRegistered(engine, s.dialogs);
+    dropIfRegistered(engine, s.audio);
+    dropIfRegistered(engine, s.effects);
+    dropIfRegistered(engine, s.experience);
+}
+
+SettingsReactions rootSettingsReactions(GameManager& root) {
+    SettingsReactions r;
+    GameManager* g = &root;
+    r.socialServiceAllowed = [g](bool on) { g->GooglePlayGamesActivate(on); };
+    r.musicActive = [](bool on) {
+        if (AudioManager* audio = AudioManager::Instance())
+            audio->MusicSetActive(on);
+    };
+    r.globalSoundActive = [g](bool on) {
+        if (auto* audio = engine::AudioSystem::find(g->engine()))
+            audio->setGlobalVolume(on ? 1.0f : 0.0f);
+    };
+    r.saveBattery = [g](bool on) { g->engine().setTargetFrameRate(on ? 30 : 60); };
+    r.simplifiedGameplay = [](bool on) {
+        if (!on)
+            ConfirmBox::Information("", "", "Sprites/Messages/PhoneHandlingPhoto");
+    };
+    return r;
+}
+
+}  // namespace Halvo

@@ -1,0 +1,110 @@
+#include "game/shell/SaveContainer.h"
+
+#include <algorithm>
+#include <functional>
+
+#include "game/currency/IapMoney.h"
+#include "game/modes/Gamemode.h"
+#include "game/persistence/SavedSettings.h"
+#include "game/progression/TrackableFloat.h"
+#include "game/progression/XpManager.h"
+#include "game/shell/GameManager.h"
+
+namespace Halvo {
+namespace {
+
+using Apply = std::function<void(const nlohmann::json&)>;
+
+// Applies one record; a record that is missing, of the wrong shape or refused by its class
+// leaves that class as it was and is reported.
+void applyRecord(const nlohmann::json& doc, const char* name, const Apply& apply,
+                 std::vector<std::string>& problems) {
+    auto it = doc.find(name);
+    if (it == doc.end()) {
+        problems.push_back(std::string("the record \"") + name + "\" is missing");
+        return;
+    }
+    if (it->is_null())
+        return;
+    if (!it->is_object()) {
+        problems.push_back(std::string("the record \"") + name + "\" is not an object");
+        return;
+    }
+    try {
+        apply(*it);
+    } catch (const std::exception& e) {
+        problems.push_back(std::string("the record \"") + name +
+                           "\" could not be read: " + e.what());
+    }
+}
+
+}  // namespace
+
+const std::vector<std::string>& SaveContainer::memberNames() {
+    static const std::vector<std::string> names = {
+        "version",   "buildVersion",   "gameplayTime", "cloudSaveID", "GameSettings",
+        "Gamemode",  "Reward",         "TrackableInt", "IapMoney",    "DayManager",
+        "XpManager", "DailyObjective", "Achievement"};
+    return names;
+}
+
+float SaveContainer::gameplayTime() const {
+    return root_.Stat_GameplayTime ? root_.Stat_GameplayTime->Overall() : 0.0f;
+}
+
+nlohmann::ordered_json SaveContainer::records() const {
+    nlohmann::ordered_json r;
+    r["GameSettings"] = nlohmann::json(SavedSettings::getSave());
+    r["Gamemode"] = nlohmann::json(Gamemode::getSave());
+    r["Reward"] = nlohmann::json::object();
+    r["TrackableInt"] = nlohmann::json(TrackableFloat::getSave());
+    r["IapMoney"] = nlohmann::json(IapMoney::getSave());
+    r["DayManager"] = nlohmann::json::object();
+    r["XpManager"] = nlohmann::json(XpManager::getSave());
+    r["DailyObjective"] = nullptr;
+    r["Achievement"] = nlohmann::json::object();
+    return r;
+}
+
+std::vector<std::string> SaveContainer::apply(const nlohmann::json& doc, bool sameUser) {
+    std::vector<std::string> problems;
+    for (const auto& [name, value] : doc.items()) {
+        const auto& known = memberNames();
+        if (std::find(known.begin(), known.end(), name) == known.end())
+            problems.push_back("the member \"" + name + "\" is unknown to this version");
+    }
+    applyRecord(
+        doc, "GameSettings",
+        [](const nlohmann::json& j) { SavedSettings::Load(j.get<SavedSettings::Save>()); },
+        problems);
+    applyRecord(
+        doc, "IapMoney",
+        [sameUser](const nlohmann::json& j) {
+            const IapMoney& account = IapMoney::Instance();
+            IapMoney::Save save{account.Value(), account.wonFromAdWatchTotal, account.spent};
+            from_json(j, save);
+            IapMoney::Load(save, sameUser);
+        },
+        problems);
+    applyRecord(
+        doc, "Gamemode",
+        [sameUser](const nlohmann::json& j) { Gamemode::Load(j.get<Gamemode::Save>(), sameUser); },
+        problems);
+    applyRecord(
+        doc, "TrackableInt",
+        [sameUser](const nlohmann::json& j) {
+            TrackableFloat::Load(j.get<TrackableFloat::Save>(), sameUser);
+        },
+        problems);
+    applyRecord(
+        doc, "XpManager",
+        [sameUser](const nlohmann::json& j) {
+            XpManager::Save save;
+            from_json(j, save);
+            XpManager::Load(save, sameUser);
+        },
+        problems);
+    return problems;
+}
+
+}  // namespace Halvo

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+namespace Halvo {
+
+/// Runs the save manager's end-of-frame step after every frame's updates, in every scene (it
+/// sits on the root object, which survives scene loads).
+class SaveFrame : public engine::Component {
+public:
+    void lateUpdate() override;
+};
+
+}  // namespace Halvo

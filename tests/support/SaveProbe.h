@@ -1,0 +1,17 @@
+#pragma once
+
+#include <cstdint>
+
+#include "game/persistence/SaveManager.h"
+
+/// Puts the save manager in a fresh state for a test and lets it pretend that a load happened
+/// (`loaded = true`); the save requests made meanwhile are counted.
+struct SaveProbe {
+    SaveProbe() { Halvo::SaveManager::ResetForNewRun(); }
+    ~SaveProbe() { Halvo::SaveManager::ResetForNewRun(); }
+    SaveProbe(const SaveProbe&) = delete;
+    SaveProbe& operator=(const SaveProbe&) = delete;
+
+    bool& loaded = Halvo::SaveManager::hasLoadedOnce;
+    std::uint64_t requests() const { return Halvo::SaveManager::saveRequests; }
+};
