@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "app/runner/App.h"
+#include "app/runner/GamePlatform.h"
 #include "app/runner/ModeChoice.h"
 #include "app/runner/Options.h"
 #include "app/runner/RunnerScenes.h"
@@ -16,7 +17,7 @@
 namespace {
 
 // The window front-end takes the runner's own flags that concern it as well.
-int runWindow(const halvo::app::Options& options) {
+int runWindow(const halvo::app::Options& options, halvo::app::GamePlatform& platform) {
     std::vector<std::string> args = options.windowArgs;
     args.insert(args.end(), {"--fps", std::to_string(options.fps)});
     if (options.seconds)
@@ -39,21 +40,23 @@ int runWindow(const halvo::app::Options& options) {
     // The modes load their scenes through the root's services, as in the headless runner.
     halvo::app::RunnerServices services;
     halvo::app::ScopedGamemodeServices installed(services);
-    return halvo::window::runWindowed(args,
-                                      [seed, mode, stage, demo](halvo::window::WindowContext& ctx) {
-                                          if (seed)
-                                              ctx.engine.random().reseed(*seed);
-                                          halvo::window::installFeedback(ctx);
-                                          if (demo) {
-                                              halvo::window::registerDemoScene(ctx.engine);
-                                              ctx.engine.loadScene("demo");
-                                              return;
-                                          }
-                                          // The real match, drawn by the window's views.
-                                          halvo::app::registerRunnerScenes(ctx.engine);
-                                          halvo::window::attachGameplayView(ctx.engine, mode);
-                                          halvo::window::startMatch(mode, stage);
-                                      });
+    return halvo::window::runWindowed(
+        args, [seed, mode, stage, demo, &platform](halvo::window::WindowContext& ctx) {
+            platform.attach(ctx.engine);
+            ctx.onClose = [&platform, &ctx] { platform.detach(ctx.engine); };
+            if (seed)
+                ctx.engine.random().reseed(*seed);
+            halvo::window::installFeedback(ctx);
+            if (demo) {
+                halvo::window::registerDemoScene(ctx.engine);
+                ctx.engine.loadScene("demo");
+                return;
+            }
+            // The real match, drawn by the window's views.
+            halvo::app::registerRunnerScenes(ctx.engine);
+            halvo::window::attachGameplayView(ctx.engine, mode);
+            halvo::window::startMatch(mode, stage);
+        });
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "app/runner/Options.h"
 #include "engine/platform/AssetsFolder.h"
 #include "engine/platform/DataFolder.h"
+#include "engine/platform/TerminationSignals.h"
 
 namespace halvo::app {
 
@@ -22,10 +23,12 @@ int runApp(const std::vector<std::string>& args, std::ostream& out, std::ostream
         return 0;
     }
     try {
+        engine::TerminationSignals::install();
         GamePlatform platform(options, assetsOverride);
-        if (!options.headless && windowRunner)
-            return windowRunner(options);
-        return runHeadlessCommand(options, out, err);
+        const bool saveCommand = options.exportSave || options.importSave;
+        if (!options.headless && !saveCommand && windowRunner)
+            return windowRunner(options, platform);
+        return runHeadlessCommand(options, platform, out, err);
     } catch (const engine::ConfigError& e) {
         err << "halvo: bad configuration: " << e.what() << "\n";
         return 2;

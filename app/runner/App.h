@@ -9,9 +9,10 @@
 namespace halvo::app {
 
 struct Options;
+class GamePlatform;
 
 /// Runs the game in a window and returns its exit code; builds without a window pass none.
-using WindowRunner = std::function<int(const Options&)>;
+using WindowRunner = std::function<int(const Options&, GamePlatform&)>;
 
 /// The whole program after main(): parses `args` (without the program name), opens the
 /// platform, runs the game and returns the exit code: 0 when it ran, 2 for a bad command

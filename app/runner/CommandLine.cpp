@@ -3,6 +3,7 @@
 #include "app/runner/HeadlessRunner.h"
 #include "app/runner/MatchRunner.h"
 #include "app/runner/Options.h"
+#include "app/runner/SaveExchange.h"
 #include "engine/scene/Engine.h"
 
 namespace halvo::app {
@@ -27,9 +28,14 @@ const char* matchFlagWithoutMode(const Options& o) {
 
 }  // namespace
 
-int runHeadlessCommand(const Options& options, std::ostream& out, std::ostream& err) {
+int runHeadlessCommand(const Options& options, GamePlatform& platform, std::ostream& out,
+                       std::ostream& err) {
+    if (options.exportSave)
+        return exportSave(*options.exportSave, platform, out, err);
+    if (options.importSave)
+        return importSave(*options.importSave, platform, err);
     if (options.mode)
-        return runMatch(options, out, err);
+        return runMatch(options, platform, out, err);
     if (const char* flag = matchFlagWithoutMode(options)) {
         err << "halvo: " << flag << " needs --mode NAME\n" << usageLine() << '\n';
         return 2;

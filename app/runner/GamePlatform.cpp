@@ -1,9 +1,13 @@
 #include "app/runner/GamePlatform.h"
 
+#include <iostream>
+
 #include "engine/core/Log.h"
 #include "engine/platform/AssetsFolder.h"
 #include "engine/platform/DataFolder.h"
+#include "engine/scene/Engine.h"
 #include "game/persistence/LocalSaveSystem.h"
+#include "game/persistence/SaveManager.h"
 #include "game/services/ResourceLoader.h"
 #include "game/ui/Terms.h"
 
@@ -17,7 +21,25 @@ engine::Config loadConfig(const std::filesystem::path& assets, const Options& op
     return engine::Config::load(assets / engine::AssetsFolder::kMarker, overridePath);
 }
 
+void reportWrite(const engine::BackgroundWriter::Outcome& outcome) {
+    if (outcome.ok)
+        return;
+    // The player must learn that progress is not being kept, in every build.
+    std::cerr << "halvo: could not write " << outcome.file.string() << ": " << outcome.error
+              << "; the previous content is kept\n";
+}
+
 }  // namespace
+
+// Hands the writer's results to the main thread once a frame.
+class GamePlatform::WriterPoll : public engine::EngineSystem {
+public:
+    explicit WriterPoll(engine::BackgroundWriter& writer) : writer_(writer) {}
+    void frameEnd(engine::Engine&) override { writer_.poll(); }
+
+private:
+    engine::BackgroundWriter& writer_;
+};
 
 GamePlatform::GamePlatform(const Options& options, const std::optional<std::string>& assetsOverride)
     : assets_(engine::AssetsFolder::resolveFromEnvironment(assetsOverride)),
@@ -29,6 +51,9 @@ GamePlatform::GamePlatform(const Options& options, const std::optional<std::stri
     engine::DataFolder::ensureExists(dataFolder_);
     preferences_ =
         std::make_unique<engine::FilePreferences>(dataFolder_ / engine::FilePreferences::kFileName);
+    writer_.setCompletion(reportWrite);
+    preferences_->setBackgroundWriter(&writer_);
+    writerPoll_ = std::make_unique<WriterPoll>(writer_);
     if (preferences_->opened() == engine::FilePreferences::Opened::Locked) {
         engine::Log::error(
             "The preferences in {} cannot be read or kept aside; nothing will be "
@@ -42,13 +67,30 @@ GamePlatform::GamePlatform(const Options& options, const std::optional<std::stri
     Halvo::ResourceLoader::Install(&resources_);
 }
 
+void GamePlatform::attach(engine::Engine& engine) {
+    engine.setService<engine::Preferences>(preferences_.get());
+    engine.addSystem(writerPoll_.get());
+}
+
+void GamePlatform::detach(engine::Engine& engine) {
+    Halvo::SaveManager::AfterUpdate();  // a save asked for after the last frame's step
+    engine.removeSystem(writerPoll_.get());
+    engine.setService<engine::Preferences>(nullptr);
+    writeEverythingPending();
+}
+
+void GamePlatform::writeEverythingPending() {
+    if (preferences_)
+        preferences_->flush();
+    writer_.drain();
+}
+
 GamePlatform::~GamePlatform() {
     Halvo::ResourceLoader::Install(nullptr);
     Halvo::Terms::Install(nullptr);
     Halvo::LocalSaveSystem::Instance().setPreferences(nullptr);
     Halvo::GameConfig::Install({});
-    if (preferences_)
-        preferences_->flush();
+    writeEverythingPending();
 }
 
 }  // namespace halvo::app

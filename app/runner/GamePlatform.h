@@ -5,7 +5,12 @@
 #include <optional>
 #include <string>
 
+namespace engine {
+class Engine;
+}
+
 #include "app/runner/Options.h"
+#include "engine/platform/BackgroundWriter.h"
 #include "engine/platform/Config.h"
 #include "engine/platform/FilePreferences.h"
 #include "engine/platform/Localization.h"
@@ -39,11 +44,25 @@ public:
     engine::Localization& localization() { return localization_; }
     engine::Resources& resources() { return resources_; }
 
+    /// Hands the platform to an engine: registers the device preferences as a service and has
+    /// the preferences' writer report its results each frame. Detach before the engine goes.
+    void attach(engine::Engine& engine);
+    void detach(engine::Engine& engine);
+
+    /// Writes what the game still has pending (the save of the last frame, the preferences)
+    /// and waits until it is on disk.
+    void writeEverythingPending();
+
 private:
+    class WriterPoll;
+
     std::filesystem::path assets_;
     engine::Config config_;
     std::filesystem::path dataFolder_;
+    // The writer outlives the preferences that hand it their file.
+    engine::BackgroundWriter writer_;
     std::unique_ptr<engine::FilePreferences> preferences_;
+    std::unique_ptr<WriterPoll> writerPoll_;
     engine::Localization localization_;
     engine::Resources resources_;
 };

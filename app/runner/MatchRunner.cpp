@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "app/runner/Autoplayer.h"
+#include "app/runner/GamePlatform.h"
 #include "app/runner/ModeChoice.h"
 #include "app/runner/ParametersJson.h"
 #include "app/runner/RunReport.h"
@@ -14,9 +15,14 @@
 #include "engine/core/FirstFrameReport.h"
 #include "engine/input/ScriptedInput.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/platform/TerminationSignals.h"
 #include "engine/scene/Engine.h"
+#include "game/currency/IapMoney.h"
 #include "game/match/GameplayManagerBase.h"
 #include "game/modes/Gamemode.h"
+#include "game/persistence/SaveManager.h"
+#include "game/progression/XpManager.h"
+#include "game/shell/GameManager.h"
 
 namespace halvo::app {
 namespace {
@@ -81,6 +87,32 @@ private:
     engine::SubscriptionId sceneLoaded_ = 0;
 };
 
+// The platform serves this engine while the run lasts; what is pending is written at the end.
+class AttachedPlatform {
+public:
+    AttachedPlatform(GamePlatform& platform, engine::Engine& engine)
+        : platform_(platform), engine_(engine) {
+        platform.attach(engine);
+    }
+    ~AttachedPlatform() { platform_.detach(engine_); }
+    AttachedPlatform(const AttachedPlatform&) = delete;
+    AttachedPlatform& operator=(const AttachedPlatform&) = delete;
+
+private:
+    GamePlatform& platform_;
+    engine::Engine& engine_;
+};
+
+// The player's progress after the match, as the save holds it.
+void addProgress(nlohmann::ordered_json& result) {
+    if (Halvo::GameManager* root = Halvo::GameManager::instance) {
+        result["level"] = root->experience().Level();
+        result["xp"] = root->experience().Xp();
+    }
+    result["currency"] = Halvo::IapMoney::Instance().Value();
+    result["saveVersion"] = Halvo::SaveManager::version;
+}
+
 bool matchIsOver(const engine::Engine& engine, const RunTrace& trace) {
     if (!trace.endTime())
         return false;
@@ -114,20 +146,28 @@ void playMatch(engine::Engine& engine, Halvo::Gamemode& mode, const Options& opt
         if (frame == 0)
             engine::reportFirstFrame();
         report.observe(engine);
+        if (engine.quitRequested() || engine::TerminationSignals::received())
+            break;
         if (!fixedLength && matchIsOver(engine, trace))
             break;
     }
-    if (options.report)
-        out << report.finish(engine, trace.counters()).dump() << '\n';
+    // The match's last save request is written before the report reads the version.
+    Halvo::SaveManager::AfterUpdate();
+    if (options.report) {
+        nlohmann::ordered_json result = report.finish(engine, trace.counters());
+        addProgress(result);
+        out << result.dump() << '\n';
+    }
 }
 
 }  // namespace
 
-int runMatch(const Options& options, std::ostream& out, std::ostream& err) {
+int runMatch(const Options& options, GamePlatform& platform, std::ostream& out, std::ostream& err) {
     try {
         const std::uint32_t seed = options.seed.value_or(kDefaultSeed);
         engine::Engine engine;
         engine::PhysicsWorld physics(engine);  // goes before the engine
+        AttachedPlatform attached(platform, engine);
         engine.random().reseed(seed);
         auto input = inputSource(options, seed, engine.input().screenSize());
 

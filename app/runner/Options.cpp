@@ -68,6 +68,9 @@ const std::map<std::string, Setter>& valueFlags() {
         {"--trace", [](Options& o, const std::string& v) { o.traceFile = v; }},
         {"--data-dir", [](Options& o, const std::string& v) { o.dataDir = v; }},
         {"--config", [](Options& o, const std::string& v) { o.configFile = v; }},
+        {"--cloud-dir", [](Options& o, const std::string& v) { o.cloudDir = v; }},
+        {"--export-save", [](Options& o, const std::string& v) { o.exportSave = v; }},
+        {"--import-save", [](Options& o, const std::string& v) { o.importSave = v; }},
     };
     return flags;
 }

@@ -36,6 +36,9 @@ struct Options {
     // Storage and configuration.
     std::optional<std::string> dataDir;
     std::optional<std::string> configFile;
+    std::optional<std::string> cloudDir;
+    std::optional<std::string> exportSave;  // "-" is standard output
+    std::optional<std::string> importSave;
 
     /// Everything after the flags the runner knows (the window front-end reads them).
     std::vector<std::string> windowArgs;

@@ -1,5 +1,7 @@
 #include "app/window/WindowApp.h"
 
+#include "engine/platform/TerminationSignals.h"
+
 #include <SDL.h>
 
 #include <cstdio>
@@ -119,7 +121,7 @@ struct Loop {
             // frame of game time; otherwise the pacer holds the target rate.
             float dt =
                 options.fixedDelta ? static_cast<float>(1.0 / options.fps) : pacer.waitNextFrame();
-            if (!pumpEvents())
+            if (!pumpEvents() || engine::TerminationSignals::received())
                 break;
             engine.tick(dt);
             drawer.draw(render.drawList());
@@ -127,10 +129,12 @@ struct Loop {
             SDL_RenderPresent(window.renderer());
             engine.clock().countRenderedFrame();
             engine::reportFirstFrame();
-            if (timeUp())
+            if (timeUp() || engine.quitRequested())
                 break;
         }
-        return screenshotFailed ? kExitFailure : kExitOk;
+        if (screenshotFailed)
+            return kExitFailure;
+        return engine.quitRequested() ? engine.quitExitCode() : kExitOk;
     }
 };
 
@@ -158,11 +162,13 @@ int runOpened(const WindowOptions& options, const SceneSetup& setup, engine::Sdl
     auto script = loadScript(options);
     if (script)
         engine.input().setSource(script.get());
-    WindowContext ctx{engine, sprites, render, audio};
+    WindowContext ctx{engine, sprites, render, audio, {}};
     if (setup)
         setup(ctx);
     Loop loop(options, engine, window, drawer, render);
     int code = loop.run();
+    if (ctx.onClose)
+        ctx.onClose();
     engine.removeSystem(&audio);
     engine.removeSystem(&render);
     return code;

@@ -21,6 +21,8 @@ struct WindowContext {
     engine::SpriteLibrary& sprites;
     engine::RenderSystem& render;
     engine::AudioSystem& audio;
+    /// Runs once after the last frame, while the engine still exists (the setup may set it).
+    std::function<void()> onClose;
 };
 
 /// Registers scenes and loads the first one; runs once, before the first frame.

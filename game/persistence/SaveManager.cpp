@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "engine/core/Log.h"
@@ -184,6 +185,25 @@ bool SaveManager::ProcessLoadedData(const std::string& jsonSave, bool sameUser,
     if (bypassVersionCheck || !sameUser)
         SaveNotices::moreAdvancedSaveLoaded();
     return true;
+}
+
+std::vector<std::string> SaveManager::ImportDocument(const std::string& json) {
+    nlohmann::json doc = nlohmann::json::parse(json, nullptr, false);
+    if (!doc.is_object())
+        return {"the document is not a JSON object"};
+    std::vector<std::string> problems;
+    if (content)
+        problems = content->apply(doc, true);
+    int docVersion = 0;
+    if (doc.contains("version") && doc["version"].is_number_integer())
+        docVersion = doc["version"].get<int>();
+    version = std::max(version, docVersion);
+    if (doc.contains("cloudSaveID") && doc["cloudSaveID"].is_string())
+        lastLinkedCloudSaveId = doc["cloudSaveID"].get<std::string>();
+    hasLoadedOnce = true;
+    lastSavedString.clear();  // always stored, even when it equals what was there
+    ActualSave(kData);
+    return problems;
 }
 
 void SaveManager::DeleteAllSaves() {

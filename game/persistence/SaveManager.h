@@ -4,6 +4,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/core/Event.h"
 
@@ -64,6 +65,11 @@ public:
     static SavingCompareResult WhichSaveIsBetter(const std::string& first,
                                                  const std::string& second);
     static bool IsFirstBetterThanSecond(const std::string& first, const std::string& second);
+
+    /// Makes an outside document (the player's backup) the progress: applies it whatever its
+    /// version, then stores it with a version above both the one in memory and its own.
+    /// Returns the problems met while applying (records not understood were left out).
+    static std::vector<std::string> ImportDocument(const std::string& json);
 
     /// Deletes the local "data" slot and asks the program to end.
     static void DeleteAllSaves();

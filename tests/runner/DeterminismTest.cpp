@@ -44,9 +44,10 @@ TEST(RunnerDeterminism, ReportNamesModeStageAndLength) {
         run({"--mode", "Classic8Stage", "--stage", "12", "--frames", "90", "--report"});
     ASSERT_EQ(r.code, 0) << r.err;
     const auto report = nlohmann::ordered_json::parse(r.out);
-    const std::vector<std::string> keys = {"mode",          "stage",     "outcome",     "score",
-                                           "lives",         "frames",    "gameSeconds", "spawned",
-                                           "groupsRemoved", "livesLost", "maxBpm"};
+    const std::vector<std::string> keys = {
+        "mode",   "stage",       "outcome", "score",         "lives",
+        "frames", "gameSeconds", "spawned", "groupsRemoved", "livesLost",
+        "maxBpm", "level",       "xp",      "currency",      "saveVersion"};
     std::vector<std::string> got;
     for (const auto& [k, v] : report.items())
         got.push_back(k);

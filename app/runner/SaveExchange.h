@@ -1,0 +1,20 @@
+#pragma once
+
+#include <ostream>
+#include <string>
+
+namespace halvo::app {
+
+class GamePlatform;
+
+/// Writes the player's save document, decrypted, to `file` ("-" for `out`): what is stored,
+/// or the fresh document when nothing is. Returns 0, or 1 with a message when it cannot write.
+int exportSave(const std::string& file, GamePlatform& platform, std::ostream& out,
+               std::ostream& err);
+
+/// Makes the document in `file` the player's save. The file must be a regular file of a few
+/// megabytes at most holding a JSON object with every member of a save document; anything
+/// else is refused with exit code 2 and changes nothing. Returns 0 once it is stored.
+int importSave(const std::string& file, GamePlatform& platform, std::ostream& err);
+
+}  // namespace halvo::app
