@@ -1,5 +1,7 @@
 #include "app/runner/GamePlatform.h"
 
+#include "app/runner/SaveStress.h"
+
 #include <iostream>
 
 #include "engine/core/Log.h"
@@ -54,6 +56,8 @@ GamePlatform::GamePlatform(const Options& options, const std::optional<std::stri
     writer_.setCompletion(reportWrite);
     preferences_->setBackgroundWriter(&writer_);
     writerPoll_ = std::make_unique<WriterPoll>(writer_);
+    if (SaveStress::requested())
+        stress_ = std::make_unique<SaveStress>(writer_, *preferences_);
     if (preferences_->opened() == engine::FilePreferences::Opened::Locked) {
         engine::Log::error(
             "The preferences in {} cannot be read or kept aside; nothing will be "
@@ -70,11 +74,15 @@ GamePlatform::GamePlatform(const Options& options, const std::optional<std::stri
 void GamePlatform::attach(engine::Engine& engine) {
     engine.setService<engine::Preferences>(preferences_.get());
     engine.addSystem(writerPoll_.get());
+    if (stress_)
+        engine.addSystem(stress_.get());
 }
 
 void GamePlatform::detach(engine::Engine& engine) {
     Halvo::SaveManager::AfterUpdate();  // a save asked for after the last frame's step
     engine.removeSystem(writerPoll_.get());
+    if (stress_)
+        engine.removeSystem(stress_.get());
     engine.setService<engine::Preferences>(nullptr);
     writeEverythingPending();
 }

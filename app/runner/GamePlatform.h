@@ -19,6 +19,8 @@ class Engine;
 
 namespace halvo::app {
 
+class SaveStress;
+
 /// What the game needs from the device before its first frame: the configuration, the data
 /// folder with the device preferences, the resources and the localisation. While it lives it
 /// is installed where the game looks for these (the local save backend, the game's
@@ -63,6 +65,7 @@ private:
     engine::BackgroundWriter writer_;
     std::unique_ptr<engine::FilePreferences> preferences_;
     std::unique_ptr<WriterPoll> writerPoll_;
+    std::unique_ptr<SaveStress> stress_;
     engine::Localization localization_;
     engine::Resources resources_;
 };

@@ -126,7 +126,7 @@ bool FilePreferences::flush() {
         return false;
     }
     if (writer_) {
-        writer_->submit(file_, std::move(text));
+        lastTicket_ = writer_->submit(file_, std::move(text));
         markClean();
         if (opened_ == Opened::Fresh)
             opened_ = Opened::Loaded;

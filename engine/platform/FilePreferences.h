@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 
@@ -37,6 +38,8 @@ public:
     /// writes it; write failures come back through the writer's completion. Null writes in
     /// flush() again. The writer must outlive its use here.
     void setBackgroundWriter(BackgroundWriter* writer) { writer_ = writer; }
+    /// The writer's ticket of the last content flush() handed it (0 before any).
+    std::uint64_t lastTicket() const { return lastTicket_; }
 
     /// How opening went.
     Opened opened() const { return opened_; }
@@ -56,6 +59,7 @@ private:
     std::filesystem::path keptAside_;
     Opened opened_ = Opened::Fresh;
     BackgroundWriter* writer_ = nullptr;
+    std::uint64_t lastTicket_ = 0;
 };
 
 }  // namespace engine

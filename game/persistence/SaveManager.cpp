@@ -56,6 +56,11 @@ std::string buildJson(int withVersion) {
 
 }  // namespace
 
+engine::Event<int>& SaveManager::OnDataStored() {
+    static engine::Event<int> event;
+    return event;
+}
+
 engine::Event<>& SaveManager::OnLoadHasFinished() {
     static engine::Event<> event;
     return event;
@@ -108,6 +113,7 @@ void SaveManager::ActualSave(const std::string& dataname) {
     SecurePlayerPrefs::SetString(dataname, json, password(), LocalSaveSystem::Instance());
     if (dataname == kData) {
         ++dataWrites;
+        OnDataStored().invoke(version);
         // The cloud compares against the document just written.
         lastSavedString = json;
         SyncLocalWithCloud();

@@ -30,6 +30,8 @@ public:
     static inline std::string lastSavedString;
     static inline bool alternateSave = false;
     static inline bool CloudSyncPending = false;
+    /// Raised with the version each time a document was handed to the "data" slot's storage.
+    static engine::Event<int>& OnDataStored();
     /// Raised after a document has been applied.
     static engine::Event<>& OnLoadHasFinished();
 

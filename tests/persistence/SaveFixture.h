@@ -1,0 +1,75 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/platform/MemoryPreferences.h"
+#include "engine/scene/Engine.h"
+#include "game/currency/IapMoney.h"
+#include "game/persistence/GameConfig.h"
+#include "game/persistence/LocalSaveSystem.h"
+#include "game/persistence/SaveManager.h"
+#include "game/persistence/SecurePlayerPrefs.h"
+#include "game/progression/XpManager.h"
+#include "game/services/GameServices.h"
+#include "game/shell/GameManager.h"
+
+namespace persistence_test {
+
+inline const std::string kPass = "Kq7vR2pL9xWm";
+
+/// A game's persistence in memory: device preferences, the pass phrase, an engine with a root
+/// object built by start() (which loads the save), and recording services.
+class SaveFixture : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Halvo::SaveManager::ResetForNewRun();
+        Halvo::SecurePlayerPrefs::Reset();
+        Halvo::LocalSaveSystem::Instance().setPreferences(&prefs);
+        Halvo::GameConfig config;
+        config.savePass = kPass;
+        Halvo::GameConfig::Install(config);
+    }
+    void TearDown() override {
+        stop();
+        Halvo::LocalSaveSystem::Instance().setPreferences(nullptr);
+        Halvo::GameConfig::Install({});
+        Halvo::SaveManager::ResetForNewRun();
+    }
+
+    /// A new run of the game on the same preferences: a fresh engine and root.
+    void start() {
+        stop();
+        engine = std::make_unique<engine::Engine>();
+        doubles = Halvo::GameServices::Recording();
+        doubles.experience.reset();  // the root's own experience manager
+        doubles.registerIn(*engine);
+        root = engine->createObject("GameManager")->addComponent<Halvo::GameManager>();
+    }
+    void stop() {
+        if (!engine)
+            return;
+        engine->destroy(&root->gameObject());
+        engine.reset();
+        root = nullptr;
+    }
+    void frame() { engine->tick(1.0f / 60.0f); }
+
+    /// The document stored in the "data" slot, decrypted and parsed.
+    nlohmann::json stored() const {
+        return nlohmann::json::parse(Halvo::SecurePlayerPrefs::GetString("data", kPass), nullptr,
+                                     false);
+    }
+    void storeDocument(const nlohmann::json& doc) {
+        Halvo::SecurePlayerPrefs::SetString("data", doc.dump(), kPass,
+                                            Halvo::LocalSaveSystem::Instance());
+    }
+
+    engine::MemoryPreferences prefs;
+    std::unique_ptr<engine::Engine> engine;
+    Halvo::GameServices doubles;
+    Halvo::GameManager* root = nullptr;
+};
+
+}  // namespace persistence_test
