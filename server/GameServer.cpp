@@ -88,6 +88,8 @@ void GameServer::routes() {
     s.new_task_queue = [threads] { return new httplib::ThreadPool(threads); };
     s.set_payload_max_length(config_.maxBodyBytes);
     s.set_keep_alive_max_count(10000);
+    // An idle kept-alive connection holds a worker and delays a graceful stop this long.
+    s.set_keep_alive_timeout(2);
     s.set_read_timeout(5, 0);
     s.set_write_timeout(5, 0);
     s.set_pre_routing_handler([this](const httplib::Request& req, httplib::Response& res) {
