@@ -1,5 +1,10 @@
 #include "server/AccessLog.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
 #include <ctime>
 #include <stdexcept>
 
@@ -15,14 +20,15 @@ std::string utcNowIso() {
 }
 
 AccessLog::AccessLog(const std::string& path)
-    : file_(path.empty() ? stderr : std::fopen(path.c_str(), "a")), own_(!path.empty()) {
-    if (!file_)
+    : fd_(path.empty() ? 2 : ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0640)),
+      own_(!path.empty()) {
+    if (fd_ < 0)
         throw std::runtime_error("cannot open the access log " + path);
 }
 
 AccessLog::~AccessLog() {
     if (own_)
-        std::fclose(file_);
+        ::close(fd_);
 }
 
 void AccessLog::write(const std::string& address, const std::string& method,
@@ -33,10 +39,14 @@ void AccessLog::write(const std::string& address, const std::string& method,
     for (unsigned char c : path.substr(0, 200))
         safePath += (c < 0x20 || c == 0x7f) ? '?' : static_cast<char>(c);
     std::string when = utcNowIso();
-    std::lock_guard lock(mutex_);
-    std::fprintf(file_, "%s %s %s %s %d %zu %zu\n", when.c_str(), address.c_str(), method.c_str(),
-                 safePath.c_str(), status, requestBytes, answerBytes);
-    std::fflush(file_);
+    char line[512];
+    int n =
+        std::snprintf(line, sizeof line, "%s %s %s %s %d %zu %zu\n", when.c_str(), address.c_str(),
+                      method.c_str(), safePath.c_str(), status, requestBytes, answerBytes);
+    if (n > 0) {
+        auto length = std::min(static_cast<std::size_t>(n), sizeof line - 1);
+        (void)!::write(fd_, line, length);
+    }
 }
 
 }  // namespace halvo_server

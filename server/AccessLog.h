@@ -1,14 +1,14 @@
 #pragma once
 
-#include <cstdio>
-#include <mutex>
+#include <cstddef>
 #include <string>
 
 namespace halvo_server {
 
 /// One line per request: time (UTC), client address, method, path (without the query),
 /// status, request and answer sizes. Bodies are never written, so nothing a client signs
-/// with, and no setting, reaches the log. Safe from any thread.
+/// with, and no setting, reaches the log. Safe from any thread: each line is one write to a
+/// descriptor opened for appending, so lines of several threads (or processes) never mix.
 class AccessLog {
 public:
     /// Standard error when `path` is empty; otherwise appends to the file. Throws
@@ -22,8 +22,7 @@ public:
                int status, std::size_t requestBytes, std::size_t answerBytes);
 
 private:
-    std::mutex mutex_;
-    std::FILE* file_;
+    int fd_;
     bool own_;
 };
 

@@ -87,6 +87,9 @@ void GameServer::routes() {
     int threads = config_.threads;
     s.new_task_queue = [threads] { return new httplib::ThreadPool(threads); };
     s.set_payload_max_length(config_.maxBodyBytes);
+    // The head and the body go out in separate writes: without this, Nagle's algorithm and
+    // the peer's delayed acknowledgement hold every answer back by tens of milliseconds.
+    s.set_tcp_nodelay(true);
     s.set_keep_alive_max_count(10000);
     // An idle kept-alive connection holds a worker and delays a graceful stop this long.
     s.set_keep_alive_timeout(2);

@@ -32,6 +32,14 @@ TEST(GameConfigCheckShipped, DefaultsPassAndHoldEveryNamedValue) {
     EXPECT_TRUE(config.has("debug.lockHash"));
 }
 
+// The development settings point the game at `make server` on this machine over plain http.
+TEST(GameConfigCheckShipped, DevelopmentSettingsPass) {
+    engine::Config config = engine::Config::load(
+        kShipped, std::filesystem::path(HALVO_SOURCE_DIR) / "assets/config.dev.json");
+    EXPECT_NO_THROW(Halvo::GameConfigCheck::run(config));
+    EXPECT_EQ(config.string("server.scheme"), "http");
+}
+
 TEST_P(GameConfig, ChecksEachRule) {
     TempFolder dir;
     auto mine = dir / "mine.json";
