@@ -42,8 +42,12 @@ class HttpClient;
 /// it is gone. Move-only; a default handle refers to nothing.
 class HttpRequestHandle {
 public:
+    /// A handle that refers to no request.
     HttpRequestHandle() = default;
+    /// Cancels the request (see cancel).
     ~HttpRequestHandle() { cancel(); }
+    /// Takes over `other`'s request; `other` then refers to none. Assigning cancels the
+    /// request this handle had.
     HttpRequestHandle(HttpRequestHandle&& other) noexcept;
     HttpRequestHandle& operator=(HttpRequestHandle&& other) noexcept;
     HttpRequestHandle(const HttpRequestHandle&) = delete;
@@ -96,6 +100,7 @@ public:
     /// every other byte becomes %XX (UTF-8 text byte by byte), as a browser's form would.
     static std::string encodeForm(const FormFields& fields);
 
+    /// The engine's start-of-frame hook: one poll() per frame.
     void frameBegin(Engine&) override { poll(); }
 
 private:

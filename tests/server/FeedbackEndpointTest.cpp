@@ -44,8 +44,10 @@ protected:
             db = (home / "feedback.db").string();
         }
     }
-    std::vector<std::string> args() const {
-        return {"--config", writeServerConfig(home).string(), "--db", db};
+    // With `asUrl`, PostgreSQL is named by a postgresql:// URL instead of conninfo.
+    std::vector<std::string> args(bool asUrl = false) const {
+        return {"--config", writeServerConfig(home).string(), "--db",
+                asUrl && postgres ? postgres->url() : db};
     }
 
     TempFolder home;
@@ -83,7 +85,7 @@ TEST_P(FeedbackStorage, StoresTheTextUnchangedWithNonAsciiAndSqlMetacharacters) 
 // stored, since neither keeps anything itself.
 TEST_P(FeedbackStorage, TwoProcessesShareOneStore) {
     ServerProcess first(home, args());
-    ServerProcess second(home, args());
+    ServerProcess second(home, args(true));
     ASSERT_TRUE(first.started() && second.started()) << first.errors();
     engine::HttpClient client;
     for (const auto* server : {&first, &second, &first}) {
