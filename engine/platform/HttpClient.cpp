@@ -201,6 +201,9 @@ HttpRequestHandle HttpClient::postForm(const std::string& url, const FormFields&
     t.maxBytes = options_.maxAnswerBytes;
     t.easy = curl_easy_init();
     configure(t.easy, t, options_, url, encodeForm(fields));
+    // A proxy from the environment would carry a plain http request to this machine off it.
+    if (HttpUrl::parse(url)->isLoopback())
+        curl_easy_setopt(t.easy, CURLOPT_NOPROXY, "*");
     curl_easy_setopt(t.easy, CURLOPT_PRIVATE, reinterpret_cast<void*>(id));
     curl_multi_add_handle(s.multi, t.easy);
     return HttpRequestHandle(shared_, id);

@@ -45,6 +45,24 @@ TEST(HttpClient, ServerThatIsDownGivesAConnectionError) {
     EXPECT_EQ(got->status, 0);
 }
 
+// A proxy that swallows requests would make this time out; the request goes straight to the
+// closed port instead and is refused at once.
+TEST(HttpClient, PlainHttpToThisMachineBypassesAnEnvironmentProxy) {
+    SilentListener proxy;
+    std::string proxyUrl = "http://127.0.0.1:" + std::to_string(proxy.port());
+    setenv("http_proxy", proxyUrl.c_str(), 1);
+    setenv("HTTP_PROXY", proxyUrl.c_str(), 1);
+    engine::HttpOptions options;
+    options.totalTimeoutMs = 3000;
+    engine::HttpClient client(options);
+    auto got = postAndWait(client, loopbackUrl(closedPort()), {{"o", "1"}});
+    unsetenv("http_proxy");
+    unsetenv("HTTP_PROXY");
+    ASSERT_TRUE(got);
+    EXPECT_FALSE(got->ok());
+    EXPECT_EQ(got->error.find("timed out"), std::string::npos) << got->error;
+}
+
 TEST(HttpClient, ServerThatNeverAnswersRunsIntoTheTotalTimeout) {
     SilentListener silent;
     engine::HttpOptions options;
