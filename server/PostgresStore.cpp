@@ -1,6 +1,8 @@
 #include <libpq-fe.h>
 
+#include <condition_variable>
 #include <mutex>
+#include <vector>
 
 #include "server/FeedbackStore.h"
 
@@ -30,36 +32,103 @@ struct Result {
     Result& operator=(const Result&) = delete;
 };
 
-// One connection per process, reset when the server dropped it; processes share the data.
+PGconn* connect(const std::string& conninfo) {
+    PGconn* conn = PQconnectdb(conninfo.c_str());
+    if (PQstatus(conn) != CONNECTION_OK) {
+        std::string why = PQerrorMessage(conn);
+        PQfinish(conn);
+        throw StoreError("cannot connect to PostgreSQL: " + why);
+    }
+    PQsetClientEncoding(conn, "UTF8");
+    return conn;
+}
+
+// Up to `max` connections, opened when needed and kept; a worker that finds none free waits.
+class ConnectionPool {
+public:
+    ConnectionPool(std::string conninfo, std::size_t max)
+        : conninfo_(std::move(conninfo)), max_(max) {
+        idle_.push_back(connect(conninfo_));
+        open_ = 1;
+    }
+    ~ConnectionPool() {
+        for (PGconn* c : idle_)
+            PQfinish(c);
+    }
+
+    // A connection for one statement; it goes back to the pool when the lease ends.
+    class Lease {
+    public:
+        Lease(ConnectionPool& pool, PGconn* conn) : pool_(pool), conn_(conn) {}
+        ~Lease() { pool_.release(conn_); }
+        Lease(const Lease&) = delete;
+        Lease& operator=(const Lease&) = delete;
+        PGconn* get() const { return conn_; }
+
+    private:
+        ConnectionPool& pool_;
+        PGconn* conn_;
+    };
+
+    Lease acquire() {
+        std::unique_lock lock(mutex_);
+        freed_.wait(lock, [&] { return !idle_.empty() || open_ < max_; });
+        if (!idle_.empty()) {
+            PGconn* c = idle_.back();
+            idle_.pop_back();
+            return Lease(*this, c);
+        }
+        ++open_;
+        lock.unlock();
+        try {
+            return Lease(*this, connect(conninfo_));
+        } catch (...) {
+            std::lock_guard again(mutex_);
+            --open_;
+            freed_.notify_one();
+            throw;
+        }
+    }
+
+private:
+    void release(PGconn* c) {
+        std::lock_guard lock(mutex_);
+        idle_.push_back(c);
+        freed_.notify_one();
+    }
+
+    std::string conninfo_;
+    std::size_t max_;
+    std::size_t open_ = 0;
+    std::mutex mutex_;
+    std::condition_variable freed_;
+    std::vector<PGconn*> idle_;
+};
+
+// The process keeps nothing but its connections; processes share the data.
 class PostgresStore : public FeedbackStore {
 public:
-    explicit PostgresStore(const std::string& conninfo) : conn_(PQconnectdb(conninfo.c_str())) {
-        if (PQstatus(conn_) != CONNECTION_OK) {
-            std::string why = PQerrorMessage(conn_);
-            PQfinish(conn_);
-            throw StoreError("cannot connect to PostgreSQL: " + why);
-        }
-        PQsetClientEncoding(conn_, "UTF8");
-        createTable();
+    explicit PostgresStore(const std::string& conninfo) : pool_(conninfo, kConnections) {
+        auto lease = pool_.acquire();
+        createTable(lease.get());
     }
-    ~PostgresStore() override { PQfinish(conn_); }
 
     void add(const FeedbackRecord& r) override {
-        std::lock_guard lock(mutex_);
         std::string ts = std::to_string(r.timestamp);
         const char* values[] = {r.action.c_str(),    r.product.c_str(), r.version.c_str(),
                                 r.platform.c_str(),  r.model.c_str(),   r.lang.c_str(),
                                 ts.c_str(),          r.content.c_str(), r.clientAddress.c_str(),
                                 r.receivedAt.c_str()};
-        Result res(exec(kInsert, 10, values));
+        auto lease = pool_.acquire();
+        Result res(exec(lease.get(), kInsert, 10, values));
         if (PQresultStatus(res.r) != PGRES_COMMAND_OK)
             throw StoreError(std::string("PostgreSQL cannot store feedback: ") +
                              PQresultErrorMessage(res.r));
     }
 
     std::vector<FeedbackRecord> list() override {
-        std::lock_guard lock(mutex_);
-        Result res(exec(kSelect, 0, nullptr));
+        auto lease = pool_.acquire();
+        Result res(exec(lease.get(), kSelect, 0, nullptr));
         if (PQresultStatus(res.r) != PGRES_TUPLES_OK)
             throw StoreError(std::string("PostgreSQL cannot list feedback: ") +
                              PQresultErrorMessage(res.r));
@@ -87,17 +156,19 @@ public:
     }
 
 private:
-    PGresult* exec(const char* sql, int count, const char* const* values) {
-        if (PQstatus(conn_) != CONNECTION_OK)
-            PQreset(conn_);
-        return PQexecParams(conn_, sql, count, nullptr, values, nullptr, nullptr, 0);
+    static constexpr std::size_t kConnections = 8;
+
+    static PGresult* exec(PGconn* conn, const char* sql, int count, const char* const* values) {
+        if (PQstatus(conn) != CONNECTION_OK)
+            PQreset(conn);
+        return PQexecParams(conn, sql, count, nullptr, values, nullptr, nullptr, 0);
     }
 
     // Processes starting together may race on creating the table; the loser's error is
     // harmless once the table is there.
-    void createTable() {
+    static void createTable(PGconn* conn) {
         for (int attempt = 0; attempt < 3; ++attempt) {
-            Result res(PQexec(conn_, kSchema));
+            Result res(PQexec(conn, kSchema));
             if (PQresultStatus(res.r) == PGRES_COMMAND_OK)
                 return;
             if (attempt == 2)
@@ -106,8 +177,7 @@ private:
         }
     }
 
-    std::mutex mutex_;
-    PGconn* conn_;
+    ConnectionPool pool_;
 };
 
 }  // namespace

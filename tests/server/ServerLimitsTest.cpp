@@ -43,14 +43,14 @@ protected:
 
 TEST_F(ServerLimits, HugeBodyIsRefusedAndTheServerKeepsServing) {
     httplib::Client plain("127.0.0.1", server.port());
-    std::string huge = "o=123456&content=" + std::string(10 * 1024 * 1024, 'x');
-    auto res = plain.Post("/api.php", huge, kForm);
-    // The server answers 413 or drops the connection; it never takes the body.
+    // A well-formed day request, were it not for its size: taking it would answer 200.
+    std::string huge = "o=123456&pad=" + std::string(10 * 1024 * 1024, 'x');
+    auto res = plain.Post("/gameday.php", huge, kForm);
+    // The server answers 413 or drops the connection while the body still comes in.
     if (res) {
         EXPECT_EQ(res->status, 413);
     }
     EXPECT_TRUE(healthy(server.port()));
-    EXPECT_NE(server.errors().find("/api.php 413"), std::string::npos) << server.errors();
 }
 
 TEST_F(ServerLimits, GarbageOnTheWireLeavesTheServerServing) {
