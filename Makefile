@@ -4,7 +4,7 @@ BUILD ?= build
 ASAN_BUILD ?= build-asan
 CMAKE_FLAGS ?=
 
-.PHONY: deps configure build play test test-normal test-asan bench format clean
+.PHONY: deps configure build play server test test-normal test-asan bench format clean
 
 deps:
 	@bash scripts/install-deps.sh
@@ -17,6 +17,13 @@ build: configure
 
 play: build
 	@bash scripts/play.sh $(BUILD) $(ARGS)
+
+# The reference game server on 127.0.0.1:8787 with the development settings; the game reaches
+# it with `make play ARGS="--config assets/config.dev.json"`.
+server: build
+	@mkdir -p $(BUILD)/server-dev
+	@$(BUILD)/server/halvo-server --config server/dev-config.json \
+		--db $(BUILD)/server-dev/feedback.db --host 127.0.0.1 --port 8787
 
 test: deps
 	@bash scripts/run-tests.sh $(BUILD) normal

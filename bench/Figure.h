@@ -6,14 +6,21 @@
 
 namespace bench {
 
-/// What a figure is held to: at most (or below, when `strict`) `limit`, in the figure's unit.
+/// What a figure is held to: at most (or below, when `strict`) `limit`, in the figure's unit;
+/// or, for a rate, at least `limit` (`floor`).
 struct Goal {
     double limit = 0;
     bool strict = false;
+    bool floor = false;
 
-    static Goal atMost(double limit) { return {limit, false}; }
-    static Goal below(double limit) { return {limit, true}; }
-    bool met(double value) const { return strict ? value < limit : value <= limit; }
+    static Goal atMost(double limit) { return {limit, false, false}; }
+    static Goal below(double limit) { return {limit, true, false}; }
+    static Goal atLeast(double limit) { return {limit, false, true}; }
+    bool met(double value) const {
+        if (floor)
+            return value >= limit;
+        return strict ? value < limit : value <= limit;
+    }
 };
 
 /// One measured value: a name ("match/frame_cpu_p99"), the value, its unit, the goal it is

@@ -42,7 +42,8 @@ std::string shown(const Figure& f) {
 std::string goalText(const Figure& f) {
     if (!f.goal)
         return {};
-    return fmt::format("{} {:g}", f.goal->strict ? "<" : "<=", f.goal->limit);
+    const char* op = f.goal->floor ? ">=" : f.goal->strict ? "<" : "<=";
+    return fmt::format("{} {:g}", op, f.goal->limit);
 }
 
 std::string verdict(const Figure& f) {

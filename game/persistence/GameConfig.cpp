@@ -39,6 +39,8 @@ GameConfig GameConfig::From(const engine::Config& config) {
     c.dayOffsetMin = config.integer("day.offsetMin");
     c.dayOffsetMax = config.integer("day.offsetMax");
     c.applicationId = config.string("app.applicationId");
+    c.productName = config.string("app.productName");
+    c.versionName = config.string("app.versionName");
     c.versionCode = config.integer("app.versionCode");
     c.iosStoreLink = config.string("app.iosStoreLink");
     c.adsGameId = config.string("ads.gameId");

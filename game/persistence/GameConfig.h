@@ -17,6 +17,8 @@ struct GameConfig {
     int dayOffsetMin = 0;       ///< smallest offset of the day check
     int dayOffsetMax = 0;       ///< largest offset of the day check
     std::string applicationId;  ///< the store identifier of the application
+    std::string productName;    ///< the application's product name
+    std::string versionName;    ///< the application's version text
     int versionCode = 0;        ///< the application's numeric version
     std::string iosStoreLink;   ///< the iOS store's app-page link, the identifier follows
     std::string adsGameId;      ///< the advertisement service's game identifier

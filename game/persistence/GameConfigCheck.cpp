@@ -4,6 +4,7 @@
 #include <initializer_list>
 
 #include "engine/platform/Crypto.h"
+#include "engine/platform/HttpUrl.h"
 
 namespace Halvo {
 namespace {
@@ -23,27 +24,12 @@ void requireLength(const engine::Config& config, const char* key, std::size_t le
     }
 }
 
+// A host name or IP literal (IPv6 in brackets) with an optional port, and nothing that could
+// add a path, a query or user information to the URL built from it.
 bool isHost(const std::string& host) {
-    if (host.empty())
+    if (host.find_first_of("/?#@") != std::string::npos)
         return false;
-    std::size_t colon = host.find(':');
-    std::string name = host.substr(0, colon);
-    if (name.empty() || name.front() == '.' || name.front() == '-')
-        return false;
-    for (unsigned char c : name) {
-        if (!std::isalnum(c) && c != '.' && c != '-')
-            return false;
-    }
-    if (colon == std::string::npos)
-        return true;
-    std::string port = host.substr(colon + 1);
-    if (port.empty() || port.size() > 5)
-        return false;
-    for (unsigned char c : port) {
-        if (!std::isdigit(c))
-            return false;
-    }
-    return std::stoi(port) > 0 && std::stoi(port) <= 65535;
+    return engine::HttpUrl::parse("https://" + host).has_value();
 }
 
 void requireHost(const engine::Config& config, const char* key) {
@@ -53,20 +39,16 @@ void requireHost(const engine::Config& config, const char* key) {
     }
 }
 
-bool isLoopback(const std::string& host) {
-    std::string name = host.substr(0, host.find(':'));
-    return name == "localhost" || name.rfind("127.", 0) == 0;
-}
-
 // Plain http carries the day check and the feedback unprotected: only for a server on this
 // machine (the tests' and the developer's own).
 void requireLoopback(const engine::Config& config, std::initializer_list<const char*> keys) {
     for (const char* key : keys) {
-        if (!isLoopback(config.string(key))) {
+        if (!engine::HttpUrl::isAllowedForRequests("http://" + config.string(key) + "/")) {
             // The file that asked for http is the one to fix.
-            throw config.errorAt("server.scheme", std::string("setting \"") + key +
-                                                      "\" must be localhost or 127.x.x.x when "
-                                                      "server.scheme is http");
+            throw config.errorAt("server.scheme",
+                                 std::string("setting \"") + key +
+                                     "\" must be localhost, 127.x.x.x or [::1] when "
+                                     "server.scheme is http");
         }
     }
 }
@@ -120,6 +102,7 @@ void GameConfigCheck::run(const engine::Config& config) {
     requireOffsets(config);
     requireNotEmpty(config, "app.applicationId");
     requireNotEmpty(config, "app.productName");
+    requireNotEmpty(config, "app.versionName");
     requireNotEmpty(config, "ads.gameId");
     requireBase64(config, "debug.lockSalt", 1, 1024);
     requireBase64(config, "debug.lockHash", 20, 20);

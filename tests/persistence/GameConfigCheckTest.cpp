@@ -32,6 +32,14 @@ TEST(GameConfigCheckShipped, DefaultsPassAndHoldEveryNamedValue) {
     EXPECT_TRUE(config.has("debug.lockHash"));
 }
 
+// The development settings point the game at `make server` on this machine over plain http.
+TEST(GameConfigCheckShipped, DevelopmentSettingsPass) {
+    engine::Config config = engine::Config::load(
+        kShipped, std::filesystem::path(HALVO_SOURCE_DIR) / "assets/config.dev.json");
+    EXPECT_NO_THROW(Halvo::GameConfigCheck::run(config));
+    EXPECT_EQ(config.string("server.scheme"), "http");
+}
+
 TEST_P(GameConfig, ChecksEachRule) {
     TempFolder dir;
     auto mine = dir / "mine.json";
@@ -63,7 +71,17 @@ INSTANTIATE_TEST_SUITE_P(
         Case{R"({"server": {"scheme": "http", "dayHost": "127.0.0.1:9",
                            "apiHost": "localhost"}})",
              nullptr},
+        Case{R"({"server": {"scheme": "http", "dayHost": "127.attacker.example",
+                           "apiHost": "localhost"}})",
+             "server.dayHost"},
+        Case{R"({"server": {"scheme": "http", "dayHost": "localhost",
+                           "apiHost": "127.0.0.1.nip.io"}})",
+             "server.apiHost"},
+        Case{R"({"server": {"scheme": "http", "dayHost": "[::1]:8080",
+                           "apiHost": "127.1.2.3"}})",
+             nullptr},
         Case{R"({"server": {"dayHost": "evil.example/x?y="}})", "server.dayHost"},
+        Case{R"({"server": {"dayHost": "user@evil.example"}})", "server.dayHost"},
         Case{R"({"server": {"apiHost": "a b"}})", "server.apiHost"},
         Case{R"({"server": {"apiHost": "127.0.0.1:99999"}})", "server.apiHost"},
         Case{R"({"server": {"apiHost": "127.0.0.1:8080"}})", nullptr},

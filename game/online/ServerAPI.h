@@ -1,0 +1,66 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/platform/HttpClient.h"
+
+namespace Halvo {
+
+struct GameConfig;
+
+/// The client of the game server's general endpoint: signed form posts, fire and forget.
+/// It sends through the HTTP client it is given and keeps the handles of its requests, so
+/// destroying it ends what is still in flight. Transport errors are logged; answers are not
+/// read.
+class ServerAPI {
+public:
+    /// What every request carries besides its action and content.
+    struct Installation {
+        std::string url;       ///< the general endpoint, scheme://host/api.php
+        std::string product;   ///< the application's product name
+        std::string version;   ///< the application's version text
+        std::string platform;  ///< the run-time platform's name, e.g. "Linux"
+        std::string model;     ///< the device model text
+        std::string lang;      ///< the system language's name, e.g. "English"
+        std::string salt;      ///< the check salt; mixed into "ck", never sent
+    };
+    /// Whole seconds since 1970-01-01 00:00:00 UTC.
+    using UnixClock = std::function<std::int64_t()>;
+
+    /// The installation's url, product, version and salt from `config`; platform, model and
+    /// lang are the caller's, since they describe the running device.
+    static Installation FromConfig(const GameConfig& config, std::string platform,
+                                   std::string model, std::string lang);
+
+    ServerAPI(engine::HttpClient& client, Installation installation, UnixClock clock = SystemNow);
+
+    /// Sends the action "feedback" with `message` as its content.
+    void SendFeedback(const std::string& message);
+    /// Builds one request for `action` and `content` at the clock's current second and sends it.
+    void contactServer(const std::string& action, const std::string& content);
+
+    /// The form of one request, fields in the order the server expects.
+    static engine::FormFields BuildForm(const Installation& installation, const std::string& action,
+                                        const std::string& content, std::int64_t timestamp);
+    /// The check value: lower-case hexadecimal MD5 of product + version + timestamp + salt,
+    /// each character outside ASCII counted as '?'.
+    static std::string CheckValue(const std::string& product, const std::string& version,
+                                  std::int64_t timestamp, const std::string& salt);
+    static std::int64_t SystemNow();
+
+    /// Requests sent and not yet ended.
+    std::size_t pending() const;
+
+private:
+    void forgetEnded();
+
+    engine::HttpClient& client_;
+    Installation installation_;
+    UnixClock clock_;
+    std::vector<engine::HttpRequestHandle> requests_;
+};
+
+}  // namespace Halvo

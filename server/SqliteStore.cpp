@@ -1,0 +1,120 @@
+#include <sqlite3.h>
+
+#include <mutex>
+
+#include "server/FeedbackStore.h"
+
+namespace halvo_server {
+namespace {
+
+constexpr const char* kSchema =
+    "PRAGMA journal_mode=WAL;"
+    "PRAGMA synchronous=NORMAL;"
+    "CREATE TABLE IF NOT EXISTS feedback ("
+    " id INTEGER PRIMARY KEY AUTOINCREMENT, action TEXT NOT NULL, product TEXT NOT NULL,"
+    " version TEXT NOT NULL, platform TEXT NOT NULL, model TEXT NOT NULL, lang TEXT NOT NULL,"
+    " timestamp INTEGER NOT NULL, content TEXT NOT NULL, client_address TEXT NOT NULL,"
+    " received_at TEXT NOT NULL);";
+
+constexpr const char* kInsert =
+    "INSERT INTO feedback (action, product, version, platform, model, lang, timestamp, content,"
+    " client_address, received_at) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10)";
+
+constexpr const char* kSelect =
+    "SELECT id, action, product, version, platform, model, lang, timestamp, content,"
+    " client_address, received_at FROM feedback ORDER BY id";
+
+std::string columnText(sqlite3_stmt* s, int i) {
+    const auto* p = reinterpret_cast<const char*>(sqlite3_column_text(s, i));
+    return p ? std::string(p, static_cast<std::size_t>(sqlite3_column_bytes(s, i))) : "";
+}
+
+// One connection, statements prepared once; the mutex keeps one statement running at a
+// time, which is what SQLite allows a single writer anyway.
+class SqliteStore : public FeedbackStore {
+public:
+    explicit SqliteStore(const std::string& path) {
+        if (sqlite3_open_v2(path.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
+                            nullptr) != SQLITE_OK) {
+            std::string why = db_ ? sqlite3_errmsg(db_) : "out of memory";
+            sqlite3_close(db_);
+            throw StoreError("cannot open " + path + ": " + why);
+        }
+        sqlite3_busy_timeout(db_, 5000);
+        check(sqlite3_exec(db_, kSchema, nullptr, nullptr, nullptr), "create the table");
+        check(sqlite3_prepare_v2(db_, kInsert, -1, &insert_, nullptr), "prepare");
+        check(sqlite3_prepare_v2(db_, kSelect, -1, &select_, nullptr), "prepare");
+    }
+    ~SqliteStore() override {
+        sqlite3_finalize(insert_);
+        sqlite3_finalize(select_);
+        sqlite3_close(db_);
+    }
+
+    void add(const FeedbackRecord& r) override {
+        std::lock_guard lock(mutex_);
+        sqlite3_reset(insert_);
+        const std::string* texts[] = {&r.action,   &r.product, &r.version,
+                                      &r.platform, &r.model,   &r.lang};
+        int i = 1;
+        for (const std::string* t : texts)
+            bindText(i++, *t);
+        sqlite3_bind_int64(insert_, i++, r.timestamp);
+        bindText(i++, r.content);
+        bindText(i++, r.clientAddress);
+        bindText(i++, r.receivedAt);
+        int rc = sqlite3_step(insert_);
+        sqlite3_reset(insert_);
+        if (rc != SQLITE_DONE)
+            check(rc, "store feedback");
+    }
+
+    std::vector<FeedbackRecord> list() override {
+        std::lock_guard lock(mutex_);
+        std::vector<FeedbackRecord> out;
+        sqlite3_reset(select_);
+        int rc;
+        while ((rc = sqlite3_step(select_)) == SQLITE_ROW) {
+            FeedbackRecord r;
+            r.id = sqlite3_column_int64(select_, 0);
+            r.action = columnText(select_, 1);
+            r.product = columnText(select_, 2);
+            r.version = columnText(select_, 3);
+            r.platform = columnText(select_, 4);
+            r.model = columnText(select_, 5);
+            r.lang = columnText(select_, 6);
+            r.timestamp = sqlite3_column_int64(select_, 7);
+            r.content = columnText(select_, 8);
+            r.clientAddress = columnText(select_, 9);
+            r.receivedAt = columnText(select_, 10);
+            out.push_back(std::move(r));
+        }
+        sqlite3_reset(select_);
+        if (rc != SQLITE_DONE)
+            check(rc, "list feedback");
+        return out;
+    }
+
+private:
+    void bindText(int index, const std::string& text) {
+        sqlite3_bind_text(insert_, index, text.data(), static_cast<int>(text.size()),
+                          SQLITE_TRANSIENT);
+    }
+    void check(int rc, const char* what) {
+        if (rc != SQLITE_OK)
+            throw StoreError(std::string("SQLite cannot ") + what + ": " + sqlite3_errmsg(db_));
+    }
+
+    std::mutex mutex_;
+    sqlite3* db_ = nullptr;
+    sqlite3_stmt* insert_ = nullptr;
+    sqlite3_stmt* select_ = nullptr;
+};
+
+}  // namespace
+
+std::unique_ptr<FeedbackStore> openSqliteStore(const std::string& path) {
+    return std::make_unique<SqliteStore>(path);
+}
+
+}  // namespace halvo_server
