@@ -15,14 +15,18 @@ int runApp(const std::vector<std::string>& args, std::ostream& out, std::ostream
         options = parseOptions(args);
     } catch (const UsageError& e) {
         err << "halvo: " << e.what() << "\n" << usageLine() << "\n";
-        return 2;
+        return kExitUsage;
     }
     if (options.help) {
-        out << usageLine() << "\n";
-        return 0;
+        out << helpText();
+        return kExitOk;
+    }
+    if (options.version) {
+        out << versionText();
+        return kExitOk;
     }
     try {
-        GamePlatform platform(options, assetsOverride);
+        GamePlatform platform(options, assetsOverride, &err);
         if (!options.headless && windowRunner)
             return windowRunner(options);
         return runHeadlessCommand(options, out, err);
@@ -38,6 +42,10 @@ int runApp(const std::vector<std::string>& args, std::ostream& out, std::ostream
     } catch (const engine::DataFolderError& e) {
         err << "halvo: " << e.what() << "\n";
         return 1;
+    } catch (const std::exception& e) {
+        // Whatever else goes wrong is a message and an exit code, never an abort.
+        err << "halvo: the run failed: " << e.what() << "\n";
+        return kExitFailure;
     }
     return 0;
 }

@@ -14,6 +14,8 @@ const char* matchFlagWithoutMode(const Options& o) {
         return "--dump-params";
     if (o.report)
         return "--report";
+    if (o.reportFile)
+        return "--report-file";
     if (o.traceFile)
         return "--trace";
     if (o.autoplay)
@@ -36,7 +38,11 @@ int runHeadlessCommand(const Options& options, std::ostream& out, std::ostream& 
     }
     engine::Engine engine;
     const long frames = runHeadless(engine, options);
-    out << "halvo: ran " << frames << " frames headless\n";
+    out << "halvo: ran " << frames << " frames headless\n" << std::flush;
+    if (!out) {
+        err << "halvo: cannot write to standard output\n";
+        return kExitFailure;
+    }
     return 0;
 }
 

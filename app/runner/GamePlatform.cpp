@@ -1,6 +1,5 @@
 #include "app/runner/GamePlatform.h"
 
-#include "engine/core/Log.h"
 #include "engine/platform/AssetsFolder.h"
 #include "engine/platform/DataFolder.h"
 #include "game/persistence/LocalSaveSystem.h"
@@ -19,22 +18,18 @@ engine::Config loadConfig(const std::filesystem::path& assets, const Options& op
 
 }  // namespace
 
-GamePlatform::GamePlatform(const Options& options, const std::optional<std::string>& assetsOverride)
-    : assets_(engine::AssetsFolder::resolveFromEnvironment(assetsOverride)),
+GamePlatform::GamePlatform(const Options& options, const std::optional<std::string>& assetsOverride,
+                           std::ostream* noticeEcho)
+    : notices_(noticeEcho),
+      assets_(engine::AssetsFolder::resolveFromEnvironment(assetsOverride)),
       config_(loadConfig(assets_, options)),
       dataFolder_(engine::DataFolder::resolveFromEnvironment(options.dataDir)),
       localization_(engine::Localization::loadFolder(assets_ / "lang")),
       resources_(assets_) {
     Halvo::GameConfig values = Halvo::GameConfig::From(config_);
     engine::DataFolder::ensureExists(dataFolder_);
-    preferences_ =
-        std::make_unique<engine::FilePreferences>(dataFolder_ / engine::FilePreferences::kFileName);
-    if (preferences_->opened() == engine::FilePreferences::Opened::Locked) {
-        engine::Log::error(
-            "The preferences in {} cannot be read or kept aside; nothing will be "
-            "written there this run",
-            dataFolder_.string());
-    }
+    preferences_ = std::make_unique<engine::FilePreferences>(
+        dataFolder_ / engine::FilePreferences::kFileName, &notices_);
     localization_.chooseStartLanguageFromEnvironment(*preferences_);
     Halvo::GameConfig::Install(std::move(values));
     Halvo::LocalSaveSystem::Instance().setPreferences(preferences_.get());

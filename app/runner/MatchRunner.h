@@ -11,7 +11,7 @@ namespace halvo::app {
 /// delta until it has ended (or for the given frames or seconds). Writes the trace file, the
 /// report or the parameter dump as asked. Returns the exit code: 0, or 2 with a message on
 /// `err` for an unknown mode, a stage for an arcade mode, a bad input file or a trace file
-/// that cannot be written.
+/// that cannot be created, 1 when the trace, the report or the dump cannot be written out.
 int runMatch(const Options& options, std::ostream& out, std::ostream& err);
 
 }  // namespace halvo::app

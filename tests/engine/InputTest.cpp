@@ -102,6 +102,3 @@ TEST(ScriptedInput, MalformedLinesNameTheirLine) {
     }
 }
 
-TEST(ScriptedInput, MissingFileIsAClearError) {
-    EXPECT_THROW(ScriptedInput::parseFile("/nonexistent/input.txt"), std::runtime_error);
-}

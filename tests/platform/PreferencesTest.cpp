@@ -8,6 +8,7 @@
 
 #include "engine/platform/AtomicFile.h"
 #include "engine/platform/FilePreferences.h"
+#include "engine/platform/FileReader.h"
 #include "engine/platform/MemoryPreferences.h"
 #include "tests/platform/ChildProcess.h"
 #include "tests/platform/LogCapture.h"
@@ -23,7 +24,8 @@ void writeFile(const std::filesystem::path& p, const std::string& content) {
 }
 
 std::string readFile(const std::filesystem::path& p) {
-    return engine::AtomicFile::read(p).value_or("<unreadable>");
+    return engine::FileReader::read(p, engine::FileReader::kPreferencesLimit)
+        .text.value_or("<unreadable>");
 }
 
 }  // namespace
