@@ -17,12 +17,12 @@ int runApp(const std::vector<std::string>& args, std::ostream& out, std::ostream
         err << "halvo: " << e.what() << "\n" << usageLine() << "\n";
         return kExitUsage;
     }
-    if (options.help) {
-        out << helpText();
-        return kExitOk;
-    }
-    if (options.version) {
-        out << versionText();
+    if (options.help || options.version) {
+        out << (options.help ? helpText() : versionText()) << std::flush;
+        if (!out) {
+            err << "halvo: cannot write to standard output\n";
+            return kExitFailure;
+        }
         return kExitOk;
     }
     try {

@@ -55,7 +55,9 @@ std::vector<OptionSpec> makeTable() {
          [](O& o, S) { o.demo = true; }},
         {"--headless", "", kPlay, "run without a window", [](O& o, S) { o.headless = true; }},
         {"--frames", "N", kLength, "stop after N frames (headless)",
-         [](O& o, S v) { o.frames = static_cast<long>(wholeOption("--frames", v, 0, 1000000000)); }},
+         [](O& o, S v) {
+             o.frames = static_cast<long>(wholeOption("--frames", v, 0, 1000000000));
+         }},
         {"--seconds", "S", kLength, "stop after S seconds, 0 to 10000000",
          [](O& o, S v) { o.seconds = decimalOption("--seconds", v, 0, 1e7); }},
         {"--fps", "F", kLength, "frames per second, 1 to 1000 (default 60)",
@@ -92,12 +94,13 @@ std::vector<OptionSpec> makeTable() {
         {"--font", "FILE", kWindow, "the font to draw texts with (default: fontconfig's)",
          [](O& o, S v) { o.fontFile = pathOption("--font", v); }},
         {"--screenshot", "FILE", kWindow, "save a PNG picture of the window (repeatable)",
-         [](O& o, S v) { o.screenshots.push_back({pathOption("--screenshot", v), 1}); }},
+         [](O& o, S v) {
+             o.screenshots.push_back({pathOption("--screenshot", v), 1});
+         }},
         {"--screenshot-at", "S", kWindow, "when the last --screenshot is taken (default 1 s)",
          addScreenshotTime},
         {"--help", "", kOther, "print this help and stop", [](O& o, S) { o.help = true; }},
-        {"--version", "", kOther, "print the version and stop",
-         [](O& o, S) { o.version = true; }},
+        {"--version", "", kOther, "print the version and stop", [](O& o, S) { o.version = true; }},
     };
 }
 

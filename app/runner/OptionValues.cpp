@@ -47,7 +47,8 @@ std::string pathOption(const std::string& flag, const std::string& value) {
 
 void sizeOption(const std::string& value, Options& o) {
     const std::size_t x = value.find('x');
-    const std::string message = "--size needs WxH, whole numbers from 1 to 16384, got '" + value + "'";
+    const std::string message =
+        "--size needs WxH, whole numbers from 1 to 16384, got '" + value + "'";
     if (x == std::string::npos)
         throw UsageError(message);
     auto w = engine::DecimalNumber::parseWhole(value.substr(0, x), 16384);

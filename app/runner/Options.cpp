@@ -44,7 +44,8 @@ std::string helpText() {
         for (const OptionSpec& spec : optionTable()) {
             if (spec.section != section)
                 continue;
-            std::string left = std::string("  ") + spec.name + (*spec.value ? " " : "") + spec.value;
+            std::string left =
+                std::string("  ") + spec.name + (*spec.value ? " " : "") + spec.value;
             left.resize(std::max<std::size_t>(left.size() + 1, 24), ' ');
             text += left + spec.help + "\n";
         }
@@ -52,12 +53,13 @@ std::string helpText() {
     text += "\nModes:\n ";
     for (const std::string& name : playableModeNames())
         text += " " + name;
-    text += "\n\nExit codes:\n"
-            "  0  the game ran\n"
-            "  1  the run failed: a file could not be written, a folder is missing, no display\n"
-            "  2  a bad command line, configuration, language table or input file\n"
-            "  3  the window found no font\n"
-            "  4  the window could not be opened\n";
+    text +=
+        "\n\nExit codes:\n"
+        "  0  the game ran\n"
+        "  1  the run failed: a file could not be written, a folder is missing, no display\n"
+        "  2  a bad command line, configuration, language table or input file\n"
+        "  3  the window found no font\n"
+        "  4  the window could not be opened\n";
     return text;
 }
 

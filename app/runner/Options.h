@@ -72,7 +72,7 @@ struct Options {
     // The window.
     int width = 540, height = 960;  ///< portrait by default
     bool fullscreen = false;
-    std::string fontFile;  ///< empty: found through fontconfig
+    std::string fontFile;                        ///< empty: found through fontconfig
     std::vector<ScreenshotRequest> screenshots;  ///< in time order
 };
 

@@ -16,12 +16,12 @@ using ScreenshotRequest = app::ScreenshotRequest;
 struct WindowOptions {
     int width = 540, height = 960;  // portrait by default
     bool fullscreen = false;
-    double fps = 60;       // 60, or 30 to save battery
-    std::string fontFile;  // empty: found through fontconfig
+    double fps = 60;                             // 60, or 30 to save battery
+    std::string fontFile;                        // empty: found through fontconfig
     std::vector<ScreenshotRequest> screenshots;  // in time order
-    std::optional<double> seconds;  // quit after this much real time
-    std::string inputScript;        // scripted pointer input (mouse), for tests and demos
-    bool fixedDelta = false;        // tick 1/fps each frame, unpaced, whatever the clock says
+    std::optional<double> seconds;               // quit after this much real time
+    std::string inputScript;  // scripted pointer input (mouse), for tests and demos
+    bool fixedDelta = false;  // tick 1/fps each frame, unpaced, whatever the clock says
     bool help = false;
 };
 

@@ -23,8 +23,8 @@ private:
 ///   SECONDS down|move|up X Y     X and Y in 0..1 of the screen, (0, 0) at the top left
 ///   SECONDS back                 the back key
 /// Blank lines and lines starting with '#' are skipped, and so is a leading UTF-8 byte-order
-/// mark. Files are read by engine::readInputScript (engine/platform). Times are real seconds from the start
-/// and must not go backwards. Presses become touches of finger 0, or mouse events.
+/// mark. Files are read by engine::readInputScript (engine/platform). Times are real seconds from
+/// the start and must not go backwards. Presses become touches of finger 0, or mouse events.
 class ScriptedInput : public InputSource {
 public:
     enum class Device { Touch, Mouse };

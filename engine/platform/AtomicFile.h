@@ -20,7 +20,6 @@ public:
     /// Replaces the content of `target` with `content`. The file is created with mode 0600
     /// (it may hold the player's save). Never throws for file-system trouble.
     static Result write(const std::filesystem::path& target, std::string_view content);
-
 };
 
 }  // namespace engine

@@ -180,8 +180,9 @@ int Config::integer(std::string_view key) const {
         require(key, "a whole number", [](const json& j) { return j.is_number_integer(); });
     // Above the largest signed 64-bit value the parser keeps an unsigned number, which a
     // signed read would wrap into a negative one.
-    const bool huge = j.is_number_unsigned() &&
-                      j.get<std::uint64_t>() > static_cast<std::uint64_t>(std::numeric_limits<int>::max());
+    const bool huge =
+        j.is_number_unsigned() &&
+        j.get<std::uint64_t>() > static_cast<std::uint64_t>(std::numeric_limits<int>::max());
     auto v = huge ? std::int64_t{0} : j.get<std::int64_t>();
     if (huge || v < std::numeric_limits<int>::min() || v > std::numeric_limits<int>::max()) {
         throw errorAt(key, "setting \"" + std::string(key) + "\" is out of range");

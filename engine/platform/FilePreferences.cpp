@@ -4,8 +4,8 @@
 
 #include <cerrno>
 #include <cstdlib>
-#include <optional>
 #include <ctime>
+#include <optional>
 
 #include "engine/core/Log.h"
 #include "engine/platform/AtomicFile.h"
@@ -145,9 +145,9 @@ void FilePreferences::keepAside(const std::string& problem, const std::string* t
     keptAside_ = aside;
     Log::warning("Preferences: {} {}; kept as {} and starting with what could be read",
                  file_.string(), problem, aside.string());
-    tell(PlayerNotice::Kind::FileKeptAside,
-         "the preferences in " + file_.string() + " could not all be read (" + problem +
-             "); the file was kept as " + aside.string());
+    tell(PlayerNotice::Kind::FileKeptAside, "the preferences in " + file_.string() +
+                                                " could not all be read (" + problem +
+                                                "); the file was kept as " + aside.string());
 }
 
 void FilePreferences::tell(PlayerNotice::Kind kind, std::string text) {
@@ -174,9 +174,9 @@ bool FilePreferences::flush() {
     if (!result.ok) {
         Log::error("Preferences: write failed, previous content kept: {}", result.error);
         if (!writeFailed_) {
-            tell(PlayerNotice::Kind::WriteFailed,
-                 "the preferences could not be written (" + result.error +
-                     "); the previous ones are kept");
+            tell(PlayerNotice::Kind::WriteFailed, "the preferences could not be written (" +
+                                                      result.error +
+                                                      "); the previous ones are kept");
         }
         writeFailed_ = true;
         return false;

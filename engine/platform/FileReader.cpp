@@ -61,16 +61,16 @@ Result readOpen(int fd, std::size_t limit, std::size_t hint) {
 
 const char* FileReader::describe(Failure failure) {
     switch (failure) {
-    case Failure::None:
-        return "was read";
-    case Failure::Missing:
-        return "does not exist";
-    case Failure::NotRegular:
-        return "is not a regular file";
-    case Failure::TooLarge:
-        return "is too large";
-    case Failure::Unreadable:
-        return "cannot be read";
+        case Failure::None:
+            return "was read";
+        case Failure::Missing:
+            return "does not exist";
+        case Failure::NotRegular:
+            return "is not a regular file";
+        case Failure::TooLarge:
+            return "is too large";
+        case Failure::Unreadable:
+            return "cannot be read";
     }
     return "cannot be read";
 }

@@ -11,9 +11,9 @@ namespace engine {
 /// sentence for the person playing, shown in every build.
 struct PlayerNotice {
     enum class Kind {
-        FileKeptAside,   ///< an unreadable file was kept under another name
-        StorageLocked,   ///< nothing will be written to the data folder this run
-        WriteFailed,     ///< a write of the player's data failed; the old content is kept
+        FileKeptAside,  ///< an unreadable file was kept under another name
+        StorageLocked,  ///< nothing will be written to the data folder this run
+        WriteFailed,    ///< a write of the player's data failed; the old content is kept
     };
     Kind kind = Kind::FileKeptAside;
     std::string text;  ///< one sentence, names files but never their content

@@ -1,8 +1,8 @@
 #include "engine/platform/Resources.h"
 
 #include "engine/core/Log.h"
-#include "engine/platform/FileReader.h"
 #include "engine/platform/Crypto.h"
+#include "engine/platform/FileReader.h"
 
 namespace engine {
 namespace {

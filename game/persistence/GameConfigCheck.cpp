@@ -28,8 +28,7 @@ bool hasControl(const std::string& text) {
 
 void requirePrintable(const engine::Config& config, const std::string& key) {
     if (hasControl(config.string(key))) {
-        throw config.errorAt(key,
-                             "setting \"" + key + "\" must not hold control characters");
+        throw config.errorAt(key, "setting \"" + key + "\" must not hold control characters");
     }
 }
 
@@ -160,8 +159,8 @@ bool isStoreLink(const std::string& link) {
     if (path.find("..") != std::string::npos)
         return false;
     for (unsigned char c : path) {
-        if (!std::isalnum(c) && std::string_view("/-._~%").find(static_cast<char>(c)) ==
-                                    std::string_view::npos)
+        if (!std::isalnum(c) &&
+            std::string_view("/-._~%").find(static_cast<char>(c)) == std::string_view::npos)
             return false;
     }
     return true;

@@ -95,22 +95,21 @@ TEST_P(ConfigBadOverride, IsAClearErrorNamingTheFile) {
 
 INSTANTIATE_TEST_SUITE_P(
     Files, ConfigBadOverride,
-    ::testing::Values(BadOverride{"{\n  \"server\": {\n    \"dayHost\": ,\n", "line 3, column"},
-                      BadOverride{"", "not valid JSON"}, BadOverride{"[1, 2]", "JSON object"},
-                      BadOverride{R"({"server": {"dayHst": "x"}})",
-                                  "unknown setting \"server.dayHst\""},
-                      BadOverride{R"({"extra": 1})", "unknown setting \"extra\""},
-                      BadOverride{R"({"server": {"retries": "3"}})", "must be a whole number"},
-                      BadOverride{R"({"server": {"retries": 2.5}})", "must be a whole number"},
-                      BadOverride{R"({"server": "flat"})", "must be an object"},
-                      BadOverride{R"({"save": {"passPhrase": 12}})", "must be a text"},
-                      BadOverride{"{\"ids\": \"\xFF\"}", "not valid JSON"},
-                      BadOverride{R"({"server": {"dayHost": "a", "dayHost": "b"}})",
-                                  "setting \"server.dayHost\" is given twice"},
-                      BadOverride{R"({"save": {}, "save": {"passPhrase": "x"}})",
-                                  "setting \"save\" is given twice"},
-                      BadOverride{R"({"server": {"retries": 18446744073709551616}})",
-                                  "must be a whole number"}));
+    ::testing::Values(
+        BadOverride{"{\n  \"server\": {\n    \"dayHost\": ,\n", "line 3, column"},
+        BadOverride{"", "not valid JSON"}, BadOverride{"[1, 2]", "JSON object"},
+        BadOverride{R"({"server": {"dayHst": "x"}})", "unknown setting \"server.dayHst\""},
+        BadOverride{R"({"extra": 1})", "unknown setting \"extra\""},
+        BadOverride{R"({"server": {"retries": "3"}})", "must be a whole number"},
+        BadOverride{R"({"server": {"retries": 2.5}})", "must be a whole number"},
+        BadOverride{R"({"server": "flat"})", "must be an object"},
+        BadOverride{R"({"save": {"passPhrase": 12}})", "must be a text"},
+        BadOverride{"{\"ids\": \"\xFF\"}", "not valid JSON"},
+        BadOverride{R"({"server": {"dayHost": "a", "dayHost": "b"}})",
+                    "setting \"server.dayHost\" is given twice"},
+        BadOverride{R"({"save": {}, "save": {"passPhrase": "x"}})",
+                    "setting \"save\" is given twice"},
+        BadOverride{R"({"server": {"retries": 18446744073709551616}})", "must be a whole number"}));
 
 TEST_F(ConfigFiles, KeysGivenTwiceInTheDefaultsAreRefusedToo) {
     auto defaults = write("defaults.json", R"({"a": {"b": 1, "c": [{"b": 2}], "b": 3}})");
@@ -128,9 +127,8 @@ TEST_F(ConfigFiles, WholeNumbersBeyondThirtyTwoBitsAreOutOfRangeNotWrapped) {
     auto defaults = write("defaults.json", kDefaults);
     for (const char* big : {"18446744073709551615", "4294967295", "-2147483649"}) {
         SCOPED_TRACE(big);
-        Config c = Config::load(defaults,
-                                write("mine.json", std::string(R"({"server": {"retries": )") +
-                                                       big + "}}"));
+        Config c = Config::load(
+            defaults, write("mine.json", std::string(R"({"server": {"retries": )") + big + "}}"));
         EXPECT_THROW(c.integer("server.retries"), ConfigError);
     }
 }
