@@ -3,8 +3,11 @@ JOBS ?= $(shell nproc)
 BUILD ?= build
 ASAN_BUILD ?= build-asan
 CMAKE_FLAGS ?=
+# `make install` puts the game under DESTDIR/PREFIX.
+PREFIX ?= /usr/local
+DESTDIR ?=
 
-.PHONY: deps configure build play test test-normal test-asan bench format clean
+.PHONY: deps configure build play install uninstall test test-normal test-asan bench format clean
 
 deps:
 	@bash scripts/install-deps.sh
@@ -17,6 +20,12 @@ build: configure
 
 play: build
 	@bash scripts/play.sh $(BUILD) $(ARGS)
+
+install: build
+	@DESTDIR="$(DESTDIR)" cmake --install $(BUILD) --prefix "$(PREFIX)"
+
+uninstall:
+	@DESTDIR="$(DESTDIR)" bash scripts/uninstall.sh "$(PREFIX)"
 
 test: deps
 	@bash scripts/run-tests.sh $(BUILD) normal
