@@ -185,6 +185,10 @@ int runWindowed(const WindowOptions& options, const SceneSetup& setup) {
     } catch (const engine::WindowError& e) {
         std::fprintf(stderr, "halvo: %s\n", e.what());
         return kExitNoWindow;
+    } catch (const engine::InputScriptFileError& e) {
+        // As headless: an unusable input script is a bad command line.
+        std::fprintf(stderr, "halvo: %s\n", e.what());
+        return kExitUsage;
     } catch (const std::exception& e) {
         std::fprintf(stderr, "halvo: %s\n", e.what());
         return kExitFailure;

@@ -60,12 +60,7 @@ private:
     std::string first_;
 };
 
-json readObject(const std::filesystem::path& path) {
-    const std::string file = path.string();
-    FileReader::Result read = FileReader::read(path, FileReader::kConfigLimit);
-    if (!read.text)
-        throw ConfigError(file, "cannot be read: " + read.error);
-    const std::string& text = *read.text;
+json parseObject(std::string_view text, const std::string& file) {
     DuplicateKeys duplicates;
     json doc;
     try {
@@ -80,6 +75,13 @@ json readObject(const std::filesystem::path& path) {
     if (!doc.is_object())
         throw ConfigError(file, "the top level must be a JSON object");
     return doc;
+}
+
+std::string readText(const std::filesystem::path& path) {
+    FileReader::Result read = FileReader::read(path, FileReader::kConfigLimit);
+    if (!read.text)
+        throw ConfigError(path.string(), "cannot be read: " + read.error);
+    return std::move(*read.text);
 }
 
 const char* kindOf(const json& j) {
@@ -110,12 +112,22 @@ bool sameKind(const json& wanted, const json& given) {
 
 Config Config::load(const std::filesystem::path& defaultsPath,
                     const std::optional<std::filesystem::path>& overridePath) {
+    const std::string defaults = readText(defaultsPath);
+    if (!overridePath)
+        return parse(defaults, defaultsPath.string());
+    const std::string over = readText(*overridePath);
+    return parse(defaults, defaultsPath.string(), over, overridePath->string());
+}
+
+Config Config::parse(std::string_view defaultsText, const std::string& defaultsName,
+                     std::optional<std::string_view> overrideText,
+                     const std::string& overrideName) {
     Config config;
-    config.defaultsFile_ = defaultsPath.string();
-    config.values_ = readObject(defaultsPath);
-    if (overridePath) {
-        json over = readObject(*overridePath);
-        config.merge(over, config.values_, "", overridePath->string());
+    config.defaultsFile_ = defaultsName;
+    config.values_ = parseObject(defaultsText, defaultsName);
+    if (overrideText) {
+        json over = parseObject(*overrideText, overrideName);
+        config.merge(over, config.values_, "", overrideName);
     }
     return config;
 }

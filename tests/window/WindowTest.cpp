@@ -233,6 +233,23 @@ TEST(Window, TheRealMatchSceneIsDrawnWithItsDockAndStartingElements) {
     EXPECT_GT(colourfulPixels(p), colourfulPixels(demo) + 4 * 2000);
 }
 
+TEST(Window, BadCommandsGiveTheSameMessageAndCodeHeadlessAndInTheWindow) {
+    const std::string folder = std::string(HALVO_BINARY_DIR) + "/window-shots";
+    for (std::string args :
+         {std::string("--size abc"), std::string("--fps 1e-300"), std::string("--seconds 0x10"),
+          std::string("--mode Survive"), std::string("--input-script x.txt"),
+          "--seconds 1 --input '" + folder + "'"}) {
+        SCOPED_TRACE(args);
+        RunResult window = runGame(args);
+        RunResult headless = runGame("--headless --mode BasicStage " + args);
+        EXPECT_EQ(window.exitCode, 2);
+        EXPECT_EQ(headless.exitCode, 2);
+        auto firstLine = [](const std::string& s) { return s.substr(0, s.find('\n')); };
+        EXPECT_EQ(firstLine(window.errors), firstLine(headless.errors));
+        EXPECT_EQ(window.errors.rfind("halvo: ", 0), 0u) << window.errors;
+    }
+}
+
 TEST(Window, AnUnknownModeIsRefused) {
     RunResult r = runGame("--mode NoSuchMode --seconds 1");
     EXPECT_NE(r.exitCode, 0);
