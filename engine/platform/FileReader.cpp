@@ -75,9 +75,13 @@ const char* FileReader::describe(Failure failure) {
     return "cannot be read";
 }
 
-Result FileReader::read(const std::filesystem::path& file, std::size_t limit) {
+namespace {
+
+// Opens `file` without blocking and checks what it is; `fd` stays open on success only.
+Result openRegular(const std::filesystem::path& file, std::size_t limit, int& fd,
+                   std::size_t& size) {
     // O_NONBLOCK: opening a FIFO without a writer, or a device, must not wait.
-    int fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
     if (fd < 0) {
         int saved = errno;
         if (saved == ENOENT || saved == ENOTDIR)
@@ -94,10 +98,34 @@ Result FileReader::read(const std::filesystem::path& file, std::size_t limit) {
         r = failed(Failure::TooLarge,
                    std::to_string(st.st_size) + " bytes, at most " + std::to_string(limit));
     } else {
-        r = readOpen(fd, limit, static_cast<std::size_t>(st.st_size));
+        size = static_cast<std::size_t>(st.st_size);
+        return r;
     }
     ::close(fd);
+    fd = -1;
     return r;
+}
+
+}  // namespace
+
+Result FileReader::read(const std::filesystem::path& file, std::size_t limit) {
+    int fd = -1;
+    std::size_t size = 0;
+    Result r = openRegular(file, limit, fd, size);
+    if (fd < 0)
+        return r;
+    r = readOpen(fd, limit, size);
+    ::close(fd);
+    return r;
+}
+
+FileReader::Failure FileReader::probe(const std::filesystem::path& file, std::size_t limit) {
+    int fd = -1;
+    std::size_t size = 0;
+    Result r = openRegular(file, limit, fd, size);
+    if (fd >= 0)
+        ::close(fd);
+    return r.failure;
 }
 
 }  // namespace engine

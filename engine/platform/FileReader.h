@@ -35,10 +35,15 @@ public:
     static constexpr std::size_t kPreferencesLimit = 16u << 20;  ///< the preferences file
     static constexpr std::size_t kScriptLimit = 4u << 20;        ///< scripted input
     static constexpr std::size_t kTableLimit = 4u << 20;         ///< language tables, texts
+    static constexpr std::size_t kFontLimit = 64u << 20;         ///< font files
 
     /// Reads all of `file` when it is a regular file of at most `limit` bytes. Never throws
     /// for file-system trouble and never blocks on a FIFO or device.
     static Result read(const std::filesystem::path& file, std::size_t limit);
+
+    /// Whether `file` could be read by read() with `limit`, without reading it: for files
+    /// another library opens itself (fonts). Failure::None when it could; never blocks.
+    static Failure probe(const std::filesystem::path& file, std::size_t limit);
 
     /// A short phrase for `failure` ("is not a regular file", ...).
     static const char* describe(Failure failure);

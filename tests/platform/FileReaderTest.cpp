@@ -67,5 +67,7 @@ TEST_F(FileReaderFiles, RefusesWhatIsNoFileOrTooLargeWithoutBlocking) {
         EXPECT_FALSE(r.text);
         EXPECT_EQ(r.failure, c.failure);
         EXPECT_EQ(r.error, c.message);
+        EXPECT_EQ(FileReader::probe(dir / c.name, 10), c.failure);  // the same, unread
     }
+    EXPECT_EQ(FileReader::probe(write("ok", "0123"), 10), Failure::None);
 }

@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -104,6 +106,16 @@ TEST(Window, AWideWindowKeepsTheBoardRoundAndCentred) {
 
 TEST(Window, AMissingFontFileFallsBackToASystemFont) {
     Picture p = takeOne("font-fallback.png", 0.3, "--font /no/such/font.ttf");
+    EXPECT_FALSE(p.empty());
+}
+
+TEST(Window, AFontNamedByAFifoFallsBackWithoutWaiting) {
+    const std::string fifo = shotPath("font-fifo-" + std::to_string(::getpid()));
+    std::filesystem::remove(fifo);
+    std::filesystem::create_directories(std::filesystem::path(fifo).parent_path());
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    Picture p = takeOne("font-fifo.png", 0.3, "--font '" + fifo + "'");
+    std::filesystem::remove(fifo);
     EXPECT_FALSE(p.empty());
 }
 
