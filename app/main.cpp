@@ -11,6 +11,7 @@
 #include "app/window/GameplayView.h"
 #include "app/window/WindowApp.h"
 #include "app/window/WindowFeedback.h"
+#include "engine/platform/PlayerNotices.h"
 #include "engine/scene/Engine.h"
 
 namespace {
@@ -26,7 +27,7 @@ bool displayAvailable() {
     return set("DISPLAY") || set("WAYLAND_DISPLAY") || set("SDL_VIDEODRIVER");
 }
 
-int runWindow(const halvo::app::Options& options) {
+int runWindow(const halvo::app::Options& options, engine::PlayerNotices& notices) {
     if (!displayAvailable()) {
         std::cerr << "halvo: no display to open a window on (DISPLAY and WAYLAND_DISPLAY are "
                      "unset); start it from a desktop session, or add --headless\n";
@@ -41,21 +42,22 @@ int runWindow(const halvo::app::Options& options) {
     // The modes load their scenes through the root's services, as in the headless runner.
     halvo::app::RunnerServices services;
     halvo::app::ScopedGamemodeServices installed(services);
-    return halvo::window::runWindowed(windowOptions,
-                                      [seed, mode, stage, demo](halvo::window::WindowContext& ctx) {
-                                          if (seed)
-                                              ctx.engine.random().reseed(*seed);
-                                          halvo::window::installFeedback(ctx);
-                                          if (demo) {
-                                              halvo::window::registerDemoScene(ctx.engine);
-                                              ctx.engine.loadScene("demo");
-                                              return;
-                                          }
-                                          // The real match, drawn by the window's views.
-                                          halvo::app::registerRunnerScenes(ctx.engine);
-                                          halvo::window::attachGameplayView(ctx.engine, mode);
-                                          halvo::window::startMatch(mode, stage);
-                                      });
+    return halvo::window::runWindowed(
+        windowOptions, [seed, mode, stage, demo, &notices](halvo::window::WindowContext& ctx) {
+            ctx.engine.setService(&notices);
+            if (seed)
+                ctx.engine.random().reseed(*seed);
+            halvo::window::installFeedback(ctx);
+            if (demo) {
+                halvo::window::registerDemoScene(ctx.engine);
+                ctx.engine.loadScene("demo");
+                return;
+            }
+            // The real match, drawn by the window's views.
+            halvo::app::registerRunnerScenes(ctx.engine);
+            halvo::window::attachGameplayView(ctx.engine, mode);
+            halvo::window::startMatch(mode, stage);
+        });
 }
 
 }  // namespace

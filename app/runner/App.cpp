@@ -28,8 +28,8 @@ int runApp(const std::vector<std::string>& args, std::ostream& out, std::ostream
     try {
         GamePlatform platform(options, assetsOverride, &err);
         if (!options.headless && windowRunner)
-            return windowRunner(options);
-        return runHeadlessCommand(options, out, err);
+            return windowRunner(options, platform.notices());
+        return runHeadlessCommand(options, out, err, &platform.notices());
     } catch (const engine::ConfigError& e) {
         err << "halvo: bad configuration: " << e.what() << "\n";
         return 2;

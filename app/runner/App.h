@@ -6,12 +6,18 @@
 #include <string>
 #include <vector>
 
+namespace engine {
+class PlayerNotices;
+}
+
 namespace halvo::app {
 
 struct Options;
 
 /// Runs the game in a window and returns its exit code; builds without a window pass none.
-using WindowRunner = std::function<int(const Options&)>;
+/// The notices for the player are those of the opened platform, for the window's engine to
+/// offer as its engine::PlayerNotices service.
+using WindowRunner = std::function<int(const Options&, engine::PlayerNotices&)>;
 
 /// The whole program after main(): parses `args` (without the program name), opens the
 /// platform, runs the game and returns the exit code: 0 when it ran, 2 for a bad command

@@ -3,6 +3,7 @@
 #include "app/runner/HeadlessRunner.h"
 #include "app/runner/MatchRunner.h"
 #include "app/runner/Options.h"
+#include "engine/platform/PlayerNotices.h"
 #include "engine/scene/Engine.h"
 
 namespace halvo::app {
@@ -29,14 +30,16 @@ const char* matchFlagWithoutMode(const Options& o) {
 
 }  // namespace
 
-int runHeadlessCommand(const Options& options, std::ostream& out, std::ostream& err) {
+int runHeadlessCommand(const Options& options, std::ostream& out, std::ostream& err,
+                       engine::PlayerNotices* notices) {
     if (options.mode)
-        return runMatch(options, out, err);
+        return runMatch(options, out, err, notices);
     if (const char* flag = matchFlagWithoutMode(options)) {
         err << "halvo: " << flag << " needs --mode NAME\n" << usageLine() << '\n';
         return 2;
     }
     engine::Engine engine;
+    engine.setService<engine::PlayerNotices>(notices);
     const long frames = runHeadless(engine, options);
     out << "halvo: ran " << frames << " frames headless\n" << std::flush;
     if (!out) {

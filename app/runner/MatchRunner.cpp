@@ -15,6 +15,7 @@
 #include "engine/input/ScriptedInput.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/InputScriptFile.h"
+#include "engine/platform/PlayerNotices.h"
 #include "engine/scene/Engine.h"
 #include "game/match/GameplayManagerBase.h"
 #include "game/modes/Gamemode.h"
@@ -138,12 +139,14 @@ void playMatch(engine::Engine& engine, Halvo::Gamemode& mode, const Options& opt
 
 }  // namespace
 
-int runMatch(const Options& options, std::ostream& out, std::ostream& err) {
+int runMatch(const Options& options, std::ostream& out, std::ostream& err,
+             engine::PlayerNotices* notices) {
     try {
         const std::uint32_t seed = options.seed.value_or(kDefaultSeed);
         engine::Engine engine;
         engine::PhysicsWorld physics(engine);  // goes before the engine
         engine.random().reseed(seed);
+        engine.setService<engine::PlayerNotices>(notices);
         auto input = inputSource(options, seed, engine.input().screenSize());
 
         RunnerServices services;

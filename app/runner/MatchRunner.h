@@ -4,6 +4,10 @@
 
 #include "app/runner/Options.h"
 
+namespace engine {
+class PlayerNotices;
+}
+
 namespace halvo::app {
 
 /// Plays one match of `options.mode` headless: seeds every random source, builds the root and
@@ -12,6 +16,9 @@ namespace halvo::app {
 /// report or the parameter dump as asked. Returns the exit code: 0, or 2 with a message on
 /// `err` for an unknown mode, a stage for an arcade mode, a bad input file or a trace file
 /// that cannot be created, 1 when the trace, the report or the dump cannot be written out.
-int runMatch(const Options& options, std::ostream& out, std::ostream& err);
+/// `notices` (may be null) becomes the engine's engine::PlayerNotices service, where the
+/// game's screens find what the player must be told.
+int runMatch(const Options& options, std::ostream& out, std::ostream& err,
+             engine::PlayerNotices* notices = nullptr);
 
 }  // namespace halvo::app

@@ -21,7 +21,9 @@ struct PlayerNotice {
 
 /// The queue of notices for the player. Each notice is written to the echo stream (standard
 /// error for the game) the moment it is posted, so a headless run shows it too, and stays
-/// queued until a screen takes it to show it. Main thread only.
+/// queued until a screen takes it to show it. The game's front-ends register the queue as the
+/// engine's service (`engine.service<engine::PlayerNotices>()`), where screens find it. Main
+/// thread only.
 class PlayerNotices {
 public:
     /// `echo` receives every notice as one line "halvo: TEXT"; null writes nothing. The
