@@ -36,6 +36,7 @@ public:
     static constexpr std::size_t kScriptLimit = 4u << 20;        ///< scripted input
     static constexpr std::size_t kTableLimit = 4u << 20;         ///< language tables, texts
     static constexpr std::size_t kFontLimit = 64u << 20;         ///< font files
+    static constexpr std::size_t kSaveLimit = 4u << 20;          ///< save backups to import
 
     /// Reads all of `file` when it is a regular file of at most `limit` bytes. Never throws
     /// for file-system trouble and never blocks on a FIFO or device.
