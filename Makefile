@@ -3,8 +3,12 @@ JOBS ?= $(shell nproc)
 BUILD ?= build
 ASAN_BUILD ?= build-asan
 CMAKE_FLAGS ?=
+# `make install` puts the game under DESTDIR/PREFIX.
+PREFIX ?= /usr/local
+DESTDIR ?=
 
-.PHONY: deps configure build play server test test-normal test-asan bench format clean
+
+.PHONY: deps configure build play server install uninstall test test-normal test-asan bench format clean
 
 deps:
 	@bash scripts/install-deps.sh
@@ -24,6 +28,11 @@ server: build
 	@mkdir -p $(BUILD)/server-dev
 	@$(BUILD)/server/halvo-server --config server/dev-config.json \
 		--db $(BUILD)/server-dev/feedback.db --host 127.0.0.1 --port 8787
+install: build
+	@DESTDIR="$(DESTDIR)" cmake --install $(BUILD) --prefix "$(PREFIX)"
+
+uninstall:
+	@DESTDIR="$(DESTDIR)" bash scripts/uninstall.sh "$(PREFIX)"
 
 test: deps
 	@bash scripts/run-tests.sh $(BUILD) normal

@@ -1,10 +1,10 @@
+#include <cstdlib>
 #include <iostream>
 #include <string>
 #include <vector>
 
 #include "app/runner/App.h"
 #include "app/runner/GamePlatform.h"
-#include "app/runner/ModeChoice.h"
 #include "app/runner/Options.h"
 #include "app/runner/RunnerScenes.h"
 #include "app/runner/RunnerServices.h"
@@ -12,36 +12,39 @@
 #include "app/window/GameplayView.h"
 #include "app/window/WindowApp.h"
 #include "app/window/WindowFeedback.h"
+#include "engine/platform/PlayerNotices.h"
 #include "engine/scene/Engine.h"
 
 namespace {
 
-// The window front-end takes the runner's own flags that concern it as well.
+// Without a display SDL would still open a window on a driver nobody sees (or fail later with
+// a less helpful message); SDL_VIDEODRIVER set on purpose (the tests' off-screen driver) is
+// respected.
+bool displayAvailable() {
+    auto set = [](const char* name) {
+        const char* v = std::getenv(name);
+        return v && *v;
+    };
+    return set("DISPLAY") || set("WAYLAND_DISPLAY") || set("SDL_VIDEODRIVER");
+}
+
 int runWindow(const halvo::app::Options& options, halvo::app::GamePlatform& platform) {
-    std::vector<std::string> args = options.windowArgs;
-    args.insert(args.end(), {"--fps", std::to_string(options.fps)});
-    if (options.seconds)
-        args.insert(args.end(), {"--seconds", std::to_string(*options.seconds)});
-    if (options.inputFile)
-        args.insert(args.end(), {"--input-script", *options.inputFile});
+    if (!displayAvailable()) {
+        std::cerr << "halvo: no display to open a window on (DISPLAY and WAYLAND_DISPLAY are "
+                     "unset); start it from a desktop session, or add --headless\n";
+        return halvo::app::kExitFailure;
+    }
+    const halvo::window::WindowOptions windowOptions = halvo::window::windowOptionsFrom(options);
     auto seed = options.seed;
     // Without menus yet, the window opens on a match: the first Basic stage unless asked.
     const std::string mode = options.mode.value_or("BasicStage");
     const auto stage = options.stage;
     const bool demo = options.demo;
-    if (!demo) {
-        try {
-            halvo::app::checkModeName(mode);  // before any window opens
-        } catch (const halvo::app::ModeChoiceError& e) {
-            std::cerr << "halvo: " << e.what() << '\n';
-            return 2;
-        }
-    }
     // The modes load their scenes through the root's services, as in the headless runner.
     halvo::app::RunnerServices services;
     halvo::app::ScopedGamemodeServices installed(services);
     return halvo::window::runWindowed(
-        args, [seed, mode, stage, demo, &platform](halvo::window::WindowContext& ctx) {
+        windowOptions, [seed, mode, stage, demo, &platform](halvo::window::WindowContext& ctx) {
             platform.attach(ctx.engine);
             ctx.onClose = [&platform, &ctx] { platform.detach(ctx.engine); };
             if (seed)

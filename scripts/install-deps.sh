@@ -32,5 +32,24 @@ if [ "$(id -u)" -ne 0 ]; then
   sudo_cmd=(sudo)
 fi
 export DEBIAN_FRONTEND=noninteractive
-"${sudo_cmd[@]}" apt-get update -q
-"${sudo_cmd[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"
+# Another install (an unattended upgrade, a second build) may hold the package manager's lock:
+# apt waits for it up to the timeout instead of failing at once. Older apt versions ignore the
+# option for the package lists, so a run that still meets a lock is tried again.
+wait_seconds=${HALVO_APT_LOCK_WAIT:-600}
+apt_get() {
+  local deadline=$((SECONDS + wait_seconds)) log
+  log=$(mktemp)
+  until "${sudo_cmd[@]}" apt-get -o "DPkg::Lock::Timeout=$wait_seconds" "$@" 2>"$log"; do
+    if ! grep -qi 'lock' "$log" || [ "$SECONDS" -ge "$deadline" ]; then
+      cat "$log" >&2
+      rm -f "$log"
+      return 1
+    fi
+    echo "Waiting for another package install to finish..."
+    sleep 5
+  done
+  cat "$log" >&2
+  rm -f "$log"
+}
+apt_get update -q
+apt_get install -y -q --no-install-recommends "${missing[@]}"

@@ -1,9 +1,12 @@
 #!/usr/bin/env bash
-# Builds the libFuzzer targets with clang in DIR and runs each for a bounded time (SECONDS,
-# default 30) over a copy of its seed corpus. Without clang it says so and succeeds.
+# Builds the libFuzzer targets with clang in DIR and runs each for a bounded time (SECONDS
+# per target, default 30) over a copy of its seed corpus: the save's read path, the
+# configuration reader, the preferences file's reader and the input-script parser. Without
+# clang it says so and succeeds.
 set -euo pipefail
 dir=${1:-build-fuzz}
 seconds=${2:-30}
+targets=(secure_value config preferences input_script)
 if ! command -v clang++ >/dev/null; then
   echo "== fuzz: clang++ not found, fuzz targets skipped"
   exit 0
@@ -11,12 +14,14 @@ fi
 echo "== fuzz build in $dir"
 cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
   -DHALVO_BUILD_FUZZ=ON -DHALVO_BUILD_TESTS=OFF >/dev/null
-cmake --build "$dir" -j "$(nproc)" --target fuzz_secure_value
+cmake --build "$dir" -j "${HALVO_JOBS:-$(nproc)}" --target "${targets[@]/#/fuzz_}"
 
-# New inputs go to a scratch corpus; the seeds in the source tree stay as they are.
-work="$dir/fuzz-corpus/secure_value"
-mkdir -p "$work"
-echo "== fuzz run: fuzz_secure_value for ${seconds}s"
-ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1} \
-  "$dir/fuzz/fuzz_secure_value" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=1024 \
-  -print_final_stats=1 -artifact_prefix="$dir/" "$work" fuzz/corpus/secure_value
+for t in "${targets[@]}"; do
+  # New inputs go to a scratch corpus; the seeds in the source tree stay as they are.
+  work="$dir/fuzz-corpus/$t"
+  mkdir -p "$work"
+  echo "== fuzz run: fuzz_$t for ${seconds}s"
+  ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1} \
+    "$dir/fuzz/fuzz_$t" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=1024 \
+    -print_final_stats=1 -artifact_prefix="$dir/fuzz_$t-" "$work" "fuzz/corpus/$t"
+done

@@ -16,15 +16,19 @@ int runApp(const std::vector<std::string>& args, std::ostream& out, std::ostream
         options = parseOptions(args);
     } catch (const UsageError& e) {
         err << "halvo: " << e.what() << "\n" << usageLine() << "\n";
-        return 2;
+        return kExitUsage;
     }
-    if (options.help) {
-        out << usageLine() << "\n";
-        return 0;
+    if (options.help || options.version) {
+        out << (options.help ? helpText() : versionText()) << std::flush;
+        if (!out) {
+            err << "halvo: cannot write to standard output\n";
+            return kExitFailure;
+        }
+        return kExitOk;
     }
     try {
         engine::TerminationSignals::install();
-        GamePlatform platform(options, assetsOverride);
+        GamePlatform platform(options, assetsOverride, &err);
         const bool saveCommand = options.exportSave || options.importSave;
         if (!options.headless && !saveCommand && windowRunner)
             return windowRunner(options, platform);
@@ -41,6 +45,10 @@ int runApp(const std::vector<std::string>& args, std::ostream& out, std::ostream
     } catch (const engine::DataFolderError& e) {
         err << "halvo: " << e.what() << "\n";
         return 1;
+    } catch (const std::exception& e) {
+        // Whatever else goes wrong is a message and an exit code, never an abort.
+        err << "halvo: the run failed: " << e.what() << "\n";
+        return kExitFailure;
     }
     return 0;
 }

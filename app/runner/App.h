@@ -6,6 +6,10 @@
 #include <string>
 #include <vector>
 
+namespace engine {
+class PlayerNotices;
+}
+
 namespace halvo::app {
 
 struct Options;

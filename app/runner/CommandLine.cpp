@@ -3,7 +3,9 @@
 #include "app/runner/HeadlessRunner.h"
 #include "app/runner/MatchRunner.h"
 #include "app/runner/Options.h"
+#include "app/runner/GamePlatform.h"
 #include "app/runner/SaveExchange.h"
+#include "engine/platform/PlayerNotices.h"
 #include "engine/scene/Engine.h"
 
 namespace halvo::app {
@@ -15,6 +17,8 @@ const char* matchFlagWithoutMode(const Options& o) {
         return "--dump-params";
     if (o.report)
         return "--report";
+    if (o.reportFile)
+        return "--report-file";
     if (o.traceFile)
         return "--trace";
     if (o.autoplay)
@@ -40,9 +44,18 @@ int runHeadlessCommand(const Options& options, GamePlatform& platform, std::ostr
         err << "halvo: " << flag << " needs --mode NAME\n" << usageLine() << '\n';
         return 2;
     }
-    engine::Engine engine;
-    const long frames = runHeadless(engine, options);
-    out << "halvo: ran " << frames << " frames headless\n";
+    long frames = 0;
+    {
+        engine::Engine engine;
+        platform.attach(engine);
+        frames = runHeadless(engine, options);
+        platform.detach(engine);
+    }
+    out << "halvo: ran " << frames << " frames headless\n" << std::flush;
+    if (!out) {
+        err << "halvo: cannot write to standard output\n";
+        return kExitFailure;
+    }
     return 0;
 }
 

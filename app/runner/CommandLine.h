@@ -4,6 +4,10 @@
 
 #include "app/runner/Options.h"
 
+namespace engine {
+class PlayerNotices;
+}
+
 namespace halvo::app {
 
 class GamePlatform;

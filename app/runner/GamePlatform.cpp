@@ -43,27 +43,23 @@ private:
     engine::BackgroundWriter& writer_;
 };
 
-GamePlatform::GamePlatform(const Options& options, const std::optional<std::string>& assetsOverride)
-    : assets_(engine::AssetsFolder::resolveFromEnvironment(assetsOverride)),
+GamePlatform::GamePlatform(const Options& options, const std::optional<std::string>& assetsOverride,
+                           std::ostream* noticeEcho)
+    : notices_(noticeEcho),
+      assets_(engine::AssetsFolder::resolveFromEnvironment(assetsOverride)),
       config_(loadConfig(assets_, options)),
       dataFolder_(engine::DataFolder::resolveFromEnvironment(options.dataDir)),
       localization_(engine::Localization::loadFolder(assets_ / "lang")),
       resources_(assets_) {
     Halvo::GameConfig values = Halvo::GameConfig::From(config_);
     engine::DataFolder::ensureExists(dataFolder_);
-    preferences_ =
-        std::make_unique<engine::FilePreferences>(dataFolder_ / engine::FilePreferences::kFileName);
+    preferences_ = std::make_unique<engine::FilePreferences>(
+        dataFolder_ / engine::FilePreferences::kFileName, &notices_);
     writer_.setCompletion(reportWrite);
     preferences_->setBackgroundWriter(&writer_);
     writerPoll_ = std::make_unique<WriterPoll>(writer_);
     if (SaveStress::requested())
         stress_ = std::make_unique<SaveStress>(writer_, *preferences_);
-    if (preferences_->opened() == engine::FilePreferences::Opened::Locked) {
-        engine::Log::error(
-            "The preferences in {} cannot be read or kept aside; nothing will be "
-            "written there this run",
-            dataFolder_.string());
-    }
     localization_.chooseStartLanguageFromEnvironment(*preferences_);
     Halvo::GameConfig::Install(std::move(values));
     Halvo::LocalSaveSystem::Instance().setPreferences(preferences_.get());
@@ -73,6 +69,7 @@ GamePlatform::GamePlatform(const Options& options, const std::optional<std::stri
 
 void GamePlatform::attach(engine::Engine& engine) {
     engine.setService<engine::Preferences>(preferences_.get());
+    engine.setService<engine::PlayerNotices>(&notices_);
     engine.addSystem(writerPoll_.get());
     if (stress_)
         engine.addSystem(stress_.get());
@@ -84,6 +81,7 @@ void GamePlatform::detach(engine::Engine& engine) {
     if (stress_)
         engine.removeSystem(stress_.get());
     engine.setService<engine::Preferences>(nullptr);
+    engine.setService<engine::PlayerNotices>(nullptr);
     writeEverythingPending();
 }
 

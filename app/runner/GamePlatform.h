@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <iostream>
 #include <memory>
 #include <optional>
 #include <string>
@@ -14,6 +15,7 @@ class Engine;
 #include "engine/platform/Config.h"
 #include "engine/platform/FilePreferences.h"
 #include "engine/platform/Localization.h"
+#include "engine/platform/PlayerNotices.h"
 #include "engine/platform/Resources.h"
 #include "game/persistence/GameConfig.h"
 
@@ -33,8 +35,11 @@ public:
     /// Throws engine::ConfigError for an unusable configuration file and
     /// engine::LocalizationError for an unusable language table (both exit code 2), and
     /// engine::AssetsFolderError or engine::DataFolderError when a folder is missing.
+    /// Notices for the player (a preferences file kept aside, preferences that cannot be
+    /// written) are written to `noticeEcho` (null: none) as they come and wait in notices().
     explicit GamePlatform(const Options& options,
-                          const std::optional<std::string>& assetsOverride = std::nullopt);
+                          const std::optional<std::string>& assetsOverride = std::nullopt,
+                          std::ostream* noticeEcho = &std::cerr);
     ~GamePlatform();
     GamePlatform(const GamePlatform&) = delete;
     GamePlatform& operator=(const GamePlatform&) = delete;
@@ -45,6 +50,8 @@ public:
     engine::FilePreferences& preferences() { return *preferences_; }
     engine::Localization& localization() { return localization_; }
     engine::Resources& resources() { return resources_; }
+    /// What the player must be told, for a screen to show.
+    engine::PlayerNotices& notices() { return notices_; }
 
     /// Hands the platform to an engine: registers the device preferences as a service and has
     /// the preferences' writer report its results each frame. Detach before the engine goes.
@@ -58,6 +65,7 @@ public:
 private:
     class WriterPoll;
 
+    engine::PlayerNotices notices_;
     std::filesystem::path assets_;
     engine::Config config_;
     std::filesystem::path dataFolder_;

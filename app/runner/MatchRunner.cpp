@@ -16,6 +16,8 @@
 #include "engine/input/ScriptedInput.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/TerminationSignals.h"
+#include "engine/platform/InputScriptFile.h"
+#include "engine/platform/PlayerNotices.h"
 #include "engine/scene/Engine.h"
 #include "game/currency/IapMoney.h"
 #include "game/match/GameplayManagerBase.h"
@@ -37,6 +39,18 @@ struct RunError {
     std::string message;
 };
 
+/// Output the run could not write (a full disk, a closed pipe); exit code 1.
+struct WriteError {
+    std::string message;
+};
+
+// A stream reports a failed write only once its buffer goes out, so it is flushed first.
+void requireWritten(std::ostream& stream, const std::string& what) {
+    stream.flush();
+    if (!stream)
+        throw WriteError{"cannot write " + what};
+}
+
 std::unique_ptr<engine::InputSource> inputSource(const Options& options, std::uint32_t seed,
                                                  engine::Vec2 screen) {
     if (options.inputFile && options.autoplay)
@@ -46,11 +60,9 @@ std::unique_ptr<engine::InputSource> inputSource(const Options& options, std::ui
     if (!options.inputFile)
         return nullptr;
     try {
-        return std::make_unique<engine::ScriptedInput>(
-            engine::ScriptedInput::parseFile(*options.inputFile), screen);
-    } catch (const engine::InputScriptError& e) {
-        throw RunError{"input file '" + *options.inputFile + "', " + e.what()};
-    } catch (const std::runtime_error& e) {
+        return std::make_unique<engine::ScriptedInput>(engine::readInputScript(*options.inputFile),
+                                                       screen);
+    } catch (const engine::InputScriptFileError& e) {
         throw RunError{e.what()};
     }
 }
@@ -153,10 +165,13 @@ void playMatch(engine::Engine& engine, Halvo::Gamemode& mode, const Options& opt
     }
     // The match's last save request is written before the report reads the version.
     Halvo::SaveManager::AfterUpdate();
+    if (options.traceFile)
+        requireWritten(traceFile, "trace file '" + *options.traceFile + "'");
     if (options.report) {
         nlohmann::ordered_json result = report.finish(engine, trace.counters());
         addProgress(result);
         out << result.dump() << '\n';
+        requireWritten(out, "the report");
     }
 }
 
@@ -179,6 +194,7 @@ int runMatch(const Options& options, GamePlatform& platform, std::ostream& out, 
         if (options.dumpParams) {
             mode.PrepareParameters();
             out << parametersJson(Halvo::Parameters::I()).dump(2) << '\n';
+            requireWritten(out, "the parameters");
         } else {
             playMatch(engine, mode, options, input.get(), out);
         }
@@ -189,6 +205,9 @@ int runMatch(const Options& options, GamePlatform& platform, std::ostream& out, 
     } catch (const RunError& e) {
         err << "halvo: " << e.message << '\n';
         return 2;
+    } catch (const WriteError& e) {
+        err << "halvo: " << e.message << '\n';
+        return 1;
     } catch (const std::exception& e) {
         err << "halvo: the run failed: " << e.what() << '\n';
         return 1;

@@ -13,7 +13,7 @@ class GamePlatform;
 /// delta until it has ended (or for the given frames or seconds). Writes the trace file, the
 /// report or the parameter dump as asked. Returns the exit code: 0, or 2 with a message on
 /// `err` for an unknown mode, a stage for an arcade mode, a bad input file or a trace file
-/// that cannot be written.
+/// that cannot be created, 1 when the trace, the report or the dump cannot be written out.
 int runMatch(const Options& options, GamePlatform& platform, std::ostream& out, std::ostream& err);
 
 }  // namespace halvo::app

@@ -3,6 +3,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace Halvo {
 class Gamemode;
@@ -16,7 +17,10 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-/// Throws ModeChoiceError unless `name` is a game mode's enumeration name (such as BasicStage).
+/// The enumeration names of the modes that have a game in the catalogue, in enumeration order.
+const std::vector<std::string>& playableModeNames();
+
+/// Throws ModeChoiceError unless `name` is one of playableModeNames() (such as BasicStage).
 void checkModeName(const std::string& name);
 
 /// The catalogue's mode of the enumeration name `name`, set up so its next match is `stage`

@@ -1,138 +1,93 @@
 #include "app/runner/Options.h"
 
-#include <cmath>
-#include <functional>
-#include <map>
+#include <algorithm>
+
+#include "app/runner/ModeChoice.h"
+#include "app/runner/OptionTable.h"
+
+#ifndef HALVO_VERSION
+#define HALVO_VERSION "0.0.0"
+#endif
 
 namespace halvo::app {
 namespace {
 
-double parseNumber(const std::string& flag, const std::string& value) {
-    std::size_t used = 0;
-    double v = 0;
-    try {
-        v = std::stod(value, &used);
-    } catch (...) {
-        used = 0;
+const OptionSpec* findOption(const std::string& name) {
+    for (const OptionSpec& spec : optionTable()) {
+        if (name == spec.name)
+            return &spec;
     }
-    if (used != value.size() || value.empty() || !std::isfinite(v)) {
-        throw UsageError(flag + " needs a number, got '" + value + "'");
-    }
-    return v;
+    return nullptr;
 }
 
-long long parseWhole(const std::string& flag, const std::string& value, long long max) {
-    double v = parseNumber(flag, value);
-    if (v < 0 || v != std::floor(v) || v > static_cast<double>(max)) {
-        throw UsageError(flag + " needs a whole number from 0 to " + std::to_string(max) +
-                         ", got '" + value + "'");
-    }
-    return static_cast<long long>(v);
-}
-
-using Setter = std::function<void(Options&, const std::string&)>;
-
-// Flags that take a value.
-const std::map<std::string, Setter>& valueFlags() {
-    static const std::map<std::string, Setter> flags = {
-        {"--frames",
-         [](Options& o, const std::string& v) {
-             o.frames = parseWhole("--frames", v, 1000000000LL);
-         }},
-        {"--seconds",
-         [](Options& o, const std::string& v) {
-             double s = parseNumber("--seconds", v);
-             if (s < 0 || s > 1e7)
-                 throw UsageError("--seconds must be from 0 to 10000000");
-             o.seconds = s;
-         }},
-        {"--fps",
-         [](Options& o, const std::string& v) {
-             o.fps = parseNumber("--fps", v);
-             if (o.fps <= 0 || o.fps > 1000)
-                 throw UsageError("--fps must be above 0 and at most 1000");
-         }},
-        {"--mode", [](Options& o, const std::string& v) { o.mode = v; }},
-        {"--stage",
-         [](Options& o, const std::string& v) {
-             auto s = parseWhole("--stage", v, 100000);
-             if (s < 1)
-                 throw UsageError("--stage counts from 1");
-             o.stage = static_cast<int>(s);
-         }},
-        {"--seed",
-         [](Options& o, const std::string& v) {
-             o.seed = static_cast<std::uint32_t>(parseWhole("--seed", v, 4294967295LL));
-         }},
-        {"--input", [](Options& o, const std::string& v) { o.inputFile = v; }},
-        {"--trace", [](Options& o, const std::string& v) { o.traceFile = v; }},
-        {"--data-dir", [](Options& o, const std::string& v) { o.dataDir = v; }},
-        {"--config", [](Options& o, const std::string& v) { o.configFile = v; }},
-        {"--cloud-dir", [](Options& o, const std::string& v) { o.cloudDir = v; }},
-        {"--export-save", [](Options& o, const std::string& v) { o.exportSave = v; }},
-        {"--import-save", [](Options& o, const std::string& v) { o.importSave = v; }},
-    };
-    return flags;
-}
-
-// Flags of the window front-end, passed on untouched.
-bool isWindowFlag(const std::string& a, bool& takesValue) {
-    static const std::map<std::string, bool> flags = {
-        {"--fullscreen", false},  {"--windowed", false},     {"--size", true},
-        {"--screenshot", true},   {"--screenshot-at", true}, {"--font", true},
-        {"--fixed-delta", false},
-    };
-    auto it = flags.find(a);
-    if (it == flags.end())
-        return false;
-    takesValue = it->second;
-    return true;
+void checkCombination(const Options& o) {
+    if (o.frames && o.seconds)
+        throw UsageError("give --frames or --seconds, not both");
+    if (o.exportSave && o.importSave)
+        throw UsageError("give --export-save or --import-save, not both");
 }
 
 }  // namespace
 
 std::string usageLine() {
-    return "usage: halvo [--headless] [--mode NAME] [--stage N] [--seed N] [--frames N | --seconds "
-           "S]"
-           " [--fps F] [--input FILE] [--autoplay] [--report] [--trace FILE] [--dump-params]"
-           " [--data-dir DIR] [--demo] [--config FILE] [--fullscreen | --windowed] [--size WxH]"
-           " [--screenshot FILE --screenshot-at SECONDS] [--font FILE] [--fixed-delta] [--help]";
+    std::string line = "usage: halvo";
+    for (const OptionSpec& spec : optionTable()) {
+        line += std::string(" [") + spec.name + (*spec.value ? " " : "") + spec.value + "]";
+    }
+    return line + "\n(halvo --help explains each)";
+}
+
+std::string helpText() {
+    std::string text = "Halvo, a one-finger arcade puzzle game.\n\nusage: halvo [OPTION]...\n";
+    for (const char* section : optionSections()) {
+        text += std::string("\n") + section + ":\n";
+        for (const OptionSpec& spec : optionTable()) {
+            if (spec.section != section)
+                continue;
+            std::string left =
+                std::string("  ") + spec.name + (*spec.value ? " " : "") + spec.value;
+            left.resize(std::max<std::size_t>(left.size() + 1, 24), ' ');
+            text += left + spec.help + "\n";
+        }
+    }
+    text += "\nModes:\n ";
+    for (const std::string& name : playableModeNames())
+        text += " " + name;
+    text +=
+        "\n\nExit codes:\n"
+        "  0  the game ran\n"
+        "  1  the run failed: a file could not be written, a folder is missing, no display\n"
+        "  2  a bad command line, configuration, language table or input file\n"
+        "  3  the window found no font\n"
+        "  4  the window could not be opened\n";
+    return text;
+}
+
+std::string versionText() {
+    return std::string("halvo ") + HALVO_VERSION + "\n";
 }
 
 Options parseOptions(const std::vector<std::string>& args) {
     Options o;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
-        auto next = [&]() -> const std::string& {
-            if (i + 1 >= args.size())
-                throw UsageError(a + " needs a value");
-            return args[++i];
-        };
-        bool windowValue = false;
-        if (auto it = valueFlags().find(a); it != valueFlags().end()) {
-            it->second(o, next());
-        } else if (a == "--headless") {
-            o.headless = true;
-        } else if (a == "--autoplay") {
-            o.autoplay = true;
-        } else if (a == "--report") {
-            o.report = true;
-        } else if (a == "--demo") {
-            o.demo = true;
-        } else if (a == "--dump-params") {
-            o.dumpParams = true;
-        } else if (a == "--help" || a == "-h") {
-            o.help = true;
-        } else if (isWindowFlag(a, windowValue)) {
-            o.windowArgs.push_back(a);
-            if (windowValue)
-                o.windowArgs.push_back(next());
-        } else {
+        const OptionSpec* spec = findOption(a == "-h" ? "--help" : a);
+        if (!spec)
             throw UsageError("unknown argument '" + a + "'");
+        if (!*spec->value) {
+            spec->set(o, {});
+            continue;
         }
+        if (i + 1 >= args.size())
+            throw UsageError(a + " needs a value");
+        spec->set(o, args[++i]);
     }
-    if (o.frames && o.seconds)
-        throw UsageError("give --frames or --seconds, not both");
+    checkCombination(o);
+    // Pictures are taken as their times come, whatever order they were asked in.
+    std::stable_sort(o.screenshots.begin(), o.screenshots.end(),
+                     [](const ScreenshotRequest& a, const ScreenshotRequest& b) {
+                         return a.atSeconds < b.atSeconds;
+                     });
     return o;
 }
 

@@ -13,6 +13,7 @@
 #include "engine/core/Log.h"
 #include "engine/input/ScriptedInput.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/platform/InputScriptFile.h"
 #include "engine/render/ProceduralArt.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SpriteLibrary.h"
@@ -141,7 +142,7 @@ struct Loop {
 std::unique_ptr<engine::ScriptedInput> loadScript(const WindowOptions& o) {
     if (o.inputScript.empty())
         return nullptr;
-    auto steps = engine::ScriptedInput::parseFile(o.inputScript);
+    auto steps = engine::readInputScript(o.inputScript);
     return std::make_unique<engine::ScriptedInput>(
         std::move(steps), engine::Vec2{static_cast<float>(o.width), static_cast<float>(o.height)},
         engine::ScriptedInput::Device::Mouse);
@@ -190,6 +191,10 @@ int runWindowed(const WindowOptions& options, const SceneSetup& setup) {
     } catch (const engine::WindowError& e) {
         std::fprintf(stderr, "halvo: %s\n", e.what());
         return kExitNoWindow;
+    } catch (const engine::InputScriptFileError& e) {
+        // As headless: an unusable input script is a bad command line.
+        std::fprintf(stderr, "halvo: %s\n", e.what());
+        return kExitUsage;
     } catch (const std::exception& e) {
         std::fprintf(stderr, "halvo: %s\n", e.what());
         return kExitFailure;
@@ -201,11 +206,11 @@ int runWindowed(const std::vector<std::string>& args, const SceneSetup& setup) {
     try {
         options = parseWindowOptions(args);
     } catch (const WindowUsageError& e) {
-        std::fprintf(stderr, "halvo: %s\n%s\n", e.what(), windowUsage().c_str());
+        std::fprintf(stderr, "halvo: %s\n%s\n", e.what(), app::usageLine().c_str());
         return kExitUsage;
     }
     if (options.help) {
-        std::printf("%s\n", windowUsage().c_str());
+        std::printf("%s", app::helpText().c_str());
         return kExitOk;
     }
     return runWindowed(options, setup);

@@ -28,14 +28,13 @@ struct WindowContext {
 /// Registers scenes and loads the first one; runs once, before the first frame.
 using SceneSetup = std::function<void(WindowContext&)>;
 
-/// Exit codes of the window front-end.
-enum WindowExit {
-    kExitOk = 0,
-    kExitFailure = 1,
-    kExitUsage = 2,
-    kExitNoFont = 3,
-    kExitNoWindow = 4
-};
+/// Exit codes of the window front-end: the game's own (app::ExitCode).
+using WindowExit = app::ExitCode;
+using app::kExitFailure;
+using app::kExitNoFont;
+using app::kExitNoWindow;
+using app::kExitOk;
+using app::kExitUsage;
 
 /// Opens the window, builds the procedural sprites, the render and audio systems, calls
 /// `setup`, then runs frames at the target rate until the window closes (or `--seconds` runs

@@ -1,20 +1,18 @@
 #include "engine/input/ScriptedInput.h"
 
 #include <cmath>
-#include <fstream>
 #include <sstream>
+
+#include "engine/core/DecimalNumber.h"
 
 namespace engine {
 namespace {
 
 bool parseNumber(const std::string& word, double& out) {
-    std::size_t used = 0;
-    try {
-        out = std::stod(word, &used);
-    } catch (...) {
-        return false;
-    }
-    return used == word.size() && std::isfinite(out);
+    auto value = DecimalNumber::parse(word);
+    if (value)
+        out = *value;
+    return value.has_value();
 }
 
 InputEvent::Type touchTypeOf(const std::string& verb, int line) {
@@ -64,7 +62,8 @@ ScriptedInput::Step parseLine(const std::vector<std::string>& words, int line, d
 
 std::vector<ScriptedInput::Step> ScriptedInput::parse(const std::string& text) {
     std::vector<Step> steps;
-    std::istringstream in(text);
+    // A leading byte-order mark (some editors write one) is skipped, as the JSON reader does.
+    std::istringstream in(text.rfind("\xEF\xBB\xBF", 0) == 0 ? text.substr(3) : text);
     std::string raw;
     int line = 0;
     while (std::getline(in, raw)) {
@@ -78,15 +77,6 @@ std::vector<ScriptedInput::Step> ScriptedInput::parse(const std::string& text) {
         steps.push_back(parseLine(w, line, steps.empty() ? 0 : steps.back().time));
     }
     return steps;
-}
-
-std::vector<ScriptedInput::Step> ScriptedInput::parseFile(const std::string& path) {
-    std::ifstream f(path);
-    if (!f)
-        throw std::runtime_error("cannot read input file '" + path + "'");
-    std::stringstream buffer;
-    buffer << f.rdbuf();
-    return parse(buffer.str());
 }
 
 ScriptedInput::ScriptedInput(std::vector<Step> steps, Vec2 screenSize, Device device)

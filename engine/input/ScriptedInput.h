@@ -22,8 +22,9 @@ private:
 /// Replays timed events from a script, one a line:
 ///   SECONDS down|move|up X Y     X and Y in 0..1 of the screen, (0, 0) at the top left
 ///   SECONDS back                 the back key
-/// Blank lines and lines starting with '#' are skipped. Times are real seconds from the start
-/// and must not go backwards. Presses become touches of finger 0, or mouse events.
+/// Blank lines and lines starting with '#' are skipped, and so is a leading UTF-8 byte-order
+/// mark. Files are read by engine::readInputScript (engine/platform). Times are real seconds from
+/// the start and must not go backwards. Presses become touches of finger 0, or mouse events.
 class ScriptedInput : public InputSource {
 public:
     enum class Device { Touch, Mouse };
@@ -35,8 +36,6 @@ public:
 
     /// Parses a script; throws InputScriptError on the first bad line.
     static std::vector<Step> parse(const std::string& text);
-    /// Reads and parses a file; throws std::runtime_error when it cannot be read.
-    static std::vector<Step> parseFile(const std::string& path);
 
     ScriptedInput(std::vector<Step> steps, Vec2 screenSize, Device device = Device::Touch);
 

@@ -6,8 +6,6 @@
 
 #include <cerrno>
 #include <cstring>
-#include <fstream>
-#include <sstream>
 
 namespace engine {
 namespace {
@@ -75,34 +73,6 @@ AtomicFile::Result AtomicFile::write(const std::filesystem::path& target,
         return {true, reason("cannot sync folder", folder)};
     }
     return {true, {}};
-}
-
-std::optional<std::string> AtomicFile::read(const std::filesystem::path& file, std::string* error,
-                                            bool* missing) {
-    if (missing)
-        *missing = false;
-    std::error_code ec;
-    if (!std::filesystem::exists(file, ec)) {
-        if (missing)
-            *missing = !ec;
-        if (error)
-            *error = ec ? ec.message() : "no such file";
-        return std::nullopt;
-    }
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        if (error)
-            *error = reason("cannot open", file);
-        return std::nullopt;
-    }
-    std::ostringstream buffer;
-    buffer << in.rdbuf();
-    if (in.bad()) {
-        if (error)
-            *error = reason("cannot read", file);
-        return std::nullopt;
-    }
-    return buffer.str();
 }
 
 }  // namespace engine

@@ -1,8 +1,11 @@
 #include "engine/platform/Config.h"
 
+#include <functional>
 #include <limits>
+#include <set>
+#include <vector>
 
-#include "engine/platform/AtomicFile.h"
+#include "engine/platform/FileReader.h"
 
 namespace engine {
 namespace {
@@ -22,21 +25,63 @@ std::string lineAndColumn(std::string_view text, std::size_t byte) {
     return "line " + std::to_string(line) + ", column " + std::to_string(column);
 }
 
-json readObject(const std::filesystem::path& path) {
-    const std::string file = path.string();
-    std::string error;
-    auto text = AtomicFile::read(path, &error);
-    if (!text)
-        throw ConfigError(file, "cannot be read (" + error + ")");
+// Finds the first key given twice in one object while the parser runs: a plain parse keeps
+// the last of them without a word, and the file's author would never learn which one counts.
+class DuplicateKeys {
+public:
+    bool operator()(int, json::parse_event_t event, json& parsed) {
+        using E = json::parse_event_t;
+        if (event == E::object_start) {
+            objects_.push_back({});
+        } else if (event == E::object_end && !objects_.empty()) {
+            objects_.pop_back();
+        } else if (event == E::key && !objects_.empty()) {
+            Object& top = objects_.back();
+            top.last = parsed.get<std::string>();
+            if (!top.keys.insert(top.last).second && first_.empty())
+                first_ = path();
+        }
+        return true;
+    }
+    const std::string& first() const { return first_; }
+
+private:
+    struct Object {
+        std::set<std::string> keys;
+        std::string last;
+    };
+    std::string path() const {
+        std::string out;
+        for (const Object& o : objects_)
+            out += (out.empty() ? "" : ".") + o.last;
+        return out;
+    }
+    std::vector<Object> objects_;
+    std::string first_;
+};
+
+json parseObject(std::string_view text, const std::string& file) {
+    DuplicateKeys duplicates;
     json doc;
     try {
-        doc = json::parse(*text);
+        doc = json::parse(text, std::ref(duplicates));
     } catch (const json::parse_error& e) {
-        throw ConfigError(file, lineAndColumn(*text, e.byte) + ": not valid JSON");
+        throw ConfigError(file, lineAndColumn(text, e.byte) + ": not valid JSON");
+    } catch (const json::exception&) {
+        throw ConfigError(file, "not valid JSON");
     }
+    if (!duplicates.first().empty())
+        throw ConfigError(file, "setting \"" + duplicates.first() + "\" is given twice");
     if (!doc.is_object())
         throw ConfigError(file, "the top level must be a JSON object");
     return doc;
+}
+
+std::string readText(const std::filesystem::path& path) {
+    FileReader::Result read = FileReader::read(path, FileReader::kConfigLimit);
+    if (!read.text)
+        throw ConfigError(path.string(), "cannot be read: " + read.error);
+    return std::move(*read.text);
 }
 
 const char* kindOf(const json& j) {
@@ -67,12 +112,22 @@ bool sameKind(const json& wanted, const json& given) {
 
 Config Config::load(const std::filesystem::path& defaultsPath,
                     const std::optional<std::filesystem::path>& overridePath) {
+    const std::string defaults = readText(defaultsPath);
+    if (!overridePath)
+        return parse(defaults, defaultsPath.string());
+    const std::string over = readText(*overridePath);
+    return parse(defaults, defaultsPath.string(), over, overridePath->string());
+}
+
+Config Config::parse(std::string_view defaultsText, const std::string& defaultsName,
+                     std::optional<std::string_view> overrideText,
+                     const std::string& overrideName) {
     Config config;
-    config.defaultsFile_ = defaultsPath.string();
-    config.values_ = readObject(defaultsPath);
-    if (overridePath) {
-        json over = readObject(*overridePath);
-        config.merge(over, config.values_, "", overridePath->string());
+    config.defaultsFile_ = defaultsName;
+    config.values_ = parseObject(defaultsText, defaultsName);
+    if (overrideText) {
+        json over = parseObject(*overrideText, overrideName);
+        config.merge(over, config.values_, "", overrideName);
     }
     return config;
 }
@@ -135,8 +190,13 @@ std::string Config::string(std::string_view key) const {
 int Config::integer(std::string_view key) const {
     const json& j =
         require(key, "a whole number", [](const json& j) { return j.is_number_integer(); });
-    auto v = j.get<std::int64_t>();
-    if (v < std::numeric_limits<int>::min() || v > std::numeric_limits<int>::max()) {
+    // Above the largest signed 64-bit value the parser keeps an unsigned number, which a
+    // signed read would wrap into a negative one.
+    const bool huge =
+        j.is_number_unsigned() &&
+        j.get<std::uint64_t>() > static_cast<std::uint64_t>(std::numeric_limits<int>::max());
+    auto v = huge ? std::int64_t{0} : j.get<std::int64_t>();
+    if (huge || v < std::numeric_limits<int>::min() || v > std::numeric_limits<int>::max()) {
         throw errorAt(key, "setting \"" + std::string(key) + "\" is out of range");
     }
     return static_cast<int>(v);

@@ -36,6 +36,12 @@ public:
     static Config load(const std::filesystem::path& defaultsPath,
                        const std::optional<std::filesystem::path>& overridePath = std::nullopt);
 
+    /// As load(), from texts already read; `defaultsName` and `overrideName` name them in
+    /// messages.
+    static Config parse(std::string_view defaultsText, const std::string& defaultsName,
+                        std::optional<std::string_view> overrideText = std::nullopt,
+                        const std::string& overrideName = {});
+
     /// Whether `key` names a value.
     bool has(std::string_view key) const;
 

@@ -5,10 +5,12 @@
 #include <cerrno>
 #include <cstdlib>
 #include <ctime>
+#include <optional>
 
 #include "engine/core/Log.h"
 #include "engine/platform/AtomicFile.h"
 #include "engine/platform/BackgroundWriter.h"
+#include "engine/platform/FileReader.h"
 #include "engine/platform/PreferencesFormat.h"
 
 namespace engine {
@@ -58,26 +60,46 @@ void removeStaleTemporaries(const std::filesystem::path& file) {
     }
 }
 
+// An earlier copy beside `file` that holds exactly `text`, so a file that stays partly
+// readable start after start is kept aside once, not once a start.
+std::optional<std::filesystem::path> earlierCopy(const std::filesystem::path& file,
+                                                 const std::string& text) {
+    const std::string prefix = file.filename().string() + ".unreadable-";
+    std::error_code ec;
+    std::filesystem::directory_iterator it(file.parent_path(), ec);
+    if (ec)
+        return std::nullopt;
+    for (const auto& entry : it) {
+        if (entry.path().filename().string().rfind(prefix, 0) != 0)
+            continue;
+        if (!entry.is_regular_file(ec) || entry.file_size(ec) != text.size())
+            continue;
+        auto copy = FileReader::read(entry.path(), FileReader::kPreferencesLimit);
+        if (copy.text && *copy.text == text)
+            return entry.path();
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
-FilePreferences::FilePreferences(std::filesystem::path file) : file_(std::move(file)) {
+FilePreferences::FilePreferences(std::filesystem::path file, PlayerNotices* notices)
+    : file_(std::move(file)), notices_(notices) {
     load();
 }
 
 void FilePreferences::load() {
     removeStaleTemporaries(file_);
-    std::string error;
-    bool missing = false;
-    auto text = AtomicFile::read(file_, &error, &missing);
-    if (!text) {
-        if (missing) {
+    FileReader::Result read = FileReader::read(file_, FileReader::kPreferencesLimit);
+    if (!read.text) {
+        if (read.failure == FileReader::Failure::Missing) {
             opened_ = Opened::Fresh;
             return;
         }
-        keepAside("cannot be read (" + error + ")", true);
+        keepAside(read.error, nullptr);
         return;
     }
-    PreferencesFormat::Parsed parsed = PreferencesFormat::parse(*text);
+    PreferencesFormat::Parsed parsed = PreferencesFormat::parse(*read.text);
     replaceAll(std::move(parsed.values));
     if (parsed.problem.empty()) {
         opened_ = Opened::Loaded;
@@ -85,29 +107,53 @@ void FilePreferences::load() {
     }
     // A partly readable file stays where it is until the next write replaces it, so only a
     // copy is kept; a wholly unreadable one is moved out of the way at once.
-    keepAside(parsed.problem, !parsed.readable);
+    keepAside(parsed.problem, parsed.readable ? &*read.text : nullptr);
 }
 
-void FilePreferences::keepAside(const std::string& problem, bool moveIt) {
-    std::filesystem::path aside = asideName(file_);
-    std::error_code ec;
-    if (moveIt) {
-        std::filesystem::rename(file_, aside, ec);
-    } else {
-        std::filesystem::copy_file(file_, aside, ec);
+// `text` is the content to copy aside (the file stays); without it the file itself is moved.
+void FilePreferences::keepAside(const std::string& problem, const std::string* text) {
+    if (text) {
+        if (auto earlier = earlierCopy(file_, *text)) {
+            opened_ = Opened::Recovered;
+            keptAside_ = *earlier;
+            Log::warning("Preferences: {} {}; a copy is already kept as {}", file_.string(),
+                         problem, earlier->string());
+            return;
+        }
     }
-    if (ec) {
+    std::filesystem::path aside = asideName(file_);
+    std::string failure;
+    if (text) {
+        AtomicFile::Result copied = AtomicFile::write(aside, *text);
+        if (!copied.ok)
+            failure = copied.error;
+    } else {
+        std::error_code ec;
+        std::filesystem::rename(file_, aside, ec);
+        if (ec)
+            failure = ec.message();
+    }
+    if (!failure.empty()) {
         opened_ = Opened::Locked;
-        Log::error(
-            "Preferences: {} {}, and it could not be kept aside ({}); the preferences will "
-            "not be written this run so that nothing is lost",
-            file_.string(), problem, ec.message());
+        Log::error("Preferences: {} {}, and it could not be kept aside ({})", file_.string(),
+                   problem, failure);
+        tell(PlayerNotice::Kind::StorageLocked,
+             "the preferences in " + file_.string() + " cannot be read (" + problem +
+                 ") nor kept aside; nothing will be written there this run, so nothing is lost");
         return;
     }
     opened_ = Opened::Recovered;
     keptAside_ = aside;
     Log::warning("Preferences: {} {}; kept as {} and starting with what could be read",
                  file_.string(), problem, aside.string());
+    tell(PlayerNotice::Kind::FileKeptAside, "the preferences in " + file_.string() +
+                                                " could not all be read (" + problem +
+                                                "); the file was kept as " + aside.string());
+}
+
+void FilePreferences::tell(PlayerNotice::Kind kind, std::string text) {
+    if (notices_)
+        notices_->post(kind, std::move(text));
 }
 
 bool FilePreferences::flush() {
@@ -135,8 +181,15 @@ bool FilePreferences::flush() {
     AtomicFile::Result result = AtomicFile::write(file_, text);
     if (!result.ok) {
         Log::error("Preferences: write failed, previous content kept: {}", result.error);
+        if (!writeFailed_) {
+            tell(PlayerNotice::Kind::WriteFailed, "the preferences could not be written (" +
+                                                      result.error +
+                                                      "); the previous ones are kept");
+        }
+        writeFailed_ = true;
         return false;
     }
+    writeFailed_ = false;
     if (!result.error.empty())
         Log::warning("Preferences: {}", result.error);
     markClean();

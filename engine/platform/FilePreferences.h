@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <string>
 
+#include "engine/platform/PlayerNotices.h"
 #include "engine/platform/Preferences.h"
 
 namespace engine {
@@ -12,9 +13,11 @@ class BackgroundWriter;
 
 /// Preferences kept in one JSON file, written atomically by flush(). A file that exists but
 /// cannot be read as preferences is never overwritten blindly: it is moved aside under a name
-/// ending in ".unreadable-" and a time stamp, a warning is logged and the store starts with
-/// whatever it could read. When even that move fails the store refuses to write, so nothing
-/// the player had is lost.
+/// ending in ".unreadable-" and a time stamp (once: a copy of the same content already there is
+/// not made again), the player is told and the store starts with whatever it could read. When
+/// even that fails the store refuses to write, so nothing the player had is lost. The file is
+/// read with FileReader: a FIFO, device or folder in its place, or a file over
+/// FileReader::kPreferencesLimit, counts as unreadable.
 class FilePreferences : public Preferences {
 public:
     /// How the file looked when it was opened.
@@ -26,12 +29,14 @@ public:
     };
 
     /// Opens (and reads) the file at `file`; its folder must exist. Never throws for a bad
-    /// file; see opened().
-    explicit FilePreferences(std::filesystem::path file);
+    /// file; see opened(). What the player must know (a file kept aside, preferences that
+    /// will not be written) goes to `notices` when given; it must outlive the store.
+    explicit FilePreferences(std::filesystem::path file, PlayerNotices* notices = nullptr);
 
     /// Writes every value to the file if anything changed since the last flush (a clean store
     /// returns true at once). False, with a logged error, when the write failed: the file
-    /// then keeps its previous content and the values stay pending for the next flush.
+    /// then keeps its previous content and the values stay pending for the next flush. The
+    /// first failure after a success is also a notice for the player.
     bool flush() override;
 
     /// From now on flush() only builds the file's text and hands it to `writer`, whose thread
@@ -53,13 +58,16 @@ public:
 
 private:
     void load();
-    void keepAside(const std::string& problem, bool moveIt);
+    void keepAside(const std::string& problem, const std::string* text);
+    void tell(PlayerNotice::Kind kind, std::string text);
 
     std::filesystem::path file_;
     std::filesystem::path keptAside_;
     Opened opened_ = Opened::Fresh;
     BackgroundWriter* writer_ = nullptr;
     std::uint64_t lastTicket_ = 0;
+    PlayerNotices* notices_;
+    bool writeFailed_ = false;
 };
 
 }  // namespace engine

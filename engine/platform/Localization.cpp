@@ -7,7 +7,7 @@
 #include <optional>
 
 #include "engine/core/Log.h"
-#include "engine/platform/AtomicFile.h"
+#include "engine/platform/FileReader.h"
 
 namespace engine {
 namespace {
@@ -75,11 +75,10 @@ Localization Localization::loadFolder(const std::filesystem::path& folder) {
     std::sort(files.begin(), files.end());
     Localization loc;
     for (const auto& file : files) {
-        std::string error;
-        auto text = AtomicFile::read(file, &error);
-        if (!text)
-            throw LocalizationError(file.string() + ": cannot be read (" + error + ")");
-        loc.addTable(*text, file.string());
+        auto read = FileReader::read(file, FileReader::kTableLimit);
+        if (!read.text)
+            throw LocalizationError(file.string() + ": cannot be read: " + read.error);
+        loc.addTable(*read.text, file.string());
     }
     return loc;
 }

@@ -27,8 +27,10 @@ std::optional<Preferences::Value> valueOf(const json& j) {
 
 std::string PreferencesFormat::serialise(const Preferences::Values& values) {
     json stored = json::object();
-    for (const auto& [key, value] : values) {
-        std::visit([&](const auto& v) { stored[key] = v; }, value);
+    for (const auto& entry : values) {
+        // A lambda does not capture a structured binding in every compiler we build with.
+        const std::string& key = entry.first;
+        std::visit([&](const auto& v) { stored[key] = v; }, entry.second);
     }
     json doc = {{"format", kFormat}, {"version", 1}, {"values", std::move(stored)}};
     return doc.dump(1, '\t') + "\n";

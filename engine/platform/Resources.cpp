@@ -1,8 +1,8 @@
 #include "engine/platform/Resources.h"
 
 #include "engine/core/Log.h"
-#include "engine/platform/AtomicFile.h"
 #include "engine/platform/Crypto.h"
+#include "engine/platform/FileReader.h"
 
 namespace engine {
 namespace {
@@ -30,14 +30,13 @@ std::optional<std::string> Resources::text(std::string_view path) const {
         Log::error("Resources: refused the text resource path \"{}\"", path);
         return std::nullopt;
     }
-    std::string error;
-    bool missing = false;
-    auto content = AtomicFile::read(folder_ / (std::string(path) + ".txt"), &error, &missing);
-    if (!content) {
-        if (!missing)
-            Log::error("Resources: cannot read the text resource \"{}\": {}", path, error);
+    auto read = FileReader::read(folder_ / (std::string(path) + ".txt"), FileReader::kTableLimit);
+    if (!read.text) {
+        if (read.failure != FileReader::Failure::Missing)
+            Log::error("Resources: cannot read the text resource \"{}\": {}", path, read.error);
         return std::nullopt;
     }
+    std::optional<std::string> content = std::move(read.text);
     if (!crypto::isValidUtf8(*content)) {
         Log::error("Resources: the text resource \"{}\" is not valid UTF-8", path);
         return std::nullopt;

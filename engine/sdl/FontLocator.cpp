@@ -2,9 +2,8 @@
 
 #include <fontconfig/fontconfig.h>
 
-#include <fstream>
-
 #include "engine/core/Log.h"
+#include "engine/platform/FileReader.h"
 
 namespace engine {
 namespace {
@@ -52,8 +51,8 @@ std::string anyFile() {
 bool FontLocator::readable(const std::string& path) {
     if (path.empty())
         return false;
-    std::ifstream in(path, std::ios::binary);
-    return in.good();
+    // A FIFO or a device named as the font must not hang the start.
+    return FileReader::probe(path, FileReader::kFontLimit) == FileReader::Failure::None;
 }
 
 std::string FontLocator::find(bool bold, bool italic, const std::string& preferred) {

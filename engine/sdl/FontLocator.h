@@ -18,7 +18,8 @@ public:
     /// one that does not is reported and ignored. When fontconfig has no match for the style it
     /// falls back to any font it knows. Throws FontError when there is no font at all.
     static std::string find(bool bold, bool italic, const std::string& preferred = {});
-    /// True when the file exists and can be read.
+    /// True when the file is a regular font-sized file that can be opened (a FIFO or a device
+    /// is not, and checking it never blocks).
     static bool readable(const std::string& path);
 };
 

@@ -2,6 +2,7 @@
 
 #include <cctype>
 #include <initializer_list>
+#include <string_view>
 
 #include "engine/platform/Crypto.h"
 #include "engine/platform/HttpUrl.h"
@@ -16,7 +17,24 @@ std::size_t characters(const std::string& utf8) {
     return n;
 }
 
+// A control character (a NUL above all) would cut the value short wherever it passes through
+// C strings, and is never typed on purpose.
+bool hasControl(const std::string& text) {
+    for (unsigned char c : text) {
+        if (c < 0x20 || c == 0x7F)
+            return true;
+    }
+    return false;
+}
+
+void requirePrintable(const engine::Config& config, const std::string& key) {
+    if (hasControl(config.string(key))) {
+        throw config.errorAt(key, "setting \"" + key + "\" must not hold control characters");
+    }
+}
+
 void requireLength(const engine::Config& config, const char* key, std::size_t length) {
+    requirePrintable(config, key);
     std::string value = config.string(key);
     if (!engine::crypto::isValidUtf8(value) || characters(value) != length) {
         throw config.errorAt(key, std::string("setting \"") + key + "\" must have exactly " +
@@ -24,12 +42,53 @@ void requireLength(const engine::Config& config, const char* key, std::size_t le
     }
 }
 
-// A host name or IP literal (IPv6 in brackets) with an optional port, and nothing that could
+// One dot-separated part of a host name: 1 to 63 letters, digits and inner hyphens.
+bool isLabel(std::string_view label) {
+    if (label.empty() || label.size() > 63 || label.front() == '-' || label.back() == '-')
+        return false;
+    for (unsigned char c : label) {
+        if (!std::isalnum(c) && c != '-')
+            return false;
+    }
+    return true;
+}
+
+bool isHostName(std::string_view name) {
+    if (name.empty() || name.size() > 253)
+        return false;
+    for (std::size_t start = 0;;) {
+        std::size_t dot = name.find('.', start);
+        if (!isLabel(name.substr(start, dot - start)))
+            return false;
+        if (dot == std::string_view::npos)
+            return true;
+        start = dot + 1;
+    }
+}
+
+bool isPort(std::string_view port) {
+    if (port.empty() || port.size() > 5)
+        return false;
+    int value = 0;
+    for (unsigned char c : port) {
+        if (!std::isdigit(c))
+            return false;
+        value = value * 10 + (c - '0');
+    }
+    return value > 0 && value <= 65535;
+}
+
+// A host name or an IPv6 literal in brackets, with an optional port, and nothing that could
 // add a path, a query or user information to the URL built from it.
 bool isHost(const std::string& host) {
     if (host.find_first_of("/?#@") != std::string::npos)
         return false;
-    return engine::HttpUrl::parse("https://" + host).has_value();
+    if (!host.empty() && host.front() == '[')
+        return engine::HttpUrl::parse("https://" + host).has_value();
+    std::size_t colon = host.find(':');
+    if (!isHostName(std::string_view(host).substr(0, colon)))
+        return false;
+    return colon == std::string::npos || isPort(std::string_view(host).substr(colon + 1));
 }
 
 void requireHost(const engine::Config& config, const char* key) {
@@ -54,6 +113,7 @@ void requireLoopback(const engine::Config& config, std::initializer_list<const c
 }
 
 void requireNotEmpty(const engine::Config& config, const char* key) {
+    requirePrintable(config, key);
     if (config.string(key).empty()) {
         throw config.errorAt(key, std::string("setting \"") + key + "\" must not be empty");
     }
@@ -86,6 +146,49 @@ void requireBase64(const engine::Config& config, const char* key, std::size_t mi
     }
 }
 
+// The store link is opened by the system as it is: only the store's own scheme or https, a
+// host name, and a plain path, so that a configuration cannot point it at a local file or
+// a program.
+bool isStoreLink(const std::string& link) {
+    std::string rest;
+    for (const char* scheme : {"itms-apps://", "https://"}) {
+        if (link.rfind(scheme, 0) == 0)
+            rest = link.substr(std::string_view(scheme).size());
+    }
+    std::size_t slash = rest.find('/');
+    if (rest.empty() || slash == std::string::npos || !isHost(rest.substr(0, slash)))
+        return false;
+    const std::string path = rest.substr(slash);
+    if (path.find("..") != std::string::npos)
+        return false;
+    for (unsigned char c : path) {
+        if (!std::isalnum(c) &&
+            std::string_view("/-._~%").find(static_cast<char>(c)) == std::string_view::npos)
+            return false;
+    }
+    return true;
+}
+
+void requireStoreLink(const engine::Config& config, const char* key) {
+    if (!isStoreLink(config.string(key))) {
+        throw config.errorAt(key, std::string("setting \"") + key +
+                                      "\" must be an itms-apps:// or https:// link to a host");
+    }
+}
+
+// Every text under `key` (an object of identifiers) must be printable and not empty.
+void requireIdentifiers(const engine::Config& config, const std::string& key) {
+    const auto& node = config.node(key);
+    if (!node.is_object())
+        return;  // GameConfig names that problem when it reads the list
+    for (const auto& [name, value] : node.items()) {
+        if (value.is_string() && hasControl(value.get<std::string>())) {
+            const std::string at = key + "." + name;
+            throw config.errorAt(at, "setting \"" + at + "\" must not hold control characters");
+        }
+    }
+}
+
 }  // namespace
 
 void GameConfigCheck::run(const engine::Config& config) {
@@ -104,6 +207,14 @@ void GameConfigCheck::run(const engine::Config& config) {
     requireNotEmpty(config, "app.productName");
     requireNotEmpty(config, "app.versionName");
     requireNotEmpty(config, "ads.gameId");
+    requireNotEmpty(config, "ads.rewardedPlacement");
+    requireStoreLink(config, "app.iosStoreLink");
+    if (config.integer("app.versionCode") < 1) {
+        throw config.errorAt("app.versionCode",
+                             "setting \"app.versionCode\" must be a whole number from 1");
+    }
+    requireIdentifiers(config, "social.leaderboards");
+    requireIdentifiers(config, "social.achievements");
     requireBase64(config, "debug.lockSalt", 1, 1024);
     requireBase64(config, "debug.lockHash", 20, 20);
 }

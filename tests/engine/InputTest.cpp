@@ -61,7 +61,8 @@ TEST(Input, BackKeyAndFocusLastOneFrame) {
 }
 
 TEST(ScriptedInput, ReplaysEventsAtTheirTimesInScreenPixels) {
-    auto steps = ScriptedInput::parse("# a drag\n0.5 down 0.5 0.25\n\n1.0 move 1 1\n1.5 up 1 1\n2 back\n");
+    auto steps =
+        ScriptedInput::parse("# a drag\n0.5 down 0.5 0.25\n\n1.0 move 1 1\n1.5 up 1 1\n2 back\n");
     ASSERT_EQ(steps.size(), 4u);
     ScriptedInput script(steps, {200, 100});
     std::vector<InputEvent> out;
@@ -82,14 +83,8 @@ TEST(ScriptedInput, MalformedLinesNameTheirLine) {
         const char* text;
         int line;
     } cases[] = {
-        {"x down 0 0", 1},
-        {"0 down 0 0\n1 hop 0 0", 2},
-        {"0 down 0", 1},
-        {"0 down 0 1.5", 1},
-        {"0 back 1 1", 1},
-        {"2 down 0 0\n1 up 0 0", 2},
-        {"-1 down 0 0", 1},
-        {"0 down 0 nan", 1},
+        {"x down 0 0", 1}, {"0 down 0 0\n1 hop 0 0", 2}, {"0 down 0", 1},    {"0 down 0 1.5", 1},
+        {"0 back 1 1", 1}, {"2 down 0 0\n1 up 0 0", 2},  {"-1 down 0 0", 1}, {"0 down 0 nan", 1},
     };
     for (const auto& c : cases) {
         try {
@@ -97,11 +92,8 @@ TEST(ScriptedInput, MalformedLinesNameTheirLine) {
             ADD_FAILURE() << "accepted: " << c.text;
         } catch (const engine::InputScriptError& e) {
             EXPECT_EQ(e.line(), c.line) << c.text;
-            EXPECT_NE(std::string(e.what()).find("line " + std::to_string(c.line)), std::string::npos);
+            EXPECT_NE(std::string(e.what()).find("line " + std::to_string(c.line)),
+                      std::string::npos);
         }
     }
-}
-
-TEST(ScriptedInput, MissingFileIsAClearError) {
-    EXPECT_THROW(ScriptedInput::parseFile("/nonexistent/input.txt"), std::runtime_error);
 }

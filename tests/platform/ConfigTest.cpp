@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <fstream>
 
 #include "tests/platform/TempFolder.h"
@@ -93,16 +95,64 @@ TEST_P(ConfigBadOverride, IsAClearErrorNamingTheFile) {
 
 INSTANTIATE_TEST_SUITE_P(
     Files, ConfigBadOverride,
-    ::testing::Values(BadOverride{"{\n  \"server\": {\n    \"dayHost\": ,\n", "line 3, column"},
-                      BadOverride{"", "not valid JSON"}, BadOverride{"[1, 2]", "JSON object"},
-                      BadOverride{R"({"server": {"dayHst": "x"}})",
-                                  "unknown setting \"server.dayHst\""},
-                      BadOverride{R"({"extra": 1})", "unknown setting \"extra\""},
-                      BadOverride{R"({"server": {"retries": "3"}})", "must be a whole number"},
-                      BadOverride{R"({"server": {"retries": 2.5}})", "must be a whole number"},
-                      BadOverride{R"({"server": "flat"})", "must be an object"},
-                      BadOverride{R"({"save": {"passPhrase": 12}})", "must be a text"},
-                      BadOverride{"{\"ids\": \"\xFF\"}", "not valid JSON"}));
+    ::testing::Values(
+        BadOverride{"{\n  \"server\": {\n    \"dayHost\": ,\n", "line 3, column"},
+        BadOverride{"", "not valid JSON"}, BadOverride{"[1, 2]", "JSON object"},
+        BadOverride{R"({"server": {"dayHst": "x"}})", "unknown setting \"server.dayHst\""},
+        BadOverride{R"({"extra": 1})", "unknown setting \"extra\""},
+        BadOverride{R"({"server": {"retries": "3"}})", "must be a whole number"},
+        BadOverride{R"({"server": {"retries": 2.5}})", "must be a whole number"},
+        BadOverride{R"({"server": "flat"})", "must be an object"},
+        BadOverride{R"({"save": {"passPhrase": 12}})", "must be a text"},
+        BadOverride{"{\"ids\": \"\xFF\"}", "not valid JSON"},
+        BadOverride{R"({"server": {"dayHost": "a", "dayHost": "b"}})",
+                    "setting \"server.dayHost\" is given twice"},
+        BadOverride{R"({"save": {}, "save": {"passPhrase": "x"}})",
+                    "setting \"save\" is given twice"},
+        BadOverride{R"({"server": {"retries": 18446744073709551616}})", "must be a whole number"}));
+
+TEST_F(ConfigFiles, KeysGivenTwiceInTheDefaultsAreRefusedToo) {
+    auto defaults = write("defaults.json", R"({"a": {"b": 1, "c": [{"b": 2}], "b": 3}})");
+    try {
+        Config::load(defaults);
+        FAIL() << "expected an error";
+    } catch (const ConfigError& e) {
+        EXPECT_NE(e.problem().find("\"a.b\" is given twice"), std::string::npos) << e.what();
+    }
+    // The same name in different objects is no repetition.
+    EXPECT_NO_THROW(Config::load(write("fine.json", R"({"a": {"b": 1}, "c": {"b": 1}})")));
+}
+
+TEST_F(ConfigFiles, WholeNumbersBeyondThirtyTwoBitsAreOutOfRangeNotWrapped) {
+    auto defaults = write("defaults.json", kDefaults);
+    for (const char* big : {"18446744073709551615", "4294967295", "-2147483649"}) {
+        SCOPED_TRACE(big);
+        Config c = Config::load(
+            defaults, write("mine.json", std::string(R"({"server": {"retries": )") + big + "}}"));
+        EXPECT_THROW(c.integer("server.retries"), ConfigError);
+    }
+}
+
+TEST_F(ConfigFiles, ALeadingByteOrderMarkIsSkipped) {
+    Config c = Config::load(write("defaults.json", "\xEF\xBB\xBF" + std::string(kDefaults)));
+    EXPECT_EQ(c.integer("server.retries"), 3);
+}
+
+TEST_F(ConfigFiles, SomethingElseThanAFileIsRefusedWithoutWaiting) {
+    auto defaults = write("defaults.json", kDefaults);
+    std::filesystem::create_directory(dir / "folder.json");
+    ASSERT_EQ(::mkfifo((dir / "fifo.json").c_str(), 0600), 0);
+    std::filesystem::create_symlink("/dev/zero", dir / "zero.json");
+    for (const char* name : {"folder.json", "fifo.json", "zero.json"}) {
+        SCOPED_TRACE(name);
+        try {
+            Config::load(defaults, dir / name);
+            FAIL() << "expected an error";
+        } catch (const ConfigError& e) {
+            EXPECT_NE(e.problem().find("is not a regular file"), std::string::npos) << e.what();
+        }
+    }
+}
 
 TEST_F(ConfigFiles, ErrorsNeverShowTheValue) {
     std::string message = loadError(R"({"save": {"passPhrase": ["secret-marker"]}})");

@@ -1,14 +1,19 @@
 #include <gtest/gtest.h>
 
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <cmath>
 
 #include <csignal>
 #include <fstream>
+#include <sstream>
 
 #include "engine/platform/AtomicFile.h"
 #include "engine/platform/FilePreferences.h"
+#include "engine/platform/FileReader.h"
 #include "engine/platform/MemoryPreferences.h"
+#include "engine/platform/PlayerNotices.h"
 #include "tests/platform/ChildProcess.h"
 #include "tests/platform/LogCapture.h"
 #include "tests/platform/TempFolder.h"
@@ -23,7 +28,8 @@ void writeFile(const std::filesystem::path& p, const std::string& content) {
 }
 
 std::string readFile(const std::filesystem::path& p) {
-    return engine::AtomicFile::read(p).value_or("<unreadable>");
+    return engine::FileReader::read(p, engine::FileReader::kPreferencesLimit)
+        .text.value_or("<unreadable>");
 }
 
 }  // namespace
@@ -234,5 +240,118 @@ TEST_F(ProtectedFolder, FullDiskFailsTheWriteAndLeavesNoTemporaryFile) {
     EXPECT_EQ(readFile(file), original);
     for (const auto& entry : std::filesystem::directory_iterator(dir.path())) {
         EXPECT_EQ(entry.path().filename(), FilePreferences::kFileName);
+    }
+}
+
+TEST_F(ProtectedFolder, ThePlayerIsToldOnceWhenNothingCanBeWritten) {
+    std::filesystem::permissions(file, std::filesystem::perms(0000));
+    std::filesystem::permissions(dir.path(), std::filesystem::perms(0555));
+    int code = runInChild(
+        [&] {
+            std::ostringstream echo;
+            engine::PlayerNotices notices(&echo);
+            FilePreferences prefs(file, &notices);
+            prefs.setInt("a", 5);
+            prefs.flush();
+            auto told = notices.take();
+            if (told.size() != 1 || told[0].kind != engine::PlayerNotice::Kind::StorageLocked)
+                return 1;
+            if (echo.str().rfind("halvo: the preferences in " + file.string(), 0) != 0)
+                return 2;
+            if (echo.str().find("nothing will be written") == std::string::npos)
+                return 3;
+            return 0;
+        },
+        true);
+    EXPECT_EQ(code, 0);
+}
+
+TEST_F(ProtectedFolder, AFailedWriteIsToldOnceUntilAWriteWorksAgain) {
+    std::filesystem::permissions(dir.path(), std::filesystem::perms(0555));
+    int code = runInChild(
+        [&] {
+            engine::PlayerNotices notices;
+            FilePreferences prefs(file, &notices);
+            prefs.setInt("a", 2);
+            if (prefs.flush() || prefs.flush())
+                return 1;
+            auto told = notices.take();
+            if (told.size() != 1 || told[0].kind != engine::PlayerNotice::Kind::WriteFailed)
+                return 2;
+            return 0;
+        },
+        true);
+    EXPECT_EQ(code, 0);
+}
+
+namespace {
+
+int asideCopies(const std::filesystem::path& folder) {
+    int n = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        n += entry.path().filename().string().find(".unreadable-") != std::string::npos ? 1 : 0;
+    return n;
+}
+
+}  // namespace
+
+TEST(FilePreferences, APartlyReadableFileIsKeptAsideOnceOverManyStarts) {
+    LogCapture log;
+    TempFolder dir;
+    auto file = dir / FilePreferences::kFileName;
+    const std::string text =
+        R"({"format":"halvo-preferences","version":1,"values":{"good":5,"list":[1]}})";
+    writeFile(file, text);
+    std::ostringstream echo;
+    engine::PlayerNotices notices(&echo);
+    std::filesystem::path first;
+    for (int start = 0; start < 5; ++start) {
+        FilePreferences prefs(file, &notices);
+        ASSERT_EQ(prefs.opened(), FilePreferences::Opened::Recovered);
+        EXPECT_EQ(prefs.getInt("good"), 5);
+        if (start == 0)
+            first = prefs.keptAside();
+        EXPECT_EQ(prefs.keptAside(), first);
+    }
+    EXPECT_EQ(asideCopies(dir.path()), 1);
+    EXPECT_EQ(notices.take().size(), 1u);  // told when it was kept, not at every start
+    EXPECT_NE(echo.str().find("kept as " + first.string()), std::string::npos) << echo.str();
+
+    // Other content is other news: it gets its own copy.
+    writeFile(file, R"({"format":"halvo-preferences","version":1,"values":{"list":[2]}})");
+    FilePreferences changed(file, &notices);
+    EXPECT_EQ(asideCopies(dir.path()), 2);
+}
+
+TEST(FilePreferences, NoFileInItsPlaceIsReadAndAllIsMovedAside) {
+    LogCapture log;
+    const struct {
+        const char* name;
+        void (*make)(const std::filesystem::path&);
+    } cases[] = {
+        {"FIFO", [](const std::filesystem::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); }},
+        {"link to /dev/zero",
+         [](const std::filesystem::path& p) { std::filesystem::create_symlink("/dev/zero", p); }},
+        {"folder", [](const std::filesystem::path& p) { std::filesystem::create_directory(p); }},
+        {"file over the limit",
+         [](const std::filesystem::path& p) {
+             std::ofstream(p) << "{";
+             ASSERT_EQ(::truncate(p.c_str(), engine::FileReader::kPreferencesLimit + 1), 0);
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempFolder dir;
+        auto file = dir / FilePreferences::kFileName;
+        c.make(file);
+        engine::PlayerNotices notices;
+        FilePreferences prefs(file, &notices);
+        EXPECT_EQ(prefs.opened(), FilePreferences::Opened::Recovered);
+        EXPECT_TRUE(prefs.values().empty());
+        EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(file)));
+        EXPECT_EQ(notices.pending(), 1u);
+        prefs.setInt("fresh", 1);
+        ASSERT_TRUE(prefs.flush());
+        EXPECT_EQ(FilePreferences(file).getInt("fresh"), 1);
     }
 }

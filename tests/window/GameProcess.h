@@ -8,8 +8,10 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -74,10 +76,39 @@ inline std::string shotPath(const std::string& name) {
     return std::string(HALVO_BINARY_DIR) + "/window-shots/" + name;
 }
 
+/// A fresh folder for one run's home and data, removed with everything in it.
+class RunHome {
+public:
+    RunHome() {
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / "halvo-window-XXXXXX").string();
+        if (!mkdtemp(pattern.data()))
+            throw std::runtime_error("mkdtemp failed");
+        path_ = pattern;
+    }
+    ~RunHome() {
+        std::error_code ec;
+        std::filesystem::remove_all(path_, ec);
+    }
+    RunHome(const RunHome&) = delete;
+    RunHome& operator=(const RunHome&) = delete;
+    std::string path() const { return path_.string(); }
+
+private:
+    std::filesystem::path path_;
+};
+
 /// Runs the game in a window with `args` (and `env`, "NAME=value ..." prefixed to the command)
 /// and waits for it. Without a display (no Xvfb) the window opens on SDL's off-screen driver,
 /// which still draws with the software renderer. Sound always goes to OpenAL's null output.
+/// The game never sees the real home folder: HOME and XDG_DATA_HOME point into a temporary
+/// folder, and so does --data-dir unless `args` name one.
 inline RunResult runGame(const std::string& args, const std::string& env = "") {
+    RunHome home;
+    std::string homeEnv = "HOME='" + home.path() + "' XDG_DATA_HOME='" + home.path() + "/data' ";
+    std::string dataArg = args.find("--data-dir") == std::string::npos
+                              ? " --data-dir '" + home.path() + "/data/halvo'"
+                              : "";
     std::string dir = std::string(HALVO_BINARY_DIR) + "/window-shots";
     // ctest runs the window tests side by side: each run keeps its own error log.
     const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
@@ -90,8 +121,8 @@ inline RunResult runGame(const std::string& args, const std::string& env = "") {
     // the unit tests).
     std::string sanitizer = "ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 ";
     std::string cmd = "mkdir -p '" + dir + "' && env ALSOFT_DRIVERS=null " + sanitizer + video +
-                      env + " '" + std::string(HALVO_BINARY_DIR) + "/app/halvo' " + args + " 2>'" +
-                      log + "'";
+                      homeEnv + env + " '" + std::string(HALVO_BINARY_DIR) + "/app/halvo' " + args +
+                      dataArg + " 2>'" + log + "'";
     int status = std::system(cmd.c_str());
     RunResult r;
     r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);

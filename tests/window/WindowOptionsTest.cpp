@@ -43,9 +43,12 @@ TEST(WindowOptions, RefusesWhatItCannotUse) {
     }
 }
 
-TEST(WindowOptions, PassesUnknownFlagsOnWhenAskedTo) {
-    std::vector<std::string> rest;
-    WindowOptions o = parseWindowOptions({"--mode", "BasicStage", "--size", "90x160"}, &rest);
+TEST(WindowOptions, ComeFromTheGamesOneParser) {
+    // The game's own flags are known (and checked) here too; the script is the runner's --input.
+    WindowOptions o =
+        parseWindowOptions({"--mode", "BasicStage", "--size", "90x160", "--input", "touches.txt"});
     EXPECT_EQ(o.width, 90);
-    EXPECT_EQ(rest, (std::vector<std::string>{"--mode", "BasicStage"}));
+    EXPECT_EQ(o.inputScript, "touches.txt");
+    EXPECT_THROW(parseWindowOptions({"--mode", "Survive"}), WindowUsageError);
+    EXPECT_THROW(parseWindowOptions({"--input-script", "touches.txt"}), WindowUsageError);
 }

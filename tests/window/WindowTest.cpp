@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -104,6 +106,16 @@ TEST(Window, AWideWindowKeepsTheBoardRoundAndCentred) {
 
 TEST(Window, AMissingFontFileFallsBackToASystemFont) {
     Picture p = takeOne("font-fallback.png", 0.3, "--font /no/such/font.ttf");
+    EXPECT_FALSE(p.empty());
+}
+
+TEST(Window, AFontNamedByAFifoFallsBackWithoutWaiting) {
+    const std::string fifo = shotPath("font-fifo-" + std::to_string(::getpid()));
+    std::filesystem::remove(fifo);
+    std::filesystem::create_directories(std::filesystem::path(fifo).parent_path());
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    Picture p = takeOne("font-fifo.png", 0.3, "--font '" + fifo + "'");
+    std::filesystem::remove(fifo);
     EXPECT_FALSE(p.empty());
 }
 
@@ -231,6 +243,23 @@ TEST(Window, TheRealMatchSceneIsDrawnWithItsDockAndStartingElements) {
     Picture demo = takeOne("demo-start.png", 0.05, "--demo");
     // The starting ring of the match: several element discs around the dock.
     EXPECT_GT(colourfulPixels(p), colourfulPixels(demo) + 4 * 2000);
+}
+
+TEST(Window, BadCommandsGiveTheSameMessageAndCodeHeadlessAndInTheWindow) {
+    const std::string folder = std::string(HALVO_BINARY_DIR) + "/window-shots";
+    for (std::string args :
+         {std::string("--size abc"), std::string("--fps 1e-300"), std::string("--seconds 0x10"),
+          std::string("--mode Survive"), std::string("--input-script x.txt"),
+          "--seconds 1 --input '" + folder + "'"}) {
+        SCOPED_TRACE(args);
+        RunResult window = runGame(args);
+        RunResult headless = runGame("--headless --mode BasicStage " + args);
+        EXPECT_EQ(window.exitCode, 2);
+        EXPECT_EQ(headless.exitCode, 2);
+        auto firstLine = [](const std::string& s) { return s.substr(0, s.find('\n')); };
+        EXPECT_EQ(firstLine(window.errors), firstLine(headless.errors));
+        EXPECT_EQ(window.errors.rfind("halvo: ", 0), 0u) << window.errors;
+    }
 }
 
 TEST(Window, AnUnknownModeIsRefused) {
