@@ -38,6 +38,14 @@ Vec2 Canvas::screenToCanvas(Vec2 p) const {
     return p / scaleFor(engine().input().screenSize());
 }
 
+Vec2 Canvas::canvasToScreen(Vec2 p) const {
+    return p * scaleFor(engine().input().screenSize());
+}
+
+Vec2 Canvas::screenCentreOf(const RectTransform& element) const {
+    return canvasToScreen(element.toCanvas().apply(element.rect().center()));
+}
+
 void Canvas::walk(GameObject& o, float alpha, std::optional<Rect> clip, const Visit& visit) const {
     if (!o.activeSelf())
         return;

@@ -8,6 +8,7 @@
 
 namespace engine {
 
+class RectTransform;
 class Selectable;
 
 /// The root of an interface drawn over the world. Its area is `referenceSize` canvas units
@@ -25,6 +26,11 @@ public:
     Rect canvasRect() const;
     /// Canvas point of a screen point (Input pixels, origin lower left).
     Vec2 screenToCanvas(Vec2 screenPoint) const;
+    /// Screen point (Input pixels, origin lower left) of a canvas point.
+    Vec2 canvasToScreen(Vec2 canvasPoint) const;
+    /// The screen point at the centre of an element as drawn (through its scales and
+    /// rotations): where a scripted tap on that element presses.
+    Vec2 screenCentreOf(const RectTransform& element) const;
 
     /// The control a press at this canvas point would reach, or null.
     Selectable* selectableAt(Vec2 canvasPoint) const;
