@@ -46,7 +46,7 @@ void buildTitleAndText(engine::Engine& e, engine::GameObject* box, ConfirmBox& c
     auto* area = c.titleArea->getComponent<engine::RectTransform>();
     Widgets::image(area, "panel", Palette::button());
     c.titleUI =
-        Widgets::text(Widgets::fill(e, c.titleArea, N::Title, 6), "", 28, Palette::accent(), true);
+        Widgets::text(Widgets::fill(e, c.titleArea, N::Title, 6), "", 26, Palette::accent(), true);
     c.titleUI->wrap = true;
 
     engine::GameObject* picture = row(e, box, N::Picture, 112);
@@ -55,9 +55,9 @@ void buildTitleAndText(engine::Engine& e, engine::GameObject* box, ConfirmBox& c
     c.messageImage->raycastTarget = false;
     picture->setActive(false);
 
-    engine::GameObject* question = row(e, box, N::Question, 220);
+    engine::GameObject* question = row(e, box, N::Question, 240);
     c.quesionUI =
-        Widgets::text(question->getComponent<engine::RectTransform>(), "???", 28, Palette::text());
+        Widgets::text(question->getComponent<engine::RectTransform>(), "???", 26, Palette::text());
     c.quesionUI->wrap = true;
 }
 
