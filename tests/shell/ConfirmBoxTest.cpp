@@ -2,8 +2,12 @@
 #include <string>
 #include <vector>
 
+#include "engine/platform/AssetsFolder.h"
+#include "engine/platform/Localization.h"
 #include "engine/platform/Resources.h"
 #include "game/services/ResourceLoader.h"
+#include "game/ui/ConfirmBoxDialogs.h"
+#include "game/ui/Terms.h"
 #include "tests/shell/DialogsFixture.h"
 
 using namespace Halvo;
@@ -180,4 +184,22 @@ TEST_F(ConfirmBoxTest, TheFirstDialogStaysForTheRunAndALaterCopyRemovesItself) {
     EXPECT_EQ(ConfirmBox::instance, dialogs.confirmBox);
     ConfirmBox::Confirm("Still here?", nullptr, nullptr);
     EXPECT_TRUE(ConfirmBox::IsOpen());
+}
+
+TEST_F(ConfirmBoxTest, TheDialogsServiceAsksInThePlayersLanguage) {
+    engine::Localization tables =
+        engine::Localization::loadFolder(engine::AssetsFolder::sourceTreeAssets() / "lang");
+    tables.setLanguage("fr");
+    Terms::Install(&tables);
+    ConfirmBoxDialogs service;
+    service.Confirm("Common/quit confirm", note("quit"), note("stay"));
+    EXPECT_EQ(text(N::Question), "Voulez-vous vraiment quitter ?");
+    EXPECT_EQ(text("ConfirmBox/YesLabel"), "Oui");
+    tap(N::Yes);
+    EXPECT_EQ(heard, std::vector<std::string>{"quit closed scale 10"});
+    // A text that is no term key is shown as it is.
+    service.Information("Result: 60 fps", "", "");
+    EXPECT_EQ(text(N::Question), "Result: 60 fps");
+    EXPECT_EQ(text("ConfirmBox/ContinueLabel"), "Continuer");
+    Terms::Install(nullptr);
 }

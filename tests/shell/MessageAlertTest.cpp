@@ -1,6 +1,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/audio/AudioSource.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/audio/ClipSynth.h"
+#include "game/feedback/AudioManager.h"
 #include "tests/shell/DialogsFixture.h"
 
 using namespace Halvo;
@@ -113,4 +117,22 @@ TEST(MessageAlertStart, AlertsRaisedBeforeTheBannerExistedShowOnceItStarts) {
     EXPECT_TRUE(dialogs.messageAlert->IsShowing());
     EXPECT_EQ(dialogs.messageAlert->messageUI->text, "Welcome");
     EXPECT_TRUE(MessageAlert::queue().empty());
+}
+
+TEST_F(MessageAlertTest, EachAlertPlaysTheBannersSoundThroughTheAudioManager) {
+    engine::AudioSystem audio{e, false};
+    e.addSystem(&audio);
+    engine::ClipSynth::addAll(audio.clips());
+    engine::GameObject* o = e.createObject("AudioManager");
+    e.beginConstruction();
+    auto* manager = o->addComponent<AudioManager>();
+    manager->efxSource = o->addComponent<engine::AudioSource>();
+    e.endConstruction();
+    manager->useClips(audio.clips());
+    MessageAlert::Add("Sound on");
+    EXPECT_EQ(manager->efxSource->clip(), manager->clipNamed(dialogs.messageAlert->audioSource));
+    EXPECT_NE(manager->efxSource->clip(), nullptr);
+    EXPECT_TRUE(manager->efxSource->isPlaying());
+    e.destroy(o);
+    e.removeSystem(&audio);
 }
