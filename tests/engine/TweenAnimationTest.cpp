@@ -9,11 +9,11 @@ namespace {
 
 constexpr float kFrame = 1.0f / 60.0f;
 
-// An animation whose clip moves `value` to 1 in half a second of real time.
+// An animation whose clip moves `value` of the object `o` to 1 in half a second of real time.
 struct Animated {
     Engine e;
     GameObject* o = e.createObject("banner");
-    TweenAnimation* anim = o->addComponent<TweenAnimation>();
+    TweenAnimation* anim = e.createObject("player")->addComponent<TweenAnimation>();
     float value = 0;
     int plays = 0;
     Animated() {
