@@ -125,6 +125,17 @@ bool Canvas::pointerOverInterface(const Engine& engine, Vec2 screenPoint) {
     return false;
 }
 
+bool Canvas::coveredAt(Vec2 screenPoint) const {
+    for (Renderer* r : RendererRegistry::renderers(engine())) {
+        auto* c = dynamic_cast<Canvas*>(r);
+        if (c && c != this && c->sortingOrder > sortingOrder && c->isActiveAndEnabled() &&
+            c->graphicAt(c->screenToCanvas(screenPoint))) {
+            return true;
+        }
+    }
+    return false;
+}
+
 std::optional<Vec2> Canvas::pointer(int& phase) const {
     const Input& in = engine().input();
     phase = kNone;
@@ -143,7 +154,7 @@ std::optional<Vec2> Canvas::pointer(int& phase) const {
 }
 
 void Canvas::press(Vec2 p) {
-    pressed_ = selectableAt(p);
+    pressed_ = coveredAt(canvasToScreen(p)) ? nullptr : selectableAt(p);
     pressPoint_ = lastPoint_ = p;
     if (Selectable* s = pressed_.get())
         s->pointerDown(p);

@@ -5,6 +5,8 @@
 #include "engine/platform/AssetsFolder.h"
 #include "engine/platform/Localization.h"
 #include "engine/platform/Resources.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/UiImage.h"
 #include "game/services/ResourceLoader.h"
 #include "game/ui/ConfirmBoxDialogs.h"
 #include "game/ui/Terms.h"
@@ -202,4 +204,18 @@ TEST_F(ConfirmBoxTest, TheDialogsServiceAsksInThePlayersLanguage) {
     EXPECT_EQ(text(N::Question), "Result: 60 fps");
     EXPECT_EQ(text("ConfirmBox/ContinueLabel"), "Continuer");
     Terms::Install(nullptr);
+}
+
+TEST_F(ConfirmBoxTest, TheOpenDialogKeepsThePressFromTheInterfaceUnderIt) {
+    engine::GameObject* hud = e.createObject("Hud");
+    hud->addComponent<engine::Canvas>()->sortingOrder = 100;
+    engine::GameObject* panel = e.createObject("PanelButton", hud);
+    panel->addComponent<engine::RectTransform>()->stretch();
+    panel->addComponent<engine::UiImage>("white");
+    int hudClicks = 0;
+    panel->addComponent<engine::Button>()->onClick.add([&] { ++hudClicks; });
+    ConfirmBox::Confirm("Quit?", note("yes"), nullptr);
+    tap(N::Yes);
+    EXPECT_EQ(heard.size(), 1u);
+    EXPECT_EQ(hudClicks, 0);
 }
