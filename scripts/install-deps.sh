@@ -8,6 +8,7 @@ packages=(
   libbox2d-dev
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev
   libopenal-dev libfontconfig-dev fonts-dejavu-core
+  libpng-dev
   libssl-dev openssl nlohmann-json3-dev libcurl4-openssl-dev
   libcpp-httplib-dev libsqlite3-dev libpq-dev postgresql
   libfmt-dev libspdlog-dev

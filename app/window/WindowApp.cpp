@@ -160,6 +160,8 @@ int runOpened(const WindowOptions& options, const SceneSetup& setup, engine::Sdl
     engine.addSystem(&render);
     engine.addSystem(&audio);
     engine.input().setScreenSize(window.drawableSize());
+    // Pictures loaded while the game runs join the sprites the window draws.
+    engine.setService(&sprites);
     auto script = loadScript(options);
     if (script)
         engine.input().setSource(script.get());

@@ -38,6 +38,14 @@ Vec2 Canvas::screenToCanvas(Vec2 p) const {
     return p / scaleFor(engine().input().screenSize());
 }
 
+Vec2 Canvas::canvasToScreen(Vec2 p) const {
+    return p * scaleFor(engine().input().screenSize());
+}
+
+Vec2 Canvas::screenCentreOf(const RectTransform& element) const {
+    return canvasToScreen(element.toCanvas().apply(element.rect().center()));
+}
+
 void Canvas::walk(GameObject& o, float alpha, std::optional<Rect> clip, const Visit& visit) const {
     if (!o.activeSelf())
         return;
@@ -117,6 +125,17 @@ bool Canvas::pointerOverInterface(const Engine& engine, Vec2 screenPoint) {
     return false;
 }
 
+bool Canvas::coveredAt(Vec2 screenPoint) const {
+    for (Renderer* r : RendererRegistry::renderers(engine())) {
+        auto* c = dynamic_cast<Canvas*>(r);
+        if (c && c != this && c->sortingOrder > sortingOrder && c->isActiveAndEnabled() &&
+            c->graphicAt(c->screenToCanvas(screenPoint))) {
+            return true;
+        }
+    }
+    return false;
+}
+
 std::optional<Vec2> Canvas::pointer(int& phase) const {
     const Input& in = engine().input();
     phase = kNone;
@@ -135,7 +154,7 @@ std::optional<Vec2> Canvas::pointer(int& phase) const {
 }
 
 void Canvas::press(Vec2 p) {
-    pressed_ = selectableAt(p);
+    pressed_ = coveredAt(canvasToScreen(p)) ? nullptr : selectableAt(p);
     pressPoint_ = lastPoint_ = p;
     if (Selectable* s = pressed_.get())
         s->pointerDown(p);

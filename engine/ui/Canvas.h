@@ -8,6 +8,7 @@
 
 namespace engine {
 
+class RectTransform;
 class Selectable;
 
 /// The root of an interface drawn over the world. Its area is `referenceSize` canvas units
@@ -25,6 +26,11 @@ public:
     Rect canvasRect() const;
     /// Canvas point of a screen point (Input pixels, origin lower left).
     Vec2 screenToCanvas(Vec2 screenPoint) const;
+    /// Screen point (Input pixels, origin lower left) of a canvas point.
+    Vec2 canvasToScreen(Vec2 canvasPoint) const;
+    /// The screen point at the centre of an element as drawn (through its scales and
+    /// rotations): where a scripted tap on that element presses.
+    Vec2 screenCentreOf(const RectTransform& element) const;
 
     /// The control a press at this canvas point would reach, or null.
     Selectable* selectableAt(Vec2 canvasPoint) const;
@@ -33,6 +39,10 @@ public:
     /// True when the screen point lies on a pointer-taking graphic of any active canvas, so that
     /// the game does not also treat the press as a touch of the board.
     static bool pointerOverInterface(const Engine& engine, Vec2 screenPoint);
+    /// True when another active canvas drawn above this one (higher `sortingOrder`) has a
+    /// pointer-taking graphic at the screen point: a press there belongs to that canvas, as a
+    /// dialog over a panel keeps the panel's buttons from the press.
+    bool coveredAt(Vec2 screenPoint) const;
 
     bool screenSpace() const override { return true; }
     Rect worldBounds(const RenderContext&) const override { return {}; }

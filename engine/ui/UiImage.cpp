@@ -74,8 +74,21 @@ void UiImage::drawRadial(UiDrawContext& ctx, const Rect& r, Color c, float amoun
     ctx.render.list.add(std::move(item));
 }
 
+Rect UiImage::fitted(const UiDrawContext& ctx, const Rect& r) const {
+    const Sprite* s = ctx.render.sprites ? ctx.render.sprites->find(sprite) : nullptr;
+    if (!s || s->image.empty())
+        return r;
+    const float k = std::min(r.w / static_cast<float>(s->image.width()),
+                             r.h / static_cast<float>(s->image.height()));
+    const float w = k * static_cast<float>(s->image.width());
+    const float h = k * static_cast<float>(s->image.height());
+    return {r.x + (r.w - w) * 0.5f, r.y + (r.h - h) * 0.5f, w, h};
+}
+
 void UiImage::drawUi(UiDrawContext& ctx) {
     Rect r = rectTransform().rect();
+    if (preserveAspect && type == Type::Simple)
+        r = fitted(ctx, r);
     Color c{color.r, color.g, color.b, color.a * ctx.alpha};
     if (c.a <= 0 || r.w <= 0 || r.h <= 0)
         return;

@@ -23,6 +23,9 @@ public:
     bool fillReversed = false;
     /// Sliced images: the width of the kept border in canvas units.
     float sliceBorder = 16;
+    /// Simple images: keep the sprite's shape, as large as fits, centred in the rectangle
+    /// (needs the sprite's size from the library; without it the rectangle is filled).
+    bool preserveAspect = false;
 
     UiImage() = default;
     explicit UiImage(std::string spriteName, Color tint = Color::white())
@@ -36,6 +39,7 @@ private:
     void drawQuad(UiDrawContext& ctx, Rect area, Rect uv, Color c) const;
     void drawSliced(UiDrawContext& ctx, const Rect& r, Color c) const;
     void drawRadial(UiDrawContext& ctx, const Rect& r, Color c, float amount) const;
+    Rect fitted(const UiDrawContext& ctx, const Rect& r) const;
 };
 
 }  // namespace engine

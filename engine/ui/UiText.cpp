@@ -2,8 +2,19 @@
 
 #include "engine/render/RichText.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/TextFit.h"
 
 namespace engine {
+
+std::string UiText::shownText() {
+    if (!wrap)
+        return text;
+    return TextFit::wrap(text, fontSize, rectTransform().rect().w, bold);
+}
+
+Vec2 UiText::estimatedSize() {
+    return TextFit::size(shownText(), fontSize, bold);
+}
 
 void UiText::drawUi(UiDrawContext& ctx) {
     if (text.empty() || fontSize <= 0)
@@ -23,7 +34,7 @@ void UiText::drawUi(UiDrawContext& ctx) {
     }
     DrawItem item;
     item.kind = DrawItem::Kind::Text;
-    item.runs = RichText::parse(text, color, bold, italic);
+    item.runs = RichText::parse(shownText(), color, bold, italic);
     item.fontPixels = px;
     item.origin = ctx.toWindow(anchor);
     item.pivot = pivotAt;

@@ -20,9 +20,17 @@ public:
     /// Outline thickness in canvas units (0: none) and its colour.
     float outlineWidth = 0;
     Color outlineColor = Color::black();
+    /// Breaks the text into lines at spaces so that it keeps to the rectangle's width (see
+    /// TextFit for how widths are estimated).
+    bool wrap = false;
 
     UiText() = default;
     explicit UiText(std::string t, float size = 32) : text(std::move(t)), fontSize(size) {}
+
+    /// The text as drawn: wrapped to the rectangle's width when `wrap` is on.
+    std::string shownText();
+    /// The estimated size of the shown text in canvas units (see TextFit).
+    Vec2 estimatedSize();
 
     void drawUi(UiDrawContext& ctx) override;
 };

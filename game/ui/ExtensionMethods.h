@@ -6,9 +6,13 @@
 
 #include "engine/core/Math.h"
 
+#include "engine/audio/AudioClip.h"
+
 namespace engine {
+class SpriteRenderer;
 class Transform;
-}
+class UiImage;
+}  // namespace engine
 
 namespace Halvo {
 
@@ -38,8 +42,22 @@ struct ExtensionMethods {
     /// (value - from1) / (to1 - from1) * (to2 - from2) + from2, unclamped.
     static float Remap(float value, float from1, float to1, float from2, float to2);
     static engine::Color SetAlpha(engine::Color color, float alphaValue);
+    /// The red, green and blue of `color` with the renderer's own alpha.
+    static void SetColorButKeepAlpha(engine::SpriteRenderer& renderer, engine::Color color);
     /// World position (0, 0, 0), no local rotation, local scale 1.
     static void ResetTransformation(engine::Transform& transform);
+
+    /// Plays the clip on the audio manager's effect channel (nothing without a manager).
+    static void PlayAsEffect(const engine::AudioClipPtr& clip);
+    /// Makes the clip the audio manager's music (nothing without a manager).
+    static void SetAsMusic(const engine::AudioClipPtr& clip);
+    /// Loads the picture file at `pathInResourceFolder` under the "Resources" folder of the
+    /// game's assets into `image` as the sprite "Resources/" + path (added to the running
+    /// engine's sprite library when it has one), `PixelsPerUnit` pixels to a unit. False when
+    /// the file is missing or is no picture; the error is logged in development builds.
+    static bool SetFromResourceBinary(engine::UiImage& image,
+                                      const std::string& pathInResourceFolder,
+                                      float PixelsPerUnit = 100);
 
     /// MD5 of the ASCII bytes of `input` (other characters become '?'), 32 lower-case hex digits.
     static std::string MD5(const std::string& input);

@@ -12,6 +12,9 @@ const std::vector<std::string_view>& TermKeys::All() {
         "Common/Loading",
         "Common/Stage",
         "Common/Score",
+        "Common/Yes",
+        "Common/No",
+        "Common/Continue",
 
         "gamemode/BasicStage",
         "gamemode/BasicSA",

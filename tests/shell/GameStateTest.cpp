@@ -14,13 +14,17 @@ TEST(GameState, StartsInNullStateWithEveryStateNamed) {
     EXPECT_EQ(s.currentRunningState, &s.getRunningState(GameStates::NullState));
     EXPECT_EQ(s.statesDictionary.size(), 8u);
     EXPECT_EQ(s.getRunningState(GameStates::EndingGame).name, "EndingGame");
-    EXPECT_EQ(s.getRunningState(GameStates::Pause).Index - s.getRunningState(GameStates::NullState).Index, 5);
+    EXPECT_EQ(
+        s.getRunningState(GameStates::Pause).Index - s.getRunningState(GameStates::NullState).Index,
+        5);
 }
 
 TEST(GameState, SetStateRunsExitThenChangeThenEnterEvenForTheCurrentState) {
     GameState s;
     std::vector<std::string> j;
-    auto seen = [&](const char* what) { j.push_back(std::string(what) + ":" + std::string(toString(s.getState()))); };
+    auto seen = [&](const char* what) {
+        j.push_back(std::string(what) + ":" + std::string(toString(s.getState())));
+    };
     s.SetState(GameStates::MainMenu);
     s.getRunningState(GameStates::MainMenu).OnExit.add([&] { seen("exit"); });
     s.OnStateChange.add([&] { seen("change"); });

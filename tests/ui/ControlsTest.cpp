@@ -143,3 +143,21 @@ TEST_F(Controls, ADragStartedOnAButtonInsideAScrollViewScrollsInsteadOfClicking)
     EXPECT_EQ(clicks, 0);
     EXPECT_FLOAT_EQ(scroll->contentPosition(), 100);  // the content follows the whole drag
 }
+
+TEST_F(Controls, ACanvasDrawnAboveTakesThePressFromTheButtonsUnderIt) {
+    button();
+    GameObject* over = e.createObject("Dialog");
+    auto* top = over->addComponent<Canvas>();
+    top->sortingOrder = canvas->sortingOrder + 1;
+    GameObject* dim = e.createObject("dim", over);
+    dim->addComponent<RectTransform>()->stretch();
+    dim->addComponent<UiImage>("white");
+    click({270, 480});
+    EXPECT_EQ(clicks, 0);
+    EXPECT_TRUE(canvas->coveredAt({270, 480}));
+    // A canvas under this one, or one whose graphic lets the pointer through, does not cover.
+    EXPECT_FALSE(top->coveredAt({270, 480}));
+    dim->getComponent<UiImage>()->raycastTarget = false;
+    click({270, 480});
+    EXPECT_EQ(clicks, 1);
+}
