@@ -63,6 +63,7 @@ ScorePage LocalLeaderboards::load(const LocalSession& session, const std::string
             page.player = e;
     }
     page.entries = scoreWindow(ranking, query, session.userId);
+    page.total = static_cast<int>(ranking.size());
     return page;
 }
 

@@ -93,7 +93,7 @@ void SocialServiceDouble::authenticate(AuthCallback done) {
 }
 
 void SocialServiceDouble::signOut() {
-    calls_.push_back({SocialCall::Authenticate, "signOut"});
+    calls_.push_back({SocialCall::SignOut, {}});
     authenticated_ = false;
     open_.clear();
 }
@@ -129,6 +129,7 @@ ScorePage SocialServiceDouble::page(const std::string& boardId, const ScoreQuery
             result.player = ranking[i];
     }
     result.entries = scoreWindow(ranking, query, userId_);
+    result.total = static_cast<int>(ranking.size());
     return result;
 }
 

@@ -13,6 +13,7 @@ namespace engine {
 /// The calls of the social service, for a double's controls and journal.
 enum class SocialCall {
     Authenticate,
+    SignOut,
     ReportScore,
     LoadScores,
     LoadUserNames,

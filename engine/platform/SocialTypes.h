@@ -54,6 +54,8 @@ struct ScoreEntry {
 struct ScorePage {
     std::vector<ScoreEntry> entries;
     std::optional<ScoreEntry> player;
+    /// How many players the board holds in the asked time span and collection.
+    int total = 0;
 };
 
 /// A user's public profile; the display name is empty for a user the service does not know.

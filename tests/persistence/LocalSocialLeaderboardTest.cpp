@@ -93,8 +93,9 @@ TEST_F(Leaderboard, APlayerCentredPageHoldsThePlayerInTheMiddleWhereItCan) {
     }
     ScoreQuery top;
     top.maxResults = 2;
-    EXPECT_EQ(namesOf(p[8]->scores("b", top).second.entries),
-              (std::vector<std::string>{"1:p0=1000", "2:p1=990"}));
+    auto [status, page] = p[8]->scores("b", top);
+    EXPECT_EQ(namesOf(page.entries), (std::vector<std::string>{"1:p0=1000", "2:p1=990"}));
+    EXPECT_EQ(page.total, 9);
 }
 
 TEST_F(Leaderboard, TimeSpansKeepTheBestOfTheLastDayAndWeek) {

@@ -83,6 +83,7 @@ TEST_F(Double, AnswersAsManyPollsLateAsAsked) {
 
 TEST_F(Double, RefusesWhenSignedOutOrUnsupported) {
     service.signOut();
+    EXPECT_EQ(service.count(SocialCall::SignOut), 1);
     EXPECT_EQ(report(1).first, SocialStatus::NotAuthenticated);
     bool ok = true;
     service.setSupported(false);
