@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <fstream>
 #include <set>
@@ -188,6 +190,59 @@ TEST_F(SavedGames, ADamagedCloudSlotIsReportedAndNeverOverwritten) {
     std::ifstream in(file);
     std::string left((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     EXPECT_EQ(left, "{\"format\": 1, \"version\": \"garbage");
+}
+
+}  // namespace
+
+namespace {
+
+// Commits `rounds` versions to one slot from its own process; exits with how many the cloud
+// took (the others met a newer version).
+[[noreturn]] void commitFromAnotherProcess(const TempFolder& tmp, const std::string& name,
+                                           int rounds) {
+    SocialTestDevice device(tmp / name, tmp / "cloud");
+    if (!device.signIn().first)
+        _exit(255);
+    auto keepStored = [](const SavedGameVersion&, const SavedGameVersion&) {
+        return ConflictChoice::Stored;
+    };
+    int taken = 0;
+    for (int i = 0; i < rounds; ++i) {
+        if (device.save("slot", name + std::to_string(i), keepStored) == SocialStatus::Success)
+            ++taken;
+    }
+    _exit(taken);
+}
+
+TEST(SavedGamesAcrossProcesses, EveryVersionTheCloudTookIsCountedOnce) {
+    TempFolder tmp;
+    {
+        SocialTestDevice first(tmp / "first", tmp / "cloud");
+        ASSERT_TRUE(first.signIn().first);  // the account exists before the race starts
+    }
+    constexpr int kRounds = 15;
+    std::vector<pid_t> children;
+    for (const char* name : {"p1", "p2", "p3"}) {
+        pid_t pid = fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0)
+            commitFromAnotherProcess(tmp, name, kRounds);
+        children.push_back(pid);
+    }
+    int taken = 0;
+    for (pid_t pid : children) {
+        int status = 0;
+        ASSERT_EQ(waitpid(pid, &status, 0), pid);
+        ASSERT_TRUE(WIFEXITED(status));
+        ASSERT_NE(WEXITSTATUS(status), 255);
+        taken += WEXITSTATUS(status);
+    }
+    SocialTestDevice reader(tmp / "reader", tmp / "cloud");
+    ASSERT_TRUE(reader.signIn().first);
+    auto [status, game] = reader.open("slot");
+    ASSERT_EQ(status, SocialStatus::Success);
+    EXPECT_GT(taken, 0);
+    EXPECT_EQ(game.metadata.version, taken) << "no two processes wrote the same version";
 }
 
 }  // namespace
