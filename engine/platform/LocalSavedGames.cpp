@@ -71,6 +71,19 @@ SavedGameVersion LocalSavedGames::resolve(const LocalSession& session,
     return next;
 }
 
+std::vector<SavedGameMetadata> LocalSavedGames::list(const LocalSession& session) {
+    std::vector<SavedGameMetadata> list = cloud_.listSaves(session.accountName);
+    std::sort(list.begin(), list.end(), [](const SavedGameMetadata& a, const SavedGameMetadata& b) {
+        return a.modifiedAtMs != b.modifiedAtMs ? a.modifiedAtMs > b.modifiedAtMs : a.name < b.name;
+    });
+    return list;
+}
+
+void LocalSavedGames::remove(const LocalSession& session, const std::string& slot) {
+    store_.dropPendingSave(session.userId, slot);
+    cloud_.deleteSave(session.accountName, slot);
+}
+
 const LocalSavedGames::Snapshot& LocalSavedGames::snapshot(const LocalSession& session,
                                                            const SavedGame& game) const {
     auto it = std::find_if(open_.begin(), open_.end(), [&](const Snapshot& s) {

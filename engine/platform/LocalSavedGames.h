@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <deque>
 #include <string>
+#include <vector>
 
 #include "engine/platform/LocalSession.h"
 #include "engine/platform/SocialTypes.h"
@@ -32,6 +33,10 @@ public:
     SavedGameMetadata commit(const LocalSession& session, const SavedGame& game,
                              const SavedGameUpdate& update, const SocialBytes& bytes,
                              const std::string& deviceName, std::int64_t nowMs);
+    /// The written slots, the most recently written first.
+    std::vector<SavedGameMetadata> list(const LocalSession& session);
+    /// Deletes the slot in the cloud and any version of it waiting on this device.
+    void remove(const LocalSession& session, const std::string& slot);
     /// Forgets every open handle.
     void closeAll() { open_.clear(); }
 

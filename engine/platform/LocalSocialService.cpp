@@ -242,4 +242,25 @@ void LocalSocialService::commitSavedGame(const SavedGame& game, const SavedGameU
     });
 }
 
+void LocalSocialService::listSavedGames(SavedGamesCallback done) {
+    later([this, done = std::move(done)] {
+        std::vector<SavedGameMetadata> list;
+        SocialStatus status =
+            attemptSignedIn("saved game list", nullptr,
+                            [&](const LocalSession& me) { list = savedGames_.list(me); });
+        if (done)
+            done(status, list);
+    });
+}
+
+void LocalSocialService::deleteSavedGame(const std::string& name, StatusCallback done) {
+    later([this, name, done = std::move(done)] {
+        SocialStatus status =
+            attemptSignedIn("saved game deletion", &name,
+                            [&](const LocalSession& me) { savedGames_.remove(me, name); });
+        if (done)
+            done(status);
+    });
+}
+
 }  // namespace engine

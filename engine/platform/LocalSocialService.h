@@ -88,6 +88,8 @@ public:
     void readSavedGame(const SavedGame& game, ReadCallback done) override;
     void commitSavedGame(const SavedGame& game, const SavedGameUpdate& update,
                          const SocialBytes& bytes, CommitCallback done) override;
+    void listSavedGames(SavedGamesCallback done) override;
+    void deleteSavedGame(const std::string& name, StatusCallback done) override;
     std::string deviceName() const override { return options_.deviceName; }
 
 private:

@@ -143,6 +143,21 @@ SocialCloud::PlayerScores playerScoresFrom(const json& j, const fs::path& file) 
     }
 }
 
+// The ".json" files of `folder` (none when it does not exist).
+std::vector<fs::path> jsonFiles(const fs::path& folder) {
+    std::vector<fs::path> files;
+    std::error_code ec;
+    if (!fs::exists(folder, ec))
+        return files;
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        if (it->path().extension() == ".json")
+            files.push_back(it->path());
+    }
+    if (ec)
+        unreachable("cannot list " + folder.string() + ": " + ec.message());
+    return files;
+}
+
 SavedGameVersion emptySlot(const std::string& slot) {
     SavedGameVersion v;
     v.metadata.name = slot;
@@ -216,26 +231,44 @@ SocialCloud::WriteResult SocialCloud::writeSaveIf(const std::string& accountName
     return result;
 }
 
+std::vector<SavedGameMetadata> SocialCloud::listSaves(const std::string& accountName) {
+    FolderLock lock(folder_);
+    std::vector<SavedGameMetadata> list;
+    for (const fs::path& file : jsonFiles(accountFolder(accountName) / "saves")) {
+        try {
+            if (std::optional<json> j = readJson(file))
+                list.push_back(savedGameFrom(*j, file).metadata);
+        } catch (const SocialFailure& e) {
+            if (e.status() != SocialStatus::Corrupt)
+                throw;
+            Log::warning("Social: skipping a saved game file: {}", e.what());
+        }
+    }
+    return list;
+}
+
+void SocialCloud::deleteSave(const std::string& accountName, const std::string& slot) {
+    FolderLock lock(folder_);
+    const fs::path file = saveFile(accountName, slot);
+    std::error_code ec;
+    fs::remove(file, ec);
+    if (ec)
+        unreachable("cannot remove " + file.string() + ": " + ec.message());
+}
+
 std::vector<SocialCloud::PlayerScores> SocialCloud::readBoard(const std::string& boardId) {
     FolderLock lock(folder_);
     std::vector<PlayerScores> players;
-    const fs::path folder = boardFolder(boardId);
-    std::error_code ec;
-    if (!fs::exists(folder, ec))
-        return players;
-    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
-        const fs::path file = it->path();
-        if (file.extension() != ".json")
-            continue;
+    for (const fs::path& file : jsonFiles(boardFolder(boardId))) {
         try {
             if (std::optional<json> j = readJson(file))
                 players.push_back(playerScoresFrom(*j, file));
         } catch (const SocialFailure& e) {
+            if (e.status() != SocialStatus::Corrupt)
+                throw;
             Log::warning("Social: skipping a leaderboard file: {}", e.what());
         }
     }
-    if (ec)
-        unreachable("cannot list " + folder.string() + ": " + ec.message());
     return players;
 }
 

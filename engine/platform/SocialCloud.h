@@ -57,6 +57,12 @@ public:
     WriteResult writeSaveIf(const std::string& accountName, const std::string& slot,
                             std::int64_t expectedVersion, const SavedGameVersion& next);
 
+    /// The metadata of every written slot of the account; unreadable slot files are skipped
+    /// with a warning.
+    std::vector<SavedGameMetadata> listSaves(const std::string& accountName);
+    /// Removes the slot (nothing happens for one never written).
+    void deleteSave(const std::string& accountName, const std::string& slot);
+
     /// Every player's scores on the board; unreadable player files are skipped with a
     /// warning so that one bad file does not hide the board.
     std::vector<PlayerScores> readBoard(const std::string& boardId);

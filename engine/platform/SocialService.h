@@ -26,6 +26,8 @@ public:
     using OpenCallback = std::function<void(SocialStatus, const SavedGame&)>;
     using ReadCallback = std::function<void(SocialStatus, const SocialBytes&)>;
     using CommitCallback = std::function<void(SocialStatus, const SavedGameMetadata&)>;
+    using SavedGamesCallback =
+        std::function<void(SocialStatus, const std::vector<SavedGameMetadata>&)>;
 
     ~SocialService() override = default;
 
@@ -82,6 +84,12 @@ public:
     /// open saw (the bytes are kept on the device and offered to the next open's resolver).
     virtual void commitSavedGame(const SavedGame& game, const SavedGameUpdate& update,
                                  const SocialBytes& bytes, CommitCallback done) = 0;
+    /// The player's saved games that hold a version, the most recently written first (for a
+    /// picker).
+    virtual void listSavedGames(SavedGamesCallback done) = 0;
+    /// Deletes the saved game `name` with all its versions, also one written on this device
+    /// and waiting for the service; a name never written is no error.
+    virtual void deleteSavedGame(const std::string& name, StatusCallback done) = 0;
     /// The name of this device, as saved games record it.
     virtual std::string deviceName() const = 0;
 

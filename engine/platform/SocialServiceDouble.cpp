@@ -314,7 +314,7 @@ void SocialServiceDouble::commitSavedGame(const SavedGame& game, const SavedGame
                    } else {
                        slot.metadata = {game.metadata.name, slot.metadata.version + 1,
                                         update.description, update.playedTime,
-                                        deviceName_,        0};
+                                        deviceName_,        ++commits_};
                        slot.bytes = bytes;
                        written = slot.metadata;
                    }
@@ -323,6 +323,35 @@ void SocialServiceDouble::commitSavedGame(const SavedGame& game, const SavedGame
                if (done)
                    done(status, written);
            });
+}
+
+void SocialServiceDouble::listSavedGames(SavedGamesCallback done) {
+    SocialStatus injected = record(SocialCall::ListSavedGames, {});
+    answer(SocialCall::ListSavedGames, [this, injected, done = std::move(done)] {
+        SocialStatus status = gate(SocialCall::ListSavedGames, injected);
+        std::vector<SavedGameMetadata> list;
+        if (status == SocialStatus::Success) {
+            for (const auto& [name, slot] : slots_) {
+                if (slot.metadata.version > 0)
+                    list.push_back(slot.metadata);
+            }
+            std::sort(list.begin(), list.end(),
+                      [](const auto& a, const auto& b) { return a.modifiedAtMs > b.modifiedAtMs; });
+        }
+        if (done)
+            done(status, list);
+    });
+}
+
+void SocialServiceDouble::deleteSavedGame(const std::string& name, StatusCallback done) {
+    SocialStatus injected = record(SocialCall::DeleteSavedGame, "name=" + name);
+    answer(SocialCall::DeleteSavedGame, [this, injected, name, done = std::move(done)] {
+        SocialStatus status = gate(SocialCall::DeleteSavedGame, injected);
+        if (status == SocialStatus::Success)
+            slots_.erase(name);
+        if (done)
+            done(status);
+    });
 }
 
 }  // namespace engine

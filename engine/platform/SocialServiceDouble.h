@@ -24,13 +24,16 @@ enum class SocialCall {
     OpenSavedGame,
     ReadSavedGame,
     CommitSavedGame,
+    ListSavedGames,
+    DeleteSavedGame,
 };
 
 /// A social service for tests, held in memory, whose answers the test controls: any call can
 /// fail with a chosen status, be answered a number of polls late, and the next open of a
 /// saved game can meet a conflict with given stored content. Without controls it behaves as
 /// a small working service (sign-in, best score per player and board, achievements, saved
-/// games with versions; the time spans of score queries are not told apart). Every call is
+/// games with versions; the time spans of score queries are not told apart, and a saved
+/// game's modification time counts commits instead of milliseconds). Every call is
 /// written to a journal. Completions arrive on poll() only, as with every social service.
 class SocialServiceDouble : public SocialService {
 public:
@@ -95,6 +98,8 @@ public:
     void readSavedGame(const SavedGame& game, ReadCallback done) override;
     void commitSavedGame(const SavedGame& game, const SavedGameUpdate& update,
                          const SocialBytes& bytes, CommitCallback done) override;
+    void listSavedGames(SavedGamesCallback done) override;
+    void deleteSavedGame(const std::string& name, StatusCallback done) override;
     std::string deviceName() const override { return deviceName_; }
 
 private:
@@ -132,6 +137,8 @@ private:
     std::map<std::string, SavedGameVersion> slots_;
     std::map<std::uint64_t, SavedGameVersion> open_;
     std::uint64_t nextToken_ = 1;
+    // Stands in for the time of writing, so that listings have an order.
+    std::int64_t commits_ = 0;
 };
 
 }  // namespace engine

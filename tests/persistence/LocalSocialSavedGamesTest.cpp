@@ -151,6 +151,27 @@ TEST_F(SavedGames, AHandleIsGoodForOneCommitAndOnlyForItsPlayer) {
     EXPECT_EQ(a.read(open).first, SocialStatus::BadArgument) << "sign-out closes saved games";
 }
 
+TEST_F(SavedGames, TheListShowsWrittenSlotsNewestFirstAndDeletionRemovesThem) {
+    ASSERT_EQ(a.save("older", "1"), SocialStatus::Success);
+    a.clock().nowMs += 1000;
+    ASSERT_EQ(a.save("newer", "2"), SocialStatus::Success);
+    a.open("opened-only");
+    auto [status, list] = b.list();
+    ASSERT_EQ(status, SocialStatus::Success);
+    ASSERT_EQ(list.size(), 2u);
+    EXPECT_EQ(list[0].name, "newer");
+    EXPECT_EQ(list[1].name, "older");
+
+    auto [s1, stale] = a.open("older");
+    EXPECT_EQ(b.remove("older"), SocialStatus::Success);
+    EXPECT_EQ(b.remove("never-written"), SocialStatus::Success);
+    EXPECT_EQ(b.remove("../older"), SocialStatus::BadArgument);
+    ASSERT_EQ(b.list().second.size(), 1u);
+    EXPECT_EQ(a.load("older").second, "");
+    EXPECT_EQ(a.commit(stale, "late").first, SocialStatus::Conflict)
+        << "the version it was opened on is gone";
+}
+
 TEST_F(SavedGames, SlotNamesNeverLeaveTheCloudFolder) {
     const std::string hostile[] = {
         "../escape", "../../escape",         "a/../../escape", "/tmp/escape",

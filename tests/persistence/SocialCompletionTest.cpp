@@ -79,6 +79,8 @@ TEST(LocalSocialFailures, EveryCallNeedsASignedInPlayer) {
     EXPECT_EQ(device.open("slot").first, SocialStatus::NotAuthenticated);
     EXPECT_EQ(device.read({}).first, SocialStatus::NotAuthenticated);
     EXPECT_EQ(device.commit({}, "x").first, SocialStatus::NotAuthenticated);
+    EXPECT_EQ(device.list().first, SocialStatus::NotAuthenticated);
+    EXPECT_EQ(device.remove("slot"), SocialStatus::NotAuthenticated);
 }
 
 TEST(LocalSocialFailures, ADamagedDatabaseIsAnErrorNeverACrash) {

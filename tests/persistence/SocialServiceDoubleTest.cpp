@@ -147,6 +147,16 @@ TEST_F(Double, KeepsScoresAchievementsAndSavedGames) {
     ASSERT_EQ(save("slot", "hello"), SocialStatus::Success);
     EXPECT_EQ(textOf(service.savedGame("slot")->bytes), "hello");
     EXPECT_EQ(service.savedGame("slot")->metadata.deviceName, "test device");
+    ASSERT_EQ(save("second", "x"), SocialStatus::Success);
+    std::vector<std::string> listed;
+    service.listSavedGames([&](SocialStatus, const std::vector<engine::SavedGameMetadata>& l) {
+        for (const auto& m : l)
+            listed.push_back(m.name);
+    });
+    service.deleteSavedGame("slot", {});
+    service.poll();
+    EXPECT_EQ(listed, (std::vector<std::string>{"second", "slot"}));
+    EXPECT_FALSE(service.savedGame("slot"));
 }
 
 }  // namespace

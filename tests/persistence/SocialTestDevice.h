@@ -141,6 +141,22 @@ public:
         return settle(got);
     }
 
+    std::pair<SocialStatus, std::vector<engine::SavedGameMetadata>> list() {
+        std::pair<SocialStatus, std::vector<engine::SavedGameMetadata>> got{SocialStatus::Timeout,
+                                                                            {}};
+        service->listSavedGames(
+            [&](SocialStatus s, const std::vector<engine::SavedGameMetadata>& l) {
+                got = {s, l};
+            });
+        return settle(got);
+    }
+
+    SocialStatus remove(const std::string& slot) {
+        SocialStatus got = SocialStatus::Timeout;
+        service->deleteSavedGame(slot, [&](SocialStatus s) { got = s; });
+        return settle(got);
+    }
+
     /// Opens `slot` and reads it; the status is the first one that is not Success.
     std::pair<SocialStatus, std::string> load(const std::string& slot,
                                               engine::ConflictResolver resolver = {}) {
