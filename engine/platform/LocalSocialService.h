@@ -52,6 +52,7 @@ public:
     /// The database file's name inside the data folder.
     static constexpr const char* kDatabaseName = "social.sqlite";
 
+    /// A signed-out service; nothing is read or made on disk before the first poll.
     explicit LocalSocialService(Options options);
     ~LocalSocialService() override;
 
@@ -61,6 +62,7 @@ public:
     /// The cloud folder in use.
     const std::filesystem::path& cloudDir() const { return cloud_.folder(); }
 
+    // SocialService.
     bool supported() const override { return options_.supported; }
     void authenticate(AuthCallback done) override;
     void signOut() override;

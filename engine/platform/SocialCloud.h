@@ -43,6 +43,7 @@ public:
         SavedGameVersion stored;
     };
 
+    /// The cloud in `folder`, made on first use.
     explicit SocialCloud(std::filesystem::path folder) : folder_(std::move(folder)) {}
 
     /// The account `accountName`, made on first use with a new random user id and
@@ -71,6 +72,7 @@ public:
     std::vector<ScoreRow> mergeScores(const std::string& boardId, const PlayerScores& mine,
                                       std::int64_t nowMs);
 
+    /// The cloud folder.
     const std::filesystem::path& folder() const { return folder_; }
 
 private:

@@ -14,7 +14,10 @@ namespace engine {
 /// saved games. Every call with a completion returns at once; the completion runs later, on
 /// the main thread, inside poll(), which the engine calls at the start of each frame when the
 /// service is added as a system (Engine::addSystem). Tests call poll() themselves. Calls made
-/// inside a completion complete in a later poll. Main thread only.
+/// inside a completion complete in a later poll. Main thread only. The game finds it through
+/// the engine's registry (Engine::setService<SocialService>); the engine owns neither. Names
+/// of saved games, leaderboards and achievements are 1 to 100 letters, digits or "-._~";
+/// other names end with BadArgument.
 class SocialService : public EngineSystem {
 public:
     using AuthCallback = std::function<void(bool ok, const std::string& error)>;
@@ -72,7 +75,8 @@ public:
     virtual void loadAchievements(AchievementsCallback done) = 0;
 
     // Saved games.
-    /// Opens the saved game `name` (created empty on first use). When a version written on
+    /// Opens the saved game `name` (one never written opens as version 0 without bytes; `name`
+    /// is 1 to 100 letters, digits or "-._~"). When a version written on
     /// this device conflicts with the service's, `resolver` chooses which one the saved game
     /// keeps before `done` runs; without a resolver the open ends with Conflict.
     virtual void openSavedGame(const std::string& name, ConflictResolver resolver,

@@ -44,6 +44,7 @@ public:
     };
 
     // Controls.
+    /// Whether the double plays a device that has the service (true at first).
     void setSupported(bool on) { supported_ = on; }
     /// The identity a sign-in gives.
     void setPlayer(std::string userId, std::string displayName);
@@ -62,9 +63,11 @@ public:
                   const std::string& displayName, std::int64_t score);
     /// Declares an incremental (totalSteps > 0) or hidden achievement.
     void defineAchievement(const std::string& id, int totalSteps, bool hidden = false);
+    /// The name deviceName() gives and commits record ("test device" at first).
     void setDeviceName(std::string name) { deviceName_ = std::move(name); }
 
     // Inspection.
+    /// Every call so far, in order.
     const std::vector<Call>& calls() const { return calls_; }
     /// How many times `call` was made.
     int count(SocialCall call) const;

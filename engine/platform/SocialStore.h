@@ -33,11 +33,13 @@ public:
         SavedGameVersion version;
     };
 
+    /// A store in the database file `file`, which is not touched until the first call.
     explicit SocialStore(std::filesystem::path file);
     ~SocialStore();
 
     /// The identity last seen for the account, if any.
     std::optional<Profile> profile(const std::string& accountKey);
+    /// Keeps the account's identity (and the player's name for boards).
     void storeProfile(const std::string& accountKey, const Profile& profile);
 
     /// Remembers a user's display name (for boards and profiles).
@@ -58,12 +60,16 @@ public:
 
     /// The stored state of an achievement, if any.
     std::optional<AchievementInfo> achievement(const std::string& userId, const std::string& id);
+    /// Keeps the achievement's state, replacing the earlier one.
     void storeAchievement(const std::string& userId, const AchievementInfo& info);
     /// Every stored achievement of the player, by id.
     std::vector<AchievementInfo> achievements(const std::string& userId);
 
+    /// The version of the slot waiting on this device, if any.
     std::optional<PendingSave> pendingSave(const std::string& userId, const std::string& slot);
+    /// Keeps `pending` as the slot's waiting version, replacing an earlier one.
     void storePendingSave(const std::string& userId, const PendingSave& pending);
+    /// Forgets the slot's waiting version.
     void dropPendingSave(const std::string& userId, const std::string& slot);
 
     /// Runs `body` in one transaction (see SqliteDatabase::transaction).
