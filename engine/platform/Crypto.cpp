@@ -129,6 +129,17 @@ Bytes md5(std::string_view data) {
     return digest;
 }
 
+Bytes sha256(std::string_view data) {
+    ensureProviders();
+    Bytes digest(EVP_MAX_MD_SIZE);
+    unsigned int size = 0;
+    if (EVP_Digest(data.data(), data.size(), digest.data(), &size, EVP_sha256(), nullptr) != 1) {
+        throw CryptoError("OpenSSL could not compute SHA-256");
+    }
+    digest.resize(size);
+    return digest;
+}
+
 Bytes pbkdf2HmacSha1(std::string_view password, const Bytes& salt, int iterations,
                      std::size_t length) {
     ensureProviders();

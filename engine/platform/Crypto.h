@@ -29,6 +29,9 @@ void ensureProviders();
 /// The 16-byte MD5 digest of the bytes of `data`.
 Bytes md5(std::string_view data);
 
+/// The 32-byte SHA-256 digest of the bytes of `data`.
+Bytes sha256(std::string_view data);
+
 /// PBKDF2 with HMAC-SHA1: `length` bytes derived from the bytes of `password` (taken as they
 /// are, so UTF-8 text stays UTF-8), `salt` and `iterations` rounds (at least 1).
 Bytes pbkdf2HmacSha1(std::string_view password, const Bytes& salt, int iterations,

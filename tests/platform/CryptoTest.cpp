@@ -28,6 +28,13 @@ TEST(Crypto, Md5MatchesKnownDigests) {
     EXPECT_EQ(crypto::hexUpper(crypto::md5("data")), "8D777F385D3DFEC8815D20F7496026DC");
 }
 
+TEST(Crypto, Sha256MatchesKnownDigests) {
+    EXPECT_EQ(crypto::hexLower(crypto::sha256("")),
+              "e3b0c44298fc1c149afbf4c8996fb92427ae41e4649b934ca495991b7852b855");
+    EXPECT_EQ(crypto::hexLower(crypto::sha256("abc")),
+              "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad");
+}
+
 TEST(Crypto, Pbkdf2MatchesRfc6070Vectors) {
     EXPECT_EQ(crypto::hexLower(crypto::pbkdf2HmacSha1("password", bytesOf("salt"), 1, 20)),
               "0c60c80f961f0e71f3a9b524af6012062fe037a6");

@@ -1,0 +1,121 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "engine/platform/CompletionQueue.h"
+#include "engine/scene/Engine.h"
+#include "tests/persistence/SocialTestDevice.h"
+#include "tests/platform/TempFolder.h"
+
+using engine::SocialStatus;
+using social_test::SocialTestDevice;
+
+namespace {
+
+TEST(CompletionQueue, RunsDueTasksInOrderAndDelayedOnesLater) {
+    engine::CompletionQueue queue;
+    std::vector<std::string> ran;
+    queue.post([&] { ran.push_back("late"); }, 2);
+    queue.post([&] {
+        ran.push_back("first");
+        queue.post([&] { ran.push_back("posted inside"); });
+    });
+    queue.post([&] { ran.push_back("second"); });
+    EXPECT_TRUE(ran.empty());
+    queue.poll();
+    EXPECT_EQ(ran, (std::vector<std::string>{"first", "second"}));
+    queue.poll();
+    EXPECT_EQ(ran, (std::vector<std::string>{"first", "second", "posted inside"}));
+    queue.poll();
+    EXPECT_EQ(ran.back(), "late");
+    EXPECT_EQ(queue.pending(), 0u);
+}
+
+TEST(CompletionQueue, AThrowingTaskLeavesTheOthersQueued) {
+    engine::CompletionQueue queue;
+    std::vector<int> ran;
+    queue.post([&] { ran.push_back(1); });
+    queue.post([] { throw std::runtime_error("boom"); });
+    queue.post([&] { ran.push_back(3); });
+    EXPECT_THROW(queue.poll(), std::runtime_error);
+    EXPECT_EQ(ran, (std::vector<int>{1}));
+    queue.poll();
+    EXPECT_EQ(ran, (std::vector<int>{1, 3}));
+}
+
+TEST(LocalSocialCompletions, ArriveOnlyOnPollAndTheEngineFramePolls) {
+    TempFolder tmp;
+    SocialTestDevice device(tmp / "data", tmp / "cloud");
+    engine::LocalSocialService& service = *device.service;
+    std::vector<std::string> arrived;
+    service.authenticate([&](bool ok, const std::string&) {
+        arrived.push_back(ok ? "signed in" : "refused");
+        service.reportScore("b", 3, [&](SocialStatus s) { arrived.push_back(toString(s)); });
+    });
+    EXPECT_TRUE(arrived.empty());
+    EXPECT_FALSE(std::filesystem::exists(tmp / "data" / "social.sqlite"))
+        << "nothing is done inside the call";
+
+    engine::Engine engine;
+    engine.addSystem(&service);
+    engine.tick(1.0f / 60);
+    EXPECT_EQ(arrived, (std::vector<std::string>{"signed in"}))
+        << "a call made in a completion waits for the next poll";
+    engine.tick(1.0f / 60);
+    EXPECT_EQ(arrived, (std::vector<std::string>{"signed in", "Success"}));
+    engine.removeSystem(&service);
+}
+
+TEST(LocalSocialFailures, EveryCallNeedsASignedInPlayer) {
+    TempFolder tmp;
+    SocialTestDevice device(tmp / "data", tmp / "cloud");
+    EXPECT_EQ(device.report("b", 1), SocialStatus::NotAuthenticated);
+    EXPECT_EQ(device.scores("b").first, SocialStatus::NotAuthenticated);
+    EXPECT_EQ(device.names({"x"}).first, SocialStatus::NotAuthenticated);
+    EXPECT_EQ(device.progress("a", 1), SocialStatus::NotAuthenticated);
+    EXPECT_EQ(device.increment("a", 1), SocialStatus::NotAuthenticated);
+    EXPECT_EQ(device.unlock("a"), SocialStatus::NotAuthenticated);
+    EXPECT_EQ(device.achievements().first, SocialStatus::NotAuthenticated);
+    EXPECT_EQ(device.open("slot").first, SocialStatus::NotAuthenticated);
+    EXPECT_EQ(device.read({}).first, SocialStatus::NotAuthenticated);
+    EXPECT_EQ(device.commit({}, "x").first, SocialStatus::NotAuthenticated);
+    EXPECT_EQ(device.list().first, SocialStatus::NotAuthenticated);
+    EXPECT_EQ(device.remove("slot"), SocialStatus::NotAuthenticated);
+}
+
+TEST(LocalSocialFailures, ADamagedDatabaseIsAnErrorNeverACrash) {
+    TempFolder tmp;
+    std::filesystem::create_directories(tmp / "data");
+    const std::string garbage(8192, '\x5a');
+    std::ofstream(tmp / "data" / "social.sqlite", std::ios::binary) << garbage;
+    SocialTestDevice device(tmp / "data", tmp / "cloud");
+    auto [ok, error] = device.signIn();
+    EXPECT_FALSE(ok);
+    EXPECT_NE(error.find("social.sqlite"), std::string::npos) << error;
+    EXPECT_FALSE(std::filesystem::exists(tmp / "cloud" / "accounts"))
+        << "no account is made while the device cannot keep it";
+    EXPECT_EQ(device.report("b", 1), SocialStatus::NotAuthenticated);
+
+    std::ifstream in(tmp / "data" / "social.sqlite", std::ios::binary);
+    std::string left((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(left, garbage) << "the damaged file is left as it was";
+}
+
+TEST(LocalSocialFailures, ADatabaseDamagedWhileInUseGivesCorrupt) {
+    TempFolder tmp;
+    SocialTestDevice device(tmp / "data", tmp / "cloud");
+    ASSERT_TRUE(device.signIn().first);
+    ASSERT_EQ(device.report("b", 1), SocialStatus::Success);
+    for (const char* name : {"social.sqlite", "social.sqlite-wal", "social.sqlite-shm"}) {
+        std::error_code ec;
+        auto size = std::filesystem::file_size(tmp / "data" / name, ec);
+        if (ec)
+            continue;
+        std::fstream f(tmp / "data" / name, std::ios::in | std::ios::out | std::ios::binary);
+        f << std::string(size, '\x5a');
+    }
+    EXPECT_EQ(device.report("b", 2), SocialStatus::Corrupt);
+    EXPECT_EQ(device.achievements().first, SocialStatus::Corrupt);
+}
+
+}  // namespace
