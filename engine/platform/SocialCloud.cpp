@@ -10,6 +10,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/platform/AtomicFile.h"
+#include "engine/platform/FileReader.h"
 #include "engine/platform/Crypto.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/SocialFailure.h"
@@ -62,14 +63,14 @@ private:
 
 // The parsed file, or nullopt when it does not exist.
 std::optional<json> readJson(const fs::path& file) {
-    std::string error;
-    bool missing = false;
-    auto text = AtomicFile::read(file, &error, &missing);
-    if (!text) {
-        if (missing)
+    // A cloud file holds one saved game or profile: a few megabytes at most.
+    FileReader::Result read = FileReader::read(file, FileReader::kSaveLimit * 2);
+    if (!read.text) {
+        if (read.failure == FileReader::Failure::Missing)
             return std::nullopt;
-        unreachable(error);
+        unreachable(read.error);
     }
+    const std::optional<std::string>& text = read.text;
     try {
         json parsed = json::parse(*text);
         if (!parsed.is_object() || parsed.value("format", 0) != kFormat)
