@@ -11,6 +11,7 @@
 #include "game/shell/RootServices.h"
 #include "game/shell/SaveContainer.h"
 #include "game/shell/SaveFrame.h"
+#include "game/ui/DialogsBuilder.h"
 #include "game/ui/Terms.h"
 
 namespace Halvo {
@@ -65,6 +66,8 @@ void GameManager::createServices() {
     keepRegisteredServices(engine(), services);
     services.registerIn(engine());
     gameObject().addComponent<SaveFrame>();
+    // The dialog and the alert banner live as long as the root, over every scene.
+    buildDialogs(engine());
 }
 
 void GameManager::buildCatalogues() {

@@ -11,6 +11,7 @@
 #include "game/progression/XpManager.h"
 #include "game/shell/GameManager.h"
 #include "game/ui/ConfirmBox.h"
+#include "game/ui/ConfirmBoxDialogs.h"
 
 namespace Halvo {
 namespace {
@@ -18,18 +19,6 @@ namespace {
 class SaveManagerRequests : public ISaveRequests {
 public:
     void Save(const std::string& slot) override { SaveManager::Save(slot); }
-};
-
-class ConfirmBoxDialogs : public IDialogs {
-public:
-    void Confirm(const std::string& question, std::function<void()> yes,
-                 std::function<void()> no) override {
-        ConfirmBox::Confirm(question, std::move(yes), std::move(no));
-    }
-    void Information(const std::string& message, const std::string& title,
-                     const std::string& picture) override {
-        ConfirmBox::Information(message, title, picture);
-    }
 };
 
 std::optional<std::filesystem::path> analyticsFile() {

@@ -97,11 +97,12 @@ TEST_F(SaveManagerTest, ABackupSlotIsWrittenAtOnceEvenWhenNothingChanged) {
 
 TEST_F(SaveManagerTest, AnUndecryptableSlotIsKeptAsideBeforeAnythingReplacesIt) {
     prefs.setString(SecurePlayerPrefs::GenerateMD5("data"), "bm90IGEgc2F2ZQ==");
+    testing::internal::CaptureStderr();
     start();
+    const std::string told = testing::internal::GetCapturedStderr();
     EXPECT_EQ(SaveManager::lastLoadOutcome, SaveManager::LoadOutcome::KeptUnreadable);
-    ASSERT_FALSE(ConfirmBox::informationQueue().empty());
-    EXPECT_NE(ConfirmBox::informationQueue().back().message.find("could not be read"),
-              std::string::npos);
+    EXPECT_TRUE(ConfirmBox::IsOpen()) << "the player is told on screen";
+    EXPECT_NE(told.find("could not be read"), std::string::npos) << told;
     IapMoney::Instance().Win(1, "test");
     frame();
     // The new progress replaced the slot; the damaged text is still there, once.
