@@ -49,6 +49,10 @@ public:
     void SocialServiceActivate();
     /// Signs in (true) or out (false).
     void GooglePlayGamesActivate(bool on);
+    /// The reaction of the setting that allows the social service.
+    void SocialServiceAllowedChanged(bool on);
+    /// Runs after every successful sign-in (the achievements' synchronisation).
+    std::function<void()> onSignedInSync;
 
     /// Opens the rate dialog once, after more than 300 s of overall play.
     void ShouldOpenRateDialog();

@@ -1,12 +1,19 @@
 #include "engine/core/Log.h"
+#include "engine/platform/SocialService.h"
 #include "game/persistence/FrameStamp.h"
+#include "game/persistence/GPG_CloudSaveSystem.h"
 #include "game/persistence/GameSettings.h"
+#include "game/persistence/SaveManager.h"
+#include "game/services/Services.h"
 #include "game/shell/GameManager.h"
+#include "game/ui/ConfirmBox.h"
+#include "game/ui/MessageAlert.h"
 
 namespace Halvo {
 
 void GameManager::SocialServiceActivate() {
-    const bool signedIn = isGooglePlayGamesActive;
+    engine::SocialService* social = Service<engine::SocialService>();
+    const bool signedIn = social && social->authenticated();
     if (signedIn || !GameSettings::isSocialServiceAllowed) {
         engine::Log::message("{} SocialService won't activate... Authenticated: {} ;GPGactive: {}",
                              FrameStamp::prefix(), signedIn, isGooglePlayGamesActive);
@@ -17,12 +24,47 @@ void GameManager::SocialServiceActivate() {
 }
 
 void GameManager::GooglePlayGamesActivate(bool on) {
-    (void)on;
+    engine::SocialService* social = Service<engine::SocialService>();
+    if (!social || !social->supported())
+        return;
+    if (!on) {
+        social->signOut();
+        isGooglePlayGamesActive = false;
+        onGooglePlayGamesStateChanges.invoke();
+        return;
+    }
+    try {
+        engine::Log::message("{} GPG... Trying to Authenticate", FrameStamp::prefix());
+        social->authenticate(
+            [this](bool ok, const std::string& error) { onAuthenticated(ok, error); });
+    } catch (const std::exception& e) {
+        engine::Log::error("{} GPG... {}", FrameStamp::prefix(), e.what());
+        MessageAlert::Add(std::string("Social Service Error: ") + e.what(),
+                          MessageAlert::AlertType::Error);
+    }
 }
 
 void GameManager::onAuthenticated(bool ok, const std::string& error) {
-    (void)ok;
-    (void)error;
+    if (!ok) {
+        engine::Log::message("{} GPG... Authentication failed! {}", FrameStamp::prefix(), error);
+        return;
+    }
+    engine::Log::message("{} GPG... Authenticated", FrameStamp::prefix());
+    isGooglePlayGamesActive = true;
+    SaveManager::CloudSaveSystem = &GPG_CloudSaveSystem::Instance();
+    SaveManager::SyncLocalWithCloud();
+    if (onSignedInSync)
+        onSignedInSync();
+    onGooglePlayGamesStateChanges.invoke();
+}
+
+void GameManager::SocialServiceAllowedChanged(bool on) {
+    engine::SocialService* social = Service<engine::SocialService>();
+    if (on && (!social || !social->supported())) {
+        ConfirmBox::Information("Google Play Service is not installed on this device.");
+        return;
+    }
+    GooglePlayGamesActivate(on);
 }
 
 }  // namespace Halvo

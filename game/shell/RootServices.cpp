@@ -60,7 +60,7 @@ void keepRegisteredServices(const engine::Engine& engine, GameServices& s) {
 SettingsReactions rootSettingsReactions(GameManager& root) {
     SettingsReactions r;
     GameManager* g = &root;
-    r.socialServiceAllowed = [g](bool on) { g->GooglePlayGamesActivate(on); };
+    r.socialServiceAllowed = [g](bool on) { g->SocialServiceAllowedChanged(on); };
     r.musicActive = [](bool on) {
         if (AudioManager* audio = AudioManager::Instance())
             audio->MusicSetActive(on);
