@@ -2,6 +2,8 @@
 
 #include "engine/core/Log.h"
 #include "engine/scene/Engine.h"
+#include "game/progression/ObjectiveCatalogue.h"
+#include "game/progression/RewardCatalogue.h"
 #include "game/progression/XpManager.h"
 #include "game/ui/Terms.h"
 
@@ -24,6 +26,8 @@ void GameManager::awake() {
     currentLevel = [xp] { return xp->Level(); };
     InitTrackables(Terms::Lookup());
     InitGamemodes(gameplaySceneName);
+    InitRewards(Terms::Lookup());
+    InitObjectives(*this, Terms::Lookup());
     State = std::make_unique<GameState>();
     engine().clock().setTimeScale(1);
 }
