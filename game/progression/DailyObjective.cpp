@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "game/currency/IapMoney.h"
 #include "game/modes/Gamemode.h"
+#include "game/progression/DaySource.h"
 #include "game/progression/SaveManagerLink.h"
 #include "game/progression/TrackableFloat.h"
 #include "game/ui/MessageAlert.h"
@@ -126,6 +127,10 @@ bool DailyObjective::checkForGlobalCompletion() {
         }
     }
     return any;
+}
+
+int DailyObjective::Today() {
+    return dayNumberSource ? dayNumberSource() : DaySource().getNowDayNumber();
 }
 
 std::vector<int> DailyObjective::DrawnIndexes(DailyObjectiveType type, int dayNumber) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -61,6 +62,10 @@ public:
     static void DailyReset(int dayNumber);
     /// Draws the objectives of day `offset` into the active lists.
     static void FillActiveList(int offset, bool flushBeforeFill);
+    /// Today's day number: `dayNumberSource` when set (the day tracker), else the device's UTC
+    /// day counted in whole days since 2016-01-01.
+    static int Today();
+    static inline std::function<int()> dayNumberSource;
     /// The pool indexes drawn on day `dayNumber` for `type`, without drawing.
     static std::vector<int> DrawnIndexes(DailyObjectiveType type, int dayNumber);
 

@@ -28,7 +28,17 @@ struct Built {
 };
 
 Built& built() {
-    static Built b;
+    // The registries that the built objects leave when destroyed are made first, so that at
+    // exit they are destroyed after the catalogue.
+    static Built b = [] {
+        (void)Objective::thisSet();
+        (void)Achievement::thisSet();
+        for (DailyObjectiveType t : DailyObjective::typeList) {
+            (void)DailyObjective::PoolList(t);
+            (void)DailyObjective::ActiveList(t);
+        }
+        return Built{};
+    }();
     return b;
 }
 

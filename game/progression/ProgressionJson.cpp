@@ -137,7 +137,7 @@ J dailyJson(int day) {
         const auto& active = DailyObjective::ActiveList(type);
         for (int index : DailyObjective::DrawnIndexes(type, day)) {
             DailyObjective* d = pool[static_cast<std::size_t>(index)];
-            const bool today = std::find(active.begin(), active.end(), d) != active.end();
+            const bool drawn = std::find(active.begin(), active.end(), d) != active.end();
             J entry{{"type", DailyObjectiveTypeName(type)},
                     {"index", index},
                     {"description", d->objective->description},
@@ -145,9 +145,10 @@ J dailyJson(int day) {
                     {"pays", DailyObjective::IapMoneyValue(type)}};
             if (d->haveGamemodeFilter)
                 entry["modes"] = modeNames(d->activeInGamemodes);
-            entry["drawnToday"] = today;
-            entry["completed"] = today && d->completed;
-            entry["progress"] = today ? d->objective->getOverallCompletion() : 0.0f;
+            // The player's state belongs to the objectives of the current draw only.
+            entry["inCurrentDraw"] = drawn;
+            entry["completed"] = drawn && d->completed;
+            entry["progress"] = drawn ? d->objective->getOverallCompletion() : 0.0f;
             list.push_back(std::move(entry));
         }
     }

@@ -14,7 +14,11 @@ namespace Halvo {
 namespace {
 
 std::vector<std::unique_ptr<Reward>>& built() {
-    static std::vector<std::unique_ptr<Reward>> rewards;
+    // The registry is made first, so that at exit it is destroyed after the rewards leave it.
+    static std::vector<std::unique_ptr<Reward>> rewards = [] {
+        (void)Reward::thisSet();
+        return std::vector<std::unique_ptr<Reward>>{};
+    }();
     return rewards;
 }
 

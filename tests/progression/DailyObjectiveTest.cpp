@@ -179,3 +179,10 @@ TEST_F(DailyObjectiveTest, NothingToSaveBeforeTheFirstLoad) {
     saves.loaded = false;
     EXPECT_FALSE(DailyObjective::getSave().has_value());
 }
+
+TEST_F(DailyObjectiveTest, TodayComesFromThePluggedDaySource) {
+    DailyObjective::dayNumberSource = [] { return 2000; };
+    EXPECT_EQ(DailyObjective::Today(), 2000);
+    DailyObjective::dayNumberSource = nullptr;
+    EXPECT_GT(DailyObjective::Today(), 3000);  // a day after 2024
+}
