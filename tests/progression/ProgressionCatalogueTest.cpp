@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <stdexcept>
 
 #include "ProgressionFixture.h"
 #include "game/progression/ProgressionJson.h"
@@ -104,4 +105,17 @@ TEST(ProgressionRoot, EveryRootBuildsItsOwnRewardsAndObjectivesAfterItsModes) {
     ClearRewards();
     GamemodeServices::install(nullptr);
     MessageAlert::queue().clear();
+}
+
+TEST_F(ProgressionCatalogueTest, ASecondUnlockWithTheSamePairIsRefusedAndTheModeStaysAsItWas) {
+    ClearRewards();
+    Gamemode* arcade = Gamemode::getByGameModeAndDifficulty(GameModesEnum::BasicSA);
+    ASSERT_NE(arcade, nullptr);
+    arcade->LockUntilLevel(3);
+    arcade->levelLock = 0;
+    EXPECT_THROW(arcade->LockUntilLevel(7, 9), std::runtime_error);
+    EXPECT_EQ(arcade->levelLock, 0);
+    InitRewards();
+    EXPECT_EQ(reward(10003).revealAtLevel, 3);
+    EXPECT_EQ(Reward::thisSet().size(), 1u + 45u);
 }
