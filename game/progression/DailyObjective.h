@@ -9,7 +9,6 @@
 
 #include <nlohmann/json_fwd.hpp>
 
-#include "game/common/SafeInt.h"
 #include "game/modes/GameModesEnum.h"
 #include "game/progression/Objective.h"
 
