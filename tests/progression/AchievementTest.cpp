@@ -37,7 +37,8 @@ protected:
     void SetUp() override {
         previous = GameConfig::Current();
         GameConfig config = previous;
-        config.achievementIds = {{"2_1", "social-2-1"}, {"2_2", "social-2-2"}};
+        config.achievementIds = {
+            {"2_1", "social-2-1"}, {"2_2", "social-2-2"}, {"4_1", "social-4-1"}};
         GameConfig::Install(config);
         ProgressionFixture::SetUp();
         engine.setService<IAchievementReporter>(&reporter);
@@ -166,6 +167,10 @@ TEST_F(AchievementTest, ASavedLockNeverRelocksAndALoadedUnlockIsQuiet) {
     EXPECT_TRUE(achievement(4, 1).IsUnlocked());
     EXPECT_TRUE(MessageAlert::queue().empty());
     EXPECT_TRUE(saves.saveRequests.empty());
+    EXPECT_TRUE(reporter.reports.empty());
+    Achievement::SyncWithSocialService();  // the next sign-in reports the loaded unlock
+    ASSERT_EQ(reporter.reports.size(), 2u);
+    EXPECT_EQ(reporter.reports[1].id, "social-4-1");
 
     stats.Stat_GameplayTime->Add(700);  // a loaded unlock does not complete again
     EXPECT_TRUE(MessageAlert::queue().empty());
