@@ -2,6 +2,8 @@
 
 #include "engine/core/Log.h"
 #include "engine/scene/Engine.h"
+#include "game/progression/Reward.h"
+#include "game/progression/RewardCatalogue.h"
 #include "game/shell/GameManager.h"
 #include "game/ui/Terms.h"
 
@@ -37,6 +39,17 @@ void RootGamemodeServices::setBenchmarkMode(bool on) {
 
 std::string RootGamemodeServices::term(const std::string& key) {
     return Terms::Text(key);
+}
+
+void RootGamemodeServices::runAllActiveRewards() {
+    RecordingGamemodeServices::runAllActiveRewards();
+    Reward::runAllActives();
+}
+
+void RootGamemodeServices::addUnlockReward(ModeUnlockReward reward) {
+    // The catalogue checks the pair first: a refused reward is not recorded either.
+    AddModeUnlockReward(reward);
+    RecordingGamemodeServices::addUnlockReward(std::move(reward));
 }
 
 }  // namespace Halvo

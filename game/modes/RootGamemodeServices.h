@@ -6,8 +6,8 @@ namespace Halvo {
 
 /// The modes' services as far as the game has them: scene loads go to the current engine,
 /// analytics and the information box to the root object's services, the benchmark flag to the
-/// root, terms to the installed localisation. Everything else (rewards, currency, the social games
-/// service) is still only recorded, with the recorder's answers.
+/// root, terms to the installed localisation, rewards to the reward catalogue. Everything else
+/// (currency, the social games service) is still only recorded, with the recorder's answers.
 class RootGamemodeServices : public RecordingGamemodeServices {
 public:
     void loadScene(const std::string& name) override;
@@ -15,6 +15,8 @@ public:
     void showInformation(const std::string& text) override;
     void setBenchmarkMode(bool on) override;
     std::string term(const std::string& key) override;
+    void runAllActiveRewards() override;
+    void addUnlockReward(ModeUnlockReward reward) override;
 };
 
 }  // namespace Halvo

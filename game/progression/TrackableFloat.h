@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -71,6 +72,10 @@ public:
 
     /// Logs the statistic before and after each input; returns itself for chaining.
     TrackableFloat& SetDebug(bool value = true);
+    /// Expires when the statistic is destroyed: what listens to it from outside checks this
+    /// before it unsubscribes or reads it, whichever of the two goes first.
+    std::weak_ptr<const void> Lifetime() const { return alive_; }
+
     /// One line to the development log.
     void Log(const std::string& logPrefix = "") const;
     /// The log line itself (what Log writes).
@@ -116,6 +121,7 @@ private:
     float currentGame = 0;
     int trackOverTime = 0;
     std::deque<TimedFloat> valuesOverTime;
+    std::shared_ptr<const int> alive_ = std::make_shared<const int>(0);
 };
 
 void to_json(nlohmann::json& j, const TrackableFloat::thisSavable& s);

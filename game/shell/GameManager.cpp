@@ -7,6 +7,8 @@
 #include "game/persistence/GameSettings.h"
 #include "game/persistence/SaveManager.h"
 #include "game/persistence/SavedSettings.h"
+#include "game/progression/ObjectiveCatalogue.h"
+#include "game/progression/RewardCatalogue.h"
 #include "game/progression/XpManager.h"
 #include "game/shell/RootServices.h"
 #include "game/shell/SaveContainer.h"
@@ -73,6 +75,8 @@ void GameManager::createServices() {
 void GameManager::buildCatalogues() {
     InitTrackables(Terms::Lookup());
     InitGamemodes(gameplaySceneName);
+    InitRewards(Terms::Lookup());
+    InitObjectives(*this, Terms::Lookup());
 }
 
 void GameManager::loadSave() {

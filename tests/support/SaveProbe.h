@@ -13,5 +13,10 @@ struct SaveProbe {
     SaveProbe& operator=(const SaveProbe&) = delete;
 
     bool& loaded = Halvo::SaveManager::hasLoadedOnce;
-    std::uint64_t requests() const { return Halvo::SaveManager::saveRequests; }
+    /// Save requests since the probe was made or last cleared.
+    std::uint64_t requests() const { return Halvo::SaveManager::saveRequests - base_; }
+    void clear() { base_ = Halvo::SaveManager::saveRequests; }
+
+private:
+    std::uint64_t base_ = 0;
 };
