@@ -14,6 +14,7 @@
 #include "app/window/WindowFeedback.h"
 #include "engine/platform/PlayerNotices.h"
 #include "engine/scene/Engine.h"
+#include "game/shell/RootGamemodeServices.h"
 
 namespace {
 
@@ -41,7 +42,7 @@ int runWindow(const halvo::app::Options& options, halvo::app::GamePlatform& plat
     const auto stage = options.stage;
     const bool demo = options.demo;
     // The modes load their scenes through the root's services, as in the headless runner.
-    halvo::app::RunnerServices services;
+    Halvo::RootGamemodeServices services;
     halvo::app::ScopedGamemodeServices installed(services);
     return halvo::window::runWindowed(
         windowOptions, [seed, mode, stage, demo, &platform](halvo::window::WindowContext& ctx) {

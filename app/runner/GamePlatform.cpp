@@ -58,6 +58,11 @@ GamePlatform::GamePlatform(const Options& options, const std::optional<std::stri
     writer_.setCompletion(reportWrite);
     preferences_->setBackgroundWriter(&writer_);
     writerPoll_ = std::make_unique<WriterPoll>(writer_);
+    engine::LocalSocialService::Options social;
+    social.dataDir = dataFolder_;
+    if (options.cloudDir)
+        social.cloudDir = *options.cloudDir;
+    social_ = std::make_unique<engine::LocalSocialService>(std::move(social));
     if (SaveStress::requested())
         stress_ = std::make_unique<SaveStress>(writer_, *preferences_);
     localization_.chooseStartLanguageFromEnvironment(*preferences_);
@@ -70,6 +75,8 @@ GamePlatform::GamePlatform(const Options& options, const std::optional<std::stri
 void GamePlatform::attach(engine::Engine& engine) {
     engine.setService<engine::Preferences>(preferences_.get());
     engine.setService<engine::PlayerNotices>(&notices_);
+    engine.setService<engine::SocialService>(social_.get());
+    engine.addSystem(social_.get());
     engine.addSystem(writerPoll_.get());
     if (stress_)
         engine.addSystem(stress_.get());
@@ -78,6 +85,8 @@ void GamePlatform::attach(engine::Engine& engine) {
 void GamePlatform::detach(engine::Engine& engine) {
     Halvo::SaveManager::AfterUpdate();  // a save asked for after the last frame's step
     engine.removeSystem(writerPoll_.get());
+    engine.removeSystem(social_.get());
+    engine.setService<engine::SocialService>(nullptr);
     if (stress_)
         engine.removeSystem(stress_.get());
     engine.setService<engine::Preferences>(nullptr);

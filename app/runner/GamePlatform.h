@@ -14,6 +14,7 @@ class Engine;
 #include "engine/platform/BackgroundWriter.h"
 #include "engine/platform/Config.h"
 #include "engine/platform/FilePreferences.h"
+#include "engine/platform/LocalSocialService.h"
 #include "engine/platform/Localization.h"
 #include "engine/platform/PlayerNotices.h"
 #include "engine/platform/Resources.h"
@@ -53,8 +54,9 @@ public:
     /// What the player must be told, for a screen to show.
     engine::PlayerNotices& notices() { return notices_; }
 
-    /// Hands the platform to an engine: registers the device preferences as a service and has
-    /// the preferences' writer report its results each frame. Detach before the engine goes.
+    /// Hands the platform to an engine: registers the device preferences, the player notices
+    /// and the social games service as services, drives the social service's completions and
+    /// has the preferences' writer report its results each frame. Detach before the engine goes.
     void attach(engine::Engine& engine);
     void detach(engine::Engine& engine);
 
@@ -73,6 +75,7 @@ private:
     engine::BackgroundWriter writer_;
     std::unique_ptr<engine::FilePreferences> preferences_;
     std::unique_ptr<WriterPoll> writerPoll_;
+    std::unique_ptr<engine::LocalSocialService> social_;
     std::unique_ptr<SaveStress> stress_;
     engine::Localization localization_;
     engine::Resources resources_;

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "game/modes/RootGamemodeServices.h"
+#include "game/shell/RootGamemodeServices.h"
 
 namespace halvo::app {
 
-/// The modes' services in a headless run: as in the game, except that the player accepts
-/// every price at once (there is nobody to answer the prompt) and the spend is only recorded.
+/// The modes' services in a headless run: as in the game, except that nobody is there to
+/// answer a price's question, so every price the balance covers is accepted at once.
 class RunnerServices : public Halvo::RootGamemodeServices {
 public:
     void querySpend(int cost, const std::string& prompt, std::function<void()> onSuccess,

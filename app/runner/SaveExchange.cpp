@@ -9,10 +9,12 @@
 #include <optional>
 
 #include "app/runner/GamePlatform.h"
+#include "app/runner/RunnerServices.h"
 #include "engine/platform/AtomicFile.h"
 #include "engine/scene/Engine.h"
 #include "game/persistence/SaveManager.h"
 #include "game/shell/GameManager.h"
+#include "game/shell/RootGamemodeServices.h"
 #include "game/shell/SaveContainer.h"
 
 namespace halvo::app {
@@ -60,17 +62,26 @@ std::string missingMember(const nlohmann::json& doc) {
     return {};
 }
 
-// The application as far as the save needs it: an engine with the root, the save loaded.
+// The application as far as the save needs it: an engine with the root (and the modes'
+// services, so that the catalogues are those of a game), the save loaded. A read-only session
+// writes nothing, whatever loading asked for.
 struct SaveSession {
-    explicit SaveSession(GamePlatform& p) : platform(p) {
+    SaveSession(GamePlatform& p, bool readOnly) : platform(p), readOnly(readOnly) {
         platform.attach(engine);
         engine.createObject("GameManager")->addComponent<Halvo::GameManager>();
     }
-    ~SaveSession() { platform.detach(engine); }
+    ~SaveSession() {
+        if (readOnly)
+            Halvo::SaveManager::markForSaving = false;
+        platform.detach(engine);
+    }
     SaveSession(const SaveSession&) = delete;
     SaveSession& operator=(const SaveSession&) = delete;
 
     GamePlatform& platform;
+    bool readOnly;
+    Halvo::RootGamemodeServices modes;
+    ScopedGamemodeServices installed{modes};
     engine::Engine engine;
 };
 
@@ -78,7 +89,7 @@ struct SaveSession {
 
 int exportSave(const std::string& file, GamePlatform& platform, std::ostream& out,
                std::ostream& err) {
-    SaveSession session(platform);
+    SaveSession session(platform, true);
     const std::string document = Halvo::SaveManager::lastSavedString.empty()
                                      ? Halvo::SaveManager::BuildDocument()
                                      : Halvo::SaveManager::lastSavedString;
@@ -111,7 +122,7 @@ int importSave(const std::string& file, GamePlatform& platform, std::ostream& er
             << "\" is missing\n";
         return 2;
     }
-    SaveSession session(platform);
+    SaveSession session(platform, false);
     for (const std::string& problem : Halvo::SaveManager::ImportDocument(doc.dump()))
         err << "halvo: imported with a gap: " << problem << '\n';
     return 0;

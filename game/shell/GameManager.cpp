@@ -8,6 +8,7 @@
 #include "game/persistence/SaveManager.h"
 #include "game/persistence/SavedSettings.h"
 #include "game/progression/ObjectiveCatalogue.h"
+#include "game/progression/Reward.h"
 #include "game/progression/RewardCatalogue.h"
 #include "game/progression/XpManager.h"
 #include "game/shell/RootServices.h"
@@ -67,6 +68,10 @@ void GameManager::createServices() {
     // A service a test registered before the root stays; the root's fills the gaps.
     keepRegisteredServices(engine(), services);
     services.registerIn(engine());
+    if (!engine().service<IAchievementReporter>()) {
+        achievementReporter_ = makeAchievementReporter();
+        engine().setService<IAchievementReporter>(achievementReporter_.get());
+    }
     gameObject().addComponent<SaveFrame>();
     // The dialog and the alert banner live as long as the root, over every scene.
     buildDialogs(engine());
@@ -102,7 +107,14 @@ void GameManager::onDestroy() {
     if (!isPrimary_)
         return;
     engine().sceneLoaded.remove(sceneLoadedHandler_);
+    Reward::OnRewardBought.remove(rewardBoughtHandler_);
+    // The rewards and objectives refer to this root's modes and statistics.
+    ClearRewards();
+    ClearObjectives();
     services.unregisterFrom(engine());
+    if (achievementReporter_ &&
+        engine().service<IAchievementReporter>() == achievementReporter_.get())
+        engine().setService<IAchievementReporter>(nullptr);
     if (SaveManager::content == saveContainer_.get())
         SaveManager::content = nullptr;
     SaveManager::goToMainMenu = nullptr;

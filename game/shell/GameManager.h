@@ -12,6 +12,7 @@
 
 namespace Halvo {
 
+class IAchievementReporter;
 class SaveContainer;
 class XpManager;
 
@@ -51,8 +52,6 @@ public:
     void GooglePlayGamesActivate(bool on);
     /// The reaction of the setting that allows the social service.
     void SocialServiceAllowedChanged(bool on);
-    /// Runs after every successful sign-in (the achievements' synchronisation).
-    std::function<void()> onSignedInSync;
 
     /// Opens the rate dialog once, after more than 300 s of overall play.
     void ShouldOpenRateDialog();
@@ -65,10 +64,8 @@ public:
     /// Fired when BenchmarkMode changes (the frame-time display resets its counters on it).
     engine::Event<bool> onBenchmarkModeChanged;
 
-    /// Hooks of the first frame's main-menu reactions for the day check and the objective and
-    /// reward resets (filled by the services that own them; empty ones are skipped).
+    /// The first frame's main-menu day check (filled by the day tracker; empty is skipped).
     std::function<void()> onMainMenuDayCheck;
-    std::function<void()> onMainMenuProgressionReset;
     /// Raised after a level change so that level-bound objects refresh.
     engine::Event<> onLevelBoundRefresh;
 
@@ -99,8 +96,10 @@ private:
     bool isPrimary_ = false;
     engine::SubscriptionId benchmarkExitHandler_ = 0;
     engine::SubscriptionId sceneLoadedHandler_ = 0;
+    engine::SubscriptionId rewardBoughtHandler_ = 0;
     std::shared_ptr<XpManager> xp_;
     std::unique_ptr<SaveContainer> saveContainer_;
+    std::unique_ptr<IAchievementReporter> achievementReporter_;
 };
 
 }  // namespace Halvo

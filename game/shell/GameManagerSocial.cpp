@@ -4,6 +4,7 @@
 #include "game/persistence/GPG_CloudSaveSystem.h"
 #include "game/persistence/GameSettings.h"
 #include "game/persistence/SaveManager.h"
+#include "game/progression/Achievement.h"
 #include "game/services/Services.h"
 #include "game/shell/GameManager.h"
 #include "game/ui/ConfirmBox.h"
@@ -53,8 +54,7 @@ void GameManager::onAuthenticated(bool ok, const std::string& error) {
     isGooglePlayGamesActive = true;
     SaveManager::CloudSaveSystem = &GPG_CloudSaveSystem::Instance();
     SaveManager::SyncLocalWithCloud();
-    if (onSignedInSync)
-        onSignedInSync();
+    Achievement::SyncWithSocialService();
     onGooglePlayGamesStateChanges.invoke();
 }
 

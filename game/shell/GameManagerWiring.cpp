@@ -3,6 +3,8 @@
 #include "engine/scene/Engine.h"
 #include "game/feedback/AudioManager.h"
 #include "game/persistence/GameSettings.h"
+#include "game/progression/Objective.h"
+#include "game/progression/Reward.h"
 #include "game/progression/XpManager.h"
 #include "game/shell/GameManager.h"
 
@@ -67,8 +69,8 @@ void GameManager::wireMainMenu() {
     });
     menu.OnEnter.add([this] {
         TrackableFloat::ResetAllCurrentGame();
-        if (onMainMenuProgressionReset)
-            onMainMenuProgressionReset();
+        Objective::ResetAllTriggersOnCurrentGame();
+        Reward::CheckForNewRewards();
         SocialServiceActivate();
     });
 }
@@ -79,6 +81,7 @@ void GameManager::wireLevelAndRewards() {
         CheckIfTrackableFloatShouldBeActive(level);
         onLevelBoundRefresh.invoke();
     });
+    rewardBoughtHandler_ = Reward::OnRewardBought.add([this] { RewardBoughtAdd(); });
 }
 
 }  // namespace Halvo

@@ -2,6 +2,7 @@
 
 #include "engine/audio/AudioSystem.h"
 #include "engine/platform/FilePreferences.h"
+#include "engine/platform/SocialService.h"
 #include "engine/scene/Engine.h"
 #include "game/feedback/AudioManager.h"
 #include "game/feedback/FeedbackServices.h"
@@ -9,6 +10,7 @@
 #include "game/persistence/LocalSaveSystem.h"
 #include "game/persistence/SaveManager.h"
 #include "game/progression/XpManager.h"
+#include "game/services/Services.h"
 #include "game/shell/GameManager.h"
 #include "game/ui/ConfirmBox.h"
 #include "game/ui/ConfirmBoxDialogs.h"
@@ -35,7 +37,31 @@ void dropIfRegistered(const engine::Engine& engine, std::shared_ptr<T>& s) {
         s.reset();
 }
 
+class SocialAchievementReporter : public IAchievementReporter {
+public:
+    bool canReport() const override {
+        engine::SocialService* social = Service<engine::SocialService>();
+        return GameSettings::isSocialServiceAllowed && social && social->authenticated();
+    }
+    void report(const std::string& id, double percent, std::function<void(bool)> done) override {
+        engine::SocialService* social = Service<engine::SocialService>();
+        if (!social) {
+            if (done)
+                done(false);
+            return;
+        }
+        social->reportProgress(id, percent, [done](engine::SocialStatus status) {
+            if (done)
+                done(status == engine::SocialStatus::Success);
+        });
+    }
+};
+
 }  // namespace
+
+std::unique_ptr<IAchievementReporter> makeAchievementReporter() {
+    return std::make_unique<SocialAchievementReporter>();
+}
 
 GameServices makeRootServices(engine::Engine& engine, std::shared_ptr<XpManager> xp) {
     GameServices s;

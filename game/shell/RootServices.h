@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "game/persistence/GameSettings.h"
+#include "game/progression/IAchievementReporter.h"
 #include "game/services/GameServices.h"
 
 namespace engine {
@@ -22,6 +23,9 @@ GameServices makeRootServices(engine::Engine& engine, std::shared_ptr<XpManager>
 /// Drops from `services` every kind that `engine` already has registered (a test's double
 /// stays in charge of that kind).
 void keepRegisteredServices(const engine::Engine& engine, GameServices& services);
+
+/// The achievements' reports to the social games service, allowed by the player's setting.
+std::unique_ptr<IAchievementReporter> makeAchievementReporter();
 
 /// What the settings do on a change, through the root object and the engine.
 SettingsReactions rootSettingsReactions(GameManager& root);

@@ -6,6 +6,9 @@
 #include "game/currency/IapMoney.h"
 #include "game/modes/Gamemode.h"
 #include "game/persistence/SavedSettings.h"
+#include "game/progression/Achievement.h"
+#include "game/progression/DailyObjective.h"
+#include "game/progression/Reward.h"
 #include "game/progression/TrackableFloat.h"
 #include "game/progression/XpManager.h"
 #include "game/shell/GameManager.h"
@@ -56,13 +59,16 @@ nlohmann::ordered_json SaveContainer::records() const {
     nlohmann::ordered_json r;
     r["GameSettings"] = nlohmann::json(SavedSettings::getSave());
     r["Gamemode"] = nlohmann::json(Gamemode::getSave());
-    r["Reward"] = nlohmann::json::object();
+    r["Reward"] = nlohmann::json(Reward::getSave());
     r["TrackableInt"] = nlohmann::json(TrackableFloat::getSave());
     r["IapMoney"] = nlohmann::json(IapMoney::getSave());
     r["DayManager"] = nlohmann::json::object();
     r["XpManager"] = nlohmann::json(XpManager::getSave());
-    r["DailyObjective"] = nullptr;
-    r["Achievement"] = nlohmann::json::object();
+    if (auto daily = DailyObjective::getSave())
+        r["DailyObjective"] = nlohmann::json(*daily);
+    else
+        r["DailyObjective"] = nullptr;
+    r["Achievement"] = nlohmann::json(Achievement::getSave());
     return r;
 }
 
@@ -91,6 +97,10 @@ std::vector<std::string> SaveContainer::apply(const nlohmann::json& doc, bool sa
         [sameUser](const nlohmann::json& j) { Gamemode::Load(j.get<Gamemode::Save>(), sameUser); },
         problems);
     applyRecord(
+        doc, "Reward",
+        [sameUser](const nlohmann::json& j) { Reward::Load(j.get<Reward::Save>(), sameUser); },
+        problems);
+    applyRecord(
         doc, "TrackableInt",
         [sameUser](const nlohmann::json& j) {
             TrackableFloat::Load(j.get<TrackableFloat::Save>(), sameUser);
@@ -102,6 +112,16 @@ std::vector<std::string> SaveContainer::apply(const nlohmann::json& doc, bool sa
             XpManager::Save save;
             from_json(j, save);
             XpManager::Load(save, sameUser);
+        },
+        problems);
+    applyRecord(
+        doc, "DailyObjective",
+        [](const nlohmann::json& j) { DailyObjective::Load(j.get<DailyObjective::Save>()); },
+        problems);
+    applyRecord(
+        doc, "Achievement",
+        [sameUser](const nlohmann::json& j) {
+            Achievement::Load(j.get<Achievement::Save>(), sameUser);
         },
         problems);
     return problems;

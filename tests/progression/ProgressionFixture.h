@@ -11,18 +11,18 @@
 #include "game/modes/Gamemode.h"
 #include "game/modes/GamemodeCatalogue.h"
 #include "game/modes/GamemodeServices.h"
-#include "game/modes/RootGamemodeServices.h"
 #include "game/progression/Achievement.h"
 #include "game/progression/DailyObjective.h"
 #include "game/progression/ObjectiveCatalogue.h"
-#include "tests/support/SaveProbe.h"
 #include "game/progression/Reward.h"
 #include "game/progression/RewardCatalogue.h"
 #include "game/progression/Trackables.h"
 #include "game/progression/XpManager.h"
 #include "game/services/GameServices.h"
+#include "game/shell/RootGamemodeServices.h"
 #include "game/ui/ConfirmBox.h"
 #include "game/ui/MessageAlert.h"
+#include "tests/support/SaveProbe.h"
 
 namespace progression_test {
 

@@ -3,9 +3,9 @@
 #include "engine/platform/Config.h"
 #include "engine/platform/Localization.h"
 #include "engine/scene/Engine.h"
-#include "game/modes/RootGamemodeServices.h"
 #include "game/persistence/GameConfig.h"
 #include "game/shell/GameManager.h"
+#include "game/shell/RootGamemodeServices.h"
 #include "game/ui/Terms.h"
 
 namespace {

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "game/modes/RecordingGamemodeServices.h"
+
+namespace Halvo {
+
+/// The modes' services in the running game: scene loads go to the current engine, analytics
+/// and the information box to the registered services, the benchmark flag to the root, terms
+/// to the localisation, rewards to the reward catalogue, prices to the currency account and
+/// scores to the social games service. Every call is also recorded (for the runner's reports).
+class RootGamemodeServices : public RecordingGamemodeServices {
+public:
+    void loadScene(const std::string& name) override;
+    void sendAnalytics(const std::string& eventName, const AnalyticsParams& params) override;
+    void showInformation(const std::string& text) override;
+    void setBenchmarkMode(bool on) override;
+    std::string term(const std::string& key) override;
+    void runAllActiveRewards() override;
+    void addUnlockReward(ModeUnlockReward reward) override;
+    bool isAuthenticated() override;
+    bool isGooglePlayAllowed() override;
+    void reportScore(const std::string& leaderboardId, long long score,
+                     std::function<void(bool)> done) override;
+    std::string namedValue(int amount, const std::string& colour) override;
+    void querySpend(int cost, const std::string& prompt, std::function<void()> onSuccess,
+                    std::function<void()> onFail, std::function<void()> onNoEnoughMoney) override;
+    void spend(int cost, const std::string& sourceForAnalytics) override;
+};
+
+}  // namespace Halvo
