@@ -97,9 +97,9 @@ void GPG_CloudSaveSystem::open(const std::string& name) {
     if (!s)
         return;
     opening_ = true;
-    s->openSavedGame(name, Resolve, [this](engine::SocialStatus status, const engine::SavedGame& g) {
-        opened(status, g);
-    });
+    s->openSavedGame(
+        name, Resolve,
+        [this](engine::SocialStatus status, const engine::SavedGame& g) { opened(status, g); });
 }
 
 void GPG_CloudSaveSystem::opened(engine::SocialStatus status, const engine::SavedGame& game) {
@@ -131,7 +131,8 @@ void GPG_CloudSaveSystem::commit(const engine::SavedGame& game) {
                            if (status == engine::SocialStatus::Success)
                                engine::Log::message("Game {} written", written.description);
                            else
-                               engine::Log::warning("Error saving game: {}", engine::toString(status));
+                               engine::Log::warning("Error saving game: {}",
+                                                    engine::toString(status));
                            SaveManager::CloudSyncPending = false;
                        });
 }

@@ -186,9 +186,14 @@ bool SaveManager::ProcessLoadedData(const std::string& jsonSave, bool sameUser,
         // text is kept first.
         KeptSave::keepDocument(jsonSave, problems);
     }
+    // A document from the cloud or another account now is the progress: the local slot holds
+    // it at once, or the next start would read the older one (and a backup would miss it).
+    const bool fromElsewhere = bypassVersionCheck || !sameUser;
+    if (fromElsewhere && !alternateSave)
+        SecurePlayerPrefs::SetString(kData, jsonSave, password(), LocalSaveSystem::Instance());
     OnLoadHasFinished().invoke();
     setTimeScaleToOne();
-    if (bypassVersionCheck || !sameUser)
+    if (fromElsewhere)
         SaveNotices::moreAdvancedSaveLoaded();
     return true;
 }

@@ -25,8 +25,8 @@ void SaveNotices::tell(const std::string& message) {
 void SaveNotices::moreAdvancedSaveLoaded() {
     const std::string name =
         SaveManager::CloudSaveSystem ? SaveManager::CloudSaveSystem->UserName() : std::string();
-    ConfirmBox::Information(
-        "A more advanced Save Game has been loaded from the Cloud for this player (" + name + ").");
+    tell("A more advanced Save Game has been loaded from the Cloud for this player (" + name +
+         ").");
     if (SaveManager::goToMainMenu)
         SaveManager::goToMainMenu();
 }
