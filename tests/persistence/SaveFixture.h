@@ -10,6 +10,7 @@
 #include "game/persistence/GameConfig.h"
 #include "game/persistence/LocalSaveSystem.h"
 #include "game/persistence/SaveManager.h"
+#include "game/ui/ConfirmBox.h"
 #include "game/persistence/SecurePlayerPrefs.h"
 #include "game/progression/XpManager.h"
 #include "game/services/GameServices.h"
