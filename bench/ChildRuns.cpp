@@ -45,8 +45,8 @@ long peakKb() {
 
 // A new match starts whenever the last one has left the gameplay scene, as a player pressing
 // play again would, so the whole run keeps a board in play.
-int memoryRun(long seconds) {
-    MatchSession session("Benchmark", kMatchSeed, false);
+int memoryRun(long seconds, const char* mode, bool autoplay) {
+    MatchSession session(mode, kMatchSeed, autoplay);
     int matches = 1;
     const long frames = seconds * 60;
     std::printf("minute 0 rss_kb %ld heap_kb %ld\n", residentKb(), heapKb());
@@ -77,7 +77,9 @@ std::optional<int> runChildPart(const std::vector<std::string>& args) {
         if (auto frames = flagValue(arg, kPlayMatchFlag))
             return playMatch(*frames);
         if (auto seconds = flagValue(arg, kMemoryRunFlag))
-            return memoryRun(*seconds);
+            return memoryRun(*seconds, "Benchmark", false);
+        if (auto seconds = flagValue(arg, kAutoplayRunFlag))
+            return memoryRun(*seconds, "BasicSA", true);
     }
     return std::nullopt;
 }
