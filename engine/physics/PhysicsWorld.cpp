@@ -160,9 +160,32 @@ void PhysicsWorld::removeFrom(std::vector<T*>& list, T* item) {
 
 void PhysicsWorld::add(Rigidbody2D* body) {
     addTo(bodies_, body);
+    if (body->bodyType() != BodyType::Static)
+        addMover(body);
 }
 void PhysicsWorld::remove(Rigidbody2D* body) {
     removeFrom(bodies_, body);
+    removeMover(body);
+}
+void PhysicsWorld::typeChanged(Rigidbody2D* body, BodyType was) {
+    if (body->registryIndex_ >= bodies_.size() || bodies_[body->registryIndex_] != body)
+        return;  // not in this world
+    if (was == BodyType::Static)
+        addMover(body);
+    else if (body->bodyType() == BodyType::Static)
+        removeMover(body);
+}
+void PhysicsWorld::addMover(Rigidbody2D* body) {
+    body->moverIndex_ = movers_.size();
+    movers_.push_back(body);
+}
+void PhysicsWorld::removeMover(Rigidbody2D* body) {
+    const std::size_t i = body->moverIndex_;
+    if (i >= movers_.size() || movers_[i] != body)
+        return;
+    movers_[i] = movers_.back();
+    movers_[i]->moverIndex_ = i;
+    movers_.pop_back();
 }
 void PhysicsWorld::add(Collider2D* collider) {
     collider->id_ = nextColliderId_++;
@@ -172,6 +195,19 @@ void PhysicsWorld::add(Collider2D* collider) {
 void PhysicsWorld::remove(Collider2D* collider) {
     colliderById_.erase(collider->id_);
     removeFrom(colliders_, collider);
+    removeOwnBodied(collider);
+}
+void PhysicsWorld::addOwnBodied(Collider2D* collider) {
+    collider->ownBodiedIndex_ = ownBodied_.size();
+    ownBodied_.push_back(collider);
+}
+void PhysicsWorld::removeOwnBodied(Collider2D* collider) {
+    const std::size_t i = collider->ownBodiedIndex_;
+    if (i >= ownBodied_.size() || ownBodied_[i] != collider)
+        return;
+    ownBodied_[i] = ownBodied_.back();
+    ownBodied_[i]->ownBodiedIndex_ = i;
+    ownBodied_.pop_back();
 }
 void PhysicsWorld::add(DistanceJoint2D* joint) {
     addTo(joints_, joint);
@@ -195,7 +231,7 @@ void PhysicsWorld::syncTransforms(float dt) {
     updateAxes();
     for (Rigidbody2D* b : bodies_)
         b->syncFromTransform(dt);
-    for (Collider2D* c : colliders_) {
+    for (Collider2D* c : ownBodied_) {
         if (!c->body_)  // a body's own shapes were synced with it
             c->sync();
     }
@@ -204,6 +240,8 @@ void PhysicsWorld::syncTransforms(float dt) {
             j->build();
     }
     wakeSleepersUnderMovedStatics();
+    reposeAll_ = false;
+    axesMoved_ = false;
 }
 
 void PhysicsWorld::fixedStep(Engine&, float dt) {
@@ -233,7 +271,8 @@ void PhysicsWorld::step(float dt) {
 }
 
 void PhysicsWorld::writeBack() {
-    for (Rigidbody2D* b : bodies_)
+    // Static bodies are never written back.
+    for (Rigidbody2D* b : movers_)
         b->writeToTransform();
 }
 

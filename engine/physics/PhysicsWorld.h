@@ -27,6 +27,7 @@ class Engine;
 class GameObject;
 class Component;
 class Rigidbody2D;
+enum class BodyType;
 class TriggerAreas;
 class TriggerTracker;
 class WorldHooks;
@@ -138,6 +139,17 @@ private:
     WorldPose physicsPoseOf(const GameObject& object) const;
     /// True for the frame object and its descendants.
     bool isFrameFixed(const GameObject& object) const;
+    struct PlacementCheck {
+        /// The object's pose in the simulation's axes is what it was at the stamp: no
+        /// transform from it up to the frame object (or up to the root, outside the frame)
+        /// changed after it, and outside the frame the axes did not move at this step.
+        bool unchanged = false;
+        /// The object is the frame object or one of its descendants.
+        bool frameFixed = false;
+    };
+    /// Looks up the transforms from `object` once for both answers, against transform clock
+    /// value `stamp`.
+    PlacementCheck checkPlacement(const GameObject& object, std::uint64_t stamp) const;
     /// Takes up the frame object's placement at the start of a step, re-placing in the new
     /// axes every body the frame does not carry.
     void updateAxes();
@@ -161,8 +173,14 @@ private:
     static void removeFrom(std::vector<T*>& list, T* item);
     void add(Rigidbody2D* body);
     void remove(Rigidbody2D* body);
+    /// Moves the body into or out of the list of bodies that are not static.
+    void typeChanged(Rigidbody2D* body, BodyType was);
     void add(Collider2D* collider);
     void remove(Collider2D* collider);
+    void addOwnBodied(Collider2D* collider);
+    void removeOwnBodied(Collider2D* collider);
+    void addMover(Rigidbody2D* body);
+    void removeMover(Rigidbody2D* body);
     void add(DistanceJoint2D* joint);
     void remove(DistanceJoint2D* joint);
     void refilter();
@@ -194,12 +212,21 @@ private:
     Handle<GameObject> frameObject_;
     PhysicsFrame axes_;
     Vec2 frameScale_{1, 1};
+    // Set by the axes' update at the start of a step: the axes moved (from lastAxes_; the
+    // static bodies the frame does not carry follow at their sync), or every pose must be
+    // worked out again (a new frame object, or a new scale of the frame).
+    PhysicsFrame lastAxes_;
+    bool axesMoved_ = false;
+    bool reposeAll_ = false;
     Vec2 gravity_;
     int velocityIterations_ = 8;
     int positionIterations_ = 3;
 
     std::vector<Rigidbody2D*> bodies_;
+    std::vector<Rigidbody2D*>
+        movers_;  // the bodies that are not static: the only ones written back
     std::vector<Collider2D*> colliders_;
+    std::vector<Collider2D*> ownBodied_;  // the colliders on a body of their own
     std::vector<DistanceJoint2D*> joints_;
     std::unordered_map<std::uint32_t, Collider2D*> colliderById_;
     // Colliders that left the world since the last trigger dispatch, and those the running

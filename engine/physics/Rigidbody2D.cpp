@@ -86,6 +86,8 @@ void Rigidbody2D::createBody() {
     def.userData.pointer = reinterpret_cast<uintptr_t>(this);
     body_ = world_->b2().CreateBody(&def);
     lastPose_ = pose;
+    syncedAt_ = 0;
+    carried_ = false;
     for (Collider2D* c : gameObject().getComponents<Collider2D>()) {
         if (c->isActiveAndEnabled())
             c->attach();
@@ -121,7 +123,11 @@ void Rigidbody2D::destroyBody() {
 void Rigidbody2D::setBodyType(BodyType type) {
     if (type == type_)
         return;
+    const BodyType was = type_;
     type_ = type;
+    carried_ = false;
+    if (world_)
+        world_->typeChanged(this, was);
     if (!body_)
         return;
     body_->SetType(toB2(type));
@@ -291,6 +297,9 @@ bool Rigidbody2D::simulated() const {
 void Rigidbody2D::syncFromTransform(float dt) {
     if (!body_)
         return;
+    if (type_ == BodyType::Static && staysPut())
+        return;
+    syncedAt_ = Transform::lastChangeStamp();
     const WorldPose pose = world_->physicsPoseOf(gameObject());
     for (Collider2D* c : colliders_)
         c->sync(pose);
@@ -310,6 +319,7 @@ void Rigidbody2D::syncFromTransform(float dt) {
     if (type_ == BodyType::Static) {
         if (carry(*body_, pose, dt)) {
             lastPose_ = pose;
+            carried_ = true;
             return;
         }
         stopCarrying();  // a jump too far to carry
@@ -319,7 +329,25 @@ void Rigidbody2D::syncFromTransform(float dt) {
     lastPose_ = pose;
 }
 
+bool Rigidbody2D::staysPut() {
+    // One walk up the transforms tells both whether the frame carries the body and whether
+    // anything under the frame changed: on a board of hundreds of still pieces each costs a
+    // look, nothing more.
+    const PhysicsWorld::PlacementCheck check = world_->checkPlacement(gameObject(), syncedAt_);
+    if (world_->axesMoved_ && !check.frameFixed) {
+        // The world left a static body for its sync to re-place in the new axes.
+        moveIntoAxes(*body_, world_->lastAxes_, axes());
+        lastPose_ = axes().toPhysics(world_->lastAxes_.toWorld(lastPose_));
+    }
+    if (carried_ || !check.unchanged)
+        return false;
+    for (Collider2D* c : colliders_)
+        c->followLayer();
+    return true;
+}
+
 void Rigidbody2D::stopCarrying() {
+    carried_ = false;
     if (body_->GetLinearVelocity().LengthSquared() > 0 || body_->GetAngularVelocity() != 0) {
         body_->SetLinearVelocity(b2Vec2_zero);
         body_->SetAngularVelocity(0);

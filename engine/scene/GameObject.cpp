@@ -67,6 +67,7 @@ void GameObject::setParent(GameObject* parent, bool keepWorldPlacement) {
     parent_ = parent;
     if (parent_)
         parent_->children_.push_back(this);
+    transform_.markChanged();  // the chain of parents is another even where nothing else moves
     refreshActiveInHierarchy();
     if (keepWorldPlacement) {
         transform_.setPosition(pos);

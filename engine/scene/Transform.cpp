@@ -36,6 +36,7 @@ Vec3 Transform::position() const {
 void Transform::setPosition(Vec3 world) {
     const Transform* p = parentTransform();
     localPosition_ = p ? p->inverseTransformPoint(world) : world;
+    markChanged();
 }
 
 void Transform::setPlanePosition(Vec2 world) {
@@ -44,6 +45,7 @@ void Transform::setPlanePosition(Vec2 world) {
     const Vec3 local = p ? p->inverseTransformPoint(Vec3{world}) : Vec3{world};
     localPosition_.x = local.x;
     localPosition_.y = local.y;
+    markChanged();
 }
 
 float Transform::rotation() const {
@@ -54,6 +56,7 @@ float Transform::rotation() const {
 void Transform::setRotation(float worldDegrees) {
     const Transform* p = parentTransform();
     localRotation_ = p ? worldDegrees - p->rotation() : worldDegrees;
+    markChanged();
 }
 
 Vec3 Transform::lossyScale() const {
