@@ -18,6 +18,12 @@ constexpr const char* kMemoryRunFlag = "--memory-run=";
 /// runner's built-in player, one after the other.
 constexpr const char* kAutoplayRunFlag = "--autoplay-run=";
 
+/// `--scale-steps=SIDE,LOAD,COUNT`: the scale scenario's scene of COUNT elements (SIDE
+/// `engine` or `box2d`, LOAD `board` or `crowd`), warmed up, then kCountedScaleSteps steps
+/// inside countScaleSteps, the function a callgrind run counts.
+constexpr const char* kScaleStepsFlag = "--scale-steps=";
+constexpr int kCountedScaleSteps = 300;
+
 /// Runs the child part that `args` names and returns its exit code; none when it names none.
 std::optional<int> runChildPart(const std::vector<std::string>& args);
 

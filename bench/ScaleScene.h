@@ -21,8 +21,9 @@ class PhysicsWorld;
 namespace bench {
 
 constexpr float kStep = 0.02f;
-constexpr float kTurnPerStep = 2.0f;  // degrees
-constexpr int kRelaunchPeriod = 90;   // steps between two launches of one flyer
+constexpr float kTurnPerStep = 2.0f;    // degrees
+constexpr int kRelaunchPeriod = 90;     // steps between two launches of one flyer
+constexpr int kScaleWarmUpSteps = 200;  // past the first launches, into a steady board
 
 /// The two loads: a board as the game has one, and a crowd of flyers that never land.
 enum class Flyers {

@@ -160,10 +160,20 @@ void PhysicsWorld::removeFrom(std::vector<T*>& list, T* item) {
 
 void PhysicsWorld::add(Rigidbody2D* body) {
     addTo(bodies_, body);
+    body->settled_ = false;
+    body->syncIndex_ = unsettled_.size();
+    unsettled_.push_back(body);
     if (body->bodyType() != BodyType::Static)
         addMover(body);
 }
 void PhysicsWorld::remove(Rigidbody2D* body) {
+    if (body->registryIndex_ >= bodies_.size() || bodies_[body->registryIndex_] != body)
+        return;
+    unsettle(body);
+    const std::size_t i = body->syncIndex_;
+    unsettled_[i] = unsettled_.back();
+    unsettled_[i]->syncIndex_ = i;
+    unsettled_.pop_back();
     removeFrom(bodies_, body);
     removeMover(body);
 }
@@ -229,8 +239,7 @@ void PhysicsWorld::queueBreak(DistanceJoint2D* joint) {
 
 void PhysicsWorld::syncTransforms(float dt) {
     updateAxes();
-    for (Rigidbody2D* b : bodies_)
-        b->syncFromTransform(dt);
+    syncBodies(dt);
     for (Collider2D* c : ownBodied_) {
         if (!c->body_)  // a body's own shapes were synced with it
             c->sync();
@@ -242,6 +251,52 @@ void PhysicsWorld::syncTransforms(float dt) {
     wakeSleepersUnderMovedStatics();
     reposeAll_ = false;
     axesMoved_ = false;
+}
+
+void PhysicsWorld::syncBodies(float dt) {
+    if (!settledHold()) {
+        while (!settled_.empty())
+            unsettle(settled_.back());
+    }
+    const GameObject* frame = frameObject_.get();
+    settledFrame_ = frame;
+    settledAt_ = Transform::lastChangeStamp();
+    for (std::size_t i = 0; i < unsettled_.size();) {
+        Rigidbody2D* b = unsettled_[i];
+        b->syncFromTransform(dt);
+        if (frame && b->stayedPut_)
+            settle(i);  // another body has taken its place at i
+        else
+            ++i;
+    }
+}
+
+bool PhysicsWorld::settledHold() const {
+    const GameObject* frame = frameObject_.get();
+    return frame && frame == settledFrame_ && !reposeAll_ &&
+           frame->transform().descendantChangeStamp() <= settledAt_;
+}
+
+void PhysicsWorld::settle(std::size_t unsettledIndex) {
+    Rigidbody2D* b = unsettled_[unsettledIndex];
+    unsettled_[unsettledIndex] = unsettled_.back();
+    unsettled_[unsettledIndex]->syncIndex_ = unsettledIndex;
+    unsettled_.pop_back();
+    b->settled_ = true;
+    b->syncIndex_ = settled_.size();
+    settled_.push_back(b);
+}
+
+void PhysicsWorld::unsettle(Rigidbody2D* body) {
+    if (!body->settled_)
+        return;
+    const std::size_t i = body->syncIndex_;
+    settled_[i] = settled_.back();
+    settled_[i]->syncIndex_ = i;
+    settled_.pop_back();
+    body->settled_ = false;
+    body->syncIndex_ = unsettled_.size();
+    unsettled_.push_back(body);
 }
 
 void PhysicsWorld::fixedStep(Engine&, float dt) {

@@ -179,6 +179,14 @@ private:
     void remove(Collider2D* collider);
     void addOwnBodied(Collider2D* collider);
     void removeOwnBodied(Collider2D* collider);
+    /// Syncs every body that is not settled, and settles the static bodies the frame carries
+    /// that stand where they stood; the settled ones wait for a change below the frame.
+    void syncBodies(float dt);
+    /// Whether nothing the settled bodies stand on changed since the last sync.
+    bool settledHold() const;
+    void settle(std::size_t unsettledIndex);
+    /// Puts a settled body back among those synced at every step.
+    void unsettle(Rigidbody2D* body);
     void addMover(Rigidbody2D* body);
     void removeMover(Rigidbody2D* body);
     void add(DistanceJoint2D* joint);
@@ -223,8 +231,15 @@ private:
     int positionIterations_ = 3;
 
     std::vector<Rigidbody2D*> bodies_;
-    std::vector<Rigidbody2D*>
-        movers_;  // the bodies that are not static: the only ones written back
+    // Every body is in one of these two: static bodies the frame carries that stood still at
+    // their last sync and have had nothing below the frame change since, and the others,
+    // synced at every step. A board of hundreds of still pieces costs a step nothing.
+    std::vector<Rigidbody2D*> settled_;
+    std::vector<Rigidbody2D*> unsettled_;
+    const GameObject* settledFrame_ = nullptr;
+    std::uint64_t settledAt_ = 0;  // the transforms' clock at the last sync
+    // The bodies that are not static: the only ones written back.
+    std::vector<Rigidbody2D*> movers_;
     std::vector<Collider2D*> colliders_;
     std::vector<Collider2D*> ownBodied_;  // the colliders on a body of their own
     std::vector<DistanceJoint2D*> joints_;

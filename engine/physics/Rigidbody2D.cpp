@@ -107,6 +107,7 @@ void Rigidbody2D::destroyBody() {
         c->detach();
     b2Body* body = body_;
     body_ = nullptr;
+    world_->unsettle(this);
     // Box2D destroys the joints on this body with it and says goodbye to each.
     world_->destroyBody(body);
     if (gameObject().markedForDestroy())
@@ -126,8 +127,10 @@ void Rigidbody2D::setBodyType(BodyType type) {
     const BodyType was = type_;
     type_ = type;
     carried_ = false;
-    if (world_)
+    if (world_) {
         world_->typeChanged(this, was);
+        world_->unsettle(this);
+    }
     if (!body_)
         return;
     body_->SetType(toB2(type));
@@ -295,6 +298,7 @@ bool Rigidbody2D::simulated() const {
 // ---- sync with the transform ----
 
 void Rigidbody2D::syncFromTransform(float dt) {
+    stayedPut_ = false;
     if (!body_)
         return;
     if (type_ == BodyType::Static && staysPut())
@@ -334,6 +338,7 @@ bool Rigidbody2D::staysPut() {
     // anything under the frame changed: on a board of hundreds of still pieces each costs a
     // look, nothing more.
     const PhysicsWorld::PlacementCheck check = world_->checkPlacement(gameObject(), syncedAt_);
+    stayedPut_ = false;
     if (world_->axesMoved_ && !check.frameFixed) {
         // The world left a static body for its sync to re-place in the new axes.
         moveIntoAxes(*body_, world_->lastAxes_, axes());
@@ -343,6 +348,7 @@ bool Rigidbody2D::staysPut() {
         return false;
     for (Collider2D* c : colliders_)
         c->followLayer();
+    stayedPut_ = check.frameFixed;
     return true;
 }
 

@@ -122,6 +122,9 @@ private:
     std::vector<Collider2D*> colliders_;  // the shapes on body_
     std::size_t registryIndex_ = 0;
     std::size_t moverIndex_ = 0;  // in the world's list of bodies that are not static
+    std::size_t syncIndex_ = 0;   // in the world's list of settled bodies, or of the others
+    bool settled_ = false;        // in the world's list of settled bodies
+    bool stayedPut_ = false;      // the last sync found a static body the frame carries unmoved
     WorldPose lastPose_;          // in the world's axes
     std::uint64_t syncedAt_ = 0;  // the transforms' clock when the pose was last worked out
     bool carried_ = false;        // a static body given a velocity to follow its parent

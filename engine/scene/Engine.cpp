@@ -64,15 +64,25 @@ template <typename Hook>
 void Engine::forEachLiveComponent(Pass pass, Hook hook) {
     // Each pass walks its own list of the components that may have something to do in it (in
     // creation order), rebuilt when components came or went: most components never update.
+    // A component whose hook turned out empty leaves the list as the pass walks it, so a board
+    // of still pieces costs each pass nothing after their first frame.
     const std::uint8_t frequentHook = kPassHooks[pass];
     std::vector<Component*>& list = passList(pass);
     // Components added during the pass wait for their start next frame.
     const std::size_t n = list.size();
+    std::size_t kept = 0;
     for (std::size_t i = 0; i < n; ++i) {
         Component* c = list[i];
-        if (c->started_ && c->mayHandle(frequentHook) && c->isActiveAndEnabled())
+        if (!c->mayHandle(frequentHook))
+            continue;
+        if (c->started_ && c->isActiveAndEnabled())
             hook(c);
+        if (c->mayHandle(frequentHook))
+            list[kept++] = c;
     }
+    // A hook that made or destroyed components had the lists made again: nothing to close up.
+    if (!passListsStale_ && list.size() == n)
+        list.resize(kept);
 }
 
 std::vector<Component*>& Engine::passList(Pass pass) {

@@ -9,6 +9,12 @@ const Transform* Transform::parentTransform() const {
     return p ? &p->transform() : nullptr;
 }
 
+void Transform::markChanged() {
+    stamp_ = ++clock_;
+    for (GameObject* p = owner_.parent(); p; p = p->parent())
+        p->transform().descendantStamp_ = stamp_;
+}
+
 Vec3 Transform::transformPoint(Vec3 local) const {
     Vec2 scaled{local.x * localScale_.x, local.y * localScale_.y};
     Vec2 turned = scaled.rotated(localRotation_);

@@ -38,10 +38,14 @@ public:
     /// from lastChangeStamp() tells whether anything changed since. Lets a caller that places
     /// things from transforms skip those whose chain of parents has not changed.
     std::uint64_t changeStamp() const { return stamp_; }
+    /// The stamp of the latest change below this object: of a descendant's transform, or of
+    /// which objects are its descendants. Its own changes do not count.
+    std::uint64_t descendantChangeStamp() const { return descendantStamp_; }
     /// The stamp of the latest change of any transform so far.
     static std::uint64_t lastChangeStamp() { return clock_; }
-    /// Notes a change of placement that went through no setter, such as a new parent.
-    void markChanged() { stamp_ = ++clock_; }
+    /// Notes a change of placement that went through no setter, such as a new parent; every
+    /// parent up the chain notes it as a change below it.
+    void markChanged();
 
     Vec3 position() const;
     void setPosition(Vec3 world);
@@ -77,6 +81,7 @@ private:
     float localRotation_ = 0;
     Vec3 localScale_{1, 1, 1};
     std::uint64_t stamp_ = ++clock_;
+    std::uint64_t descendantStamp_ = 0;
     // One thread moves transforms; a made transform counts as changed.
     inline static std::uint64_t clock_ = 0;
 };
