@@ -15,19 +15,27 @@
 namespace engine {
 
 namespace {
-// A static body is a kinematic one to Box2D. Standing still it behaves as a static body would
-// (no mass, meets only dynamic bodies); under a turning parent it is carried by velocity
-// through the step, which costs Box2D one broad-phase pass a step instead of one per body.
+// A static body is a static one to Box2D while it stands still, which costs a step nothing;
+// while a moving parent carries it, it is a kinematic one moved by velocity through the step
+// (see carryThisStep), which costs Box2D one broad-phase pass a step instead of one per body.
 b2BodyType toB2(BodyType t) {
     switch (t) {
         case BodyType::Static:
-            return b2_kinematicBody;
+            return b2_staticBody;
         case BodyType::Kinematic:
             return b2_kinematicBody;
         case BodyType::Dynamic:
             break;
     }
     return b2_dynamicBody;
+}
+
+// Changes the type Box2D sees. SetType drops the body's contacts; re-placing it where it is
+// makes the next step find them before it solves, so a contact that goes on through the
+// switch never ends.
+void switchBox2DType(b2Body& body, b2BodyType type) {
+    body.SetType(type);
+    body.SetTransform(body.GetPosition(), body.GetAngle());
 }
 }  // namespace
 
@@ -321,9 +329,8 @@ void Rigidbody2D::syncFromTransform(float dt) {
     }
     badPoseLogged_ = false;
     if (type_ == BodyType::Static) {
-        if (carry(*body_, pose, dt)) {
+        if (carryThisStep(pose, dt)) {
             lastPose_ = pose;
-            carried_ = true;
             return;
         }
         stopCarrying();  // a jump too far to carry
@@ -352,12 +359,20 @@ bool Rigidbody2D::staysPut() {
     return true;
 }
 
+bool Rigidbody2D::carryThisStep(const WorldPose& pose, float dt) {
+    if (body_->GetType() == b2_staticBody)
+        switchBox2DType(*body_, b2_kinematicBody);  // Box2D moves no static body by velocity
+    carried_ = carry(*body_, pose, dt);
+    return carried_;
+}
+
 void Rigidbody2D::stopCarrying() {
     carried_ = false;
-    if (body_->GetLinearVelocity().LengthSquared() > 0 || body_->GetAngularVelocity() != 0) {
-        body_->SetLinearVelocity(b2Vec2_zero);
-        body_->SetAngularVelocity(0);
-    }
+    if (body_->GetType() == b2_staticBody)
+        return;
+    body_->SetLinearVelocity(b2Vec2_zero);
+    body_->SetAngularVelocity(0);
+    switchBox2DType(*body_, b2_staticBody);
 }
 
 void Rigidbody2D::writeToTransform() {

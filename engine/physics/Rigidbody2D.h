@@ -107,6 +107,10 @@ private:
     /// For a static body: follows a move of the axes if the frame does not carry it, and true
     /// when nothing it stands on changed since its pose was last worked out, so it stays put.
     bool staysPut();
+    /// Gives a static body the velocities that bring it to `pose` through the step; false for
+    /// a jump too far to carry.
+    bool carryThisStep(const WorldPose& pose, float dt);
+    /// A static body carried at the last step stands still again.
     void stopCarrying();
     void writeToTransform();
     void detachFromWorld();
