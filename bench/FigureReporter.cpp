@@ -6,12 +6,11 @@
 #include <cstdio>
 #include <fstream>
 
+#include "bench/ScaleScene.h"
+
 namespace bench {
 
 namespace {
-// The engine's frame may cost at most this much more than Box2D alone doing the same work.
-constexpr double kEngineOverBox2D = 1.3;
-
 double toMicroseconds(double value, benchmark::TimeUnit unit) {
     switch (unit) {
         case benchmark::kNanosecond:
@@ -94,7 +93,8 @@ void FigureReporter::deriveScaleRatios() {
             const Figure* b = find(timed_, fmt::format("scale/{}box2d/{}", load, n));
             if (e && b && b->value > 0)
                 derived_.push_back({fmt::format("scale/{}engine_over_box2d/{}", load, n),
-                                    e->value / b->value, "ratio", Goal::atMost(kEngineOverBox2D),
+                                    e->value / b->value, "ratio",
+                                    Goal::atMost(kEngineOverBox2DGoal),
                                     "engine frame over the Box2D twin's step"});
         }
         for (const char* side : {"engine", "box2d"}) {

@@ -25,7 +25,8 @@ void scaleBox2D(benchmark::State& state, Flyers flyers) {
 }
 
 void sizes(benchmark::internal::Benchmark* b) {
-    b->Arg(50)->Arg(100)->Arg(200)->Arg(400)->Unit(benchmark::kMicrosecond);
+    // A second of each, against the noise of a shared machine.
+    b->Arg(50)->Arg(100)->Arg(200)->Arg(400)->Unit(benchmark::kMicrosecond)->MinTime(1);
 }
 }  // namespace
 

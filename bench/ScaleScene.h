@@ -24,6 +24,8 @@ constexpr float kStep = 0.02f;
 constexpr float kTurnPerStep = 2.0f;    // degrees
 constexpr int kRelaunchPeriod = 90;     // steps between two launches of one flyer
 constexpr int kScaleWarmUpSteps = 200;  // past the first launches, into a steady board
+/// The engine's frame may cost at most this much more than the Box2D twin doing the same work.
+constexpr double kEngineOverBox2DGoal = 1.3;
 
 /// The two loads: a board as the game has one, and a crowd of flyers that never land.
 enum class Flyers {

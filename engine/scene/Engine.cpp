@@ -194,6 +194,7 @@ void Engine::endConstruction() {
 void Engine::componentAttached(Component* c) {
     c->creationIndex_ = nextComponentIndex_++;
     components_.push_back(c);
+    componentOrder_.push_back(c->creationIndex_);
     passListsStale_ = true;
     unstarted_.push_back(c);
     startPassNeeded_ = true;
@@ -305,14 +306,15 @@ void Engine::finishComponent(Component* c) {
     tweens_.killAll(c);
     c->life_.kill();
     // The list is in creation order, so the component is found by its creation index.
-    auto it = std::lower_bound(
-        components_.begin(), components_.end(), c->creationIndex_,
-        [](Component* x, std::uint64_t idx) { return !x || x->creationIndex_ < idx; });
+    const auto at =
+        std::lower_bound(componentOrder_.begin(), componentOrder_.end(), c->creationIndex_);
+    auto it = components_.begin() + (at - componentOrder_.begin());
     if (it == components_.end() || *it != c)
         it = std::find(components_.begin(), components_.end(), c);
     if (it != components_.end())
         *it = nullptr;
-    std::erase(unstarted_, c);
+    if (!c->started_)  // a started component is in no list of those waiting to start
+        std::erase(unstarted_, c);
     for (auto& batch : pendingAwake_)
         std::erase(batch, c);
     needsCompact_ = true;
@@ -376,7 +378,16 @@ void Engine::compact() {
     if (!needsCompact_)
         return;
     needsCompact_ = false;
-    std::erase(components_, nullptr);
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < components_.size(); ++i) {
+        if (!components_[i])
+            continue;
+        components_[kept] = components_[i];
+        componentOrder_[kept] = componentOrder_[i];
+        ++kept;
+    }
+    components_.resize(kept);
+    componentOrder_.resize(kept);
     std::erase_if(objects_, [](const std::unique_ptr<GameObject>& o) {
         return !o || !o->lifeToken().alive();
     });
