@@ -25,6 +25,12 @@ double toMicroseconds(double value, benchmark::TimeUnit unit) {
     return value;
 }
 
+// A run's name without what Google Benchmark adds for a minimum time ("/min_time:1.000").
+std::string figureName(std::string name) {
+    const auto at = name.find("/min_time:");
+    return at == std::string::npos ? name : name.substr(0, at);
+}
+
 const Figure* find(const std::vector<Figure>& figures, const std::string& name) {
     for (const Figure& f : figures) {
         if (f.name == name)
@@ -77,7 +83,7 @@ void FigureReporter::ReportRuns(const std::vector<Run>& runs) {
             continue;
         if (run.counters.count(kRecordsOwnFigures))
             continue;
-        timed_.push_back({run.benchmark_name(),
+        timed_.push_back({figureName(run.benchmark_name()),
                           toMicroseconds(run.GetAdjustedRealTime(), run.time_unit), "us per frame",
                           std::nullopt, fmt::format("{} iterations", run.iterations)});
     }
