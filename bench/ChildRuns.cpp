@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "bench/MatchSession.h"
+#include "bench/ScaleScene.h"
 
 namespace bench {
 
@@ -45,8 +46,8 @@ long peakKb() {
 
 // A new match starts whenever the last one has left the gameplay scene, as a player pressing
 // play again would, so the whole run keeps a board in play.
-int memoryRun(long seconds) {
-    MatchSession session("Benchmark", kMatchSeed, false);
+int memoryRun(long seconds, const char* mode, bool autoplay) {
+    MatchSession session(mode, kMatchSeed, autoplay);
     int matches = 1;
     const long frames = seconds * 60;
     std::printf("minute 0 rss_kb %ld heap_kb %ld\n", residentKb(), heapKb());
@@ -64,6 +65,36 @@ int memoryRun(long seconds) {
     return 0;
 }
 
+// Not inlined, so that callgrind can count the instructions inside it alone.
+template <typename Scene, void (Scene::*Step)()>
+[[gnu::noinline]] void countScaleSteps(Scene& scene) {
+    for (int i = 0; i < kCountedScaleSteps; ++i)
+        (scene.*Step)();
+}
+
+int scaleSteps(const std::string& spec) {
+    std::istringstream in(spec);
+    std::string side, load, count;
+    std::getline(in, side, ',');
+    std::getline(in, load, ',');
+    std::getline(in, count, ',');
+    const Flyers flyers = load == "crowd" ? Flyers::Bounce : Flyers::Land;
+    const int n = std::stoi(count);
+    if (side == "engine") {
+        EngineScale scene(n, flyers);
+        for (int i = 0; i < kScaleWarmUpSteps; ++i)
+            scene.frame();
+        countScaleSteps<EngineScale, &EngineScale::frame>(scene);
+    } else {
+        RawScale scene(n, flyers);
+        for (int i = 0; i < kScaleWarmUpSteps; ++i)
+            scene.step();
+        countScaleSteps<RawScale, &RawScale::step>(scene);
+    }
+    std::printf("counted %d steps\n", kCountedScaleSteps);
+    return 0;
+}
+
 std::optional<long> flagValue(const std::string& arg, const char* flag) {
     const std::string prefix(flag);
     if (arg.rfind(prefix, 0) != 0)
@@ -74,10 +105,14 @@ std::optional<long> flagValue(const std::string& arg, const char* flag) {
 
 std::optional<int> runChildPart(const std::vector<std::string>& args) {
     for (const std::string& arg : args) {
+        if (arg.rfind(kScaleStepsFlag, 0) == 0)
+            return scaleSteps(arg.substr(std::string(kScaleStepsFlag).size()));
         if (auto frames = flagValue(arg, kPlayMatchFlag))
             return playMatch(*frames);
         if (auto seconds = flagValue(arg, kMemoryRunFlag))
-            return memoryRun(*seconds);
+            return memoryRun(*seconds, "Benchmark", false);
+        if (auto seconds = flagValue(arg, kAutoplayRunFlag))
+            return memoryRun(*seconds, "BasicSA", true);
     }
     return std::nullopt;
 }

@@ -10,8 +10,8 @@
 namespace bench {
 
 /// Collects every run; at the end prints one line per figure (the scenarios' own, the
-/// per-iteration times and the derived ratios), each with its goal and pass or miss, and
-/// writes them all to a CSV file.
+/// per-iteration times and the derived ratios), each with its goal and pass or miss, names
+/// the scenarios that failed, and writes the figures to a CSV file.
 class FigureReporter : public benchmark::BenchmarkReporter {
 public:
     explicit FigureReporter(std::string csvPath) : csvPath_(std::move(csvPath)) {}
@@ -22,6 +22,8 @@ public:
 
     /// Whether the CSV file was written.
     bool written() const { return written_; }
+    /// Whether every figure met its goal and every scenario ran to its end (after Finalize).
+    bool allMet() const { return misses_ == 0 && failed_.empty(); }
 
 private:
     void deriveScaleRatios();
@@ -29,6 +31,8 @@ private:
     std::string csvPath_;
     std::vector<Figure> timed_;  // mean time per iteration of the plain benchmarks
     std::vector<Figure> derived_;
+    std::vector<std::string> failed_;  // scenarios that stopped with an error
+    int misses_ = 0;
     bool written_ = false;
 };
 

@@ -1,8 +1,9 @@
 // The `memory` scenario: ten minutes of game time, headless and unpaced, in a fresh process
 // of this harness that plays the benchmark match again and again (a new match as soon as one
 // ends). It reports its resident memory after every game minute and its peak; the figures are
-// the peak and the growth from minute 1 to minute 10. The real game's own autoplay run of the
-// same length is started too, for its peak as the kernel counted it.
+// the peak and the growth from minute 1 to minute 10. A second fresh process plays matches of
+// the first Basic stage with the runner's built-in player, back to back for as long, for its
+// peak and growth under a player's touches.
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
 
@@ -49,20 +50,22 @@ MemoryRun parse(const std::string& out) {
     return run;
 }
 
+bool finished(const ChildResult& child, const MemoryRun& run) {
+    return child.exitCode == 0 && run.minuteKb.count(1) && run.minuteKb.count(10);
+}
+
 void memory(benchmark::State& state) {
     state.counters[kRecordsOwnFigures] = 1;
-    ChildResult child, game;
-    const std::string data = freshTempFolder();
+    ChildResult child, played;
     for (auto _ : state) {
         child = runChild({selfPath(), fmt::format("{}{}", kMemoryRunFlag, kSeconds)});
-        game = runChild({HALVO_GAME_BINARY, "--headless", "--data-dir", data, "--mode", "BasicSA",
-                         "--autoplay", "--seconds", std::to_string(kSeconds)});
+        played = runChild({selfPath(), fmt::format("{}{}", kAutoplayRunFlag, kSeconds)});
     }
-    std::filesystem::remove_all(data);
     const MemoryRun run = parse(child.out);
-    if (child.exitCode != 0 || !run.minuteKb.count(1) || !run.minuteKb.count(10)) {
-        state.SkipWithError("the memory run did not finish");
-        fmt::print(stderr, "memory: {}\n", child.err.substr(0, 300));
+    const MemoryRun autoplay = parse(played.out);
+    if (!finished(child, run) || !finished(played, autoplay)) {
+        state.SkipWithError("a memory run did not finish");
+        fmt::print(stderr, "memory: {}{}\n", child.err.substr(0, 300), played.err.substr(0, 300));
         return;
     }
     record({"memory/peak", run.peakKb / kMb, "MB", Goal::below(kPeakGoalMb),
@@ -77,11 +80,15 @@ void memory(benchmark::State& state) {
             std::nullopt,
             fmt::format("live heap (mallinfo2) at minute 1 {:.2f} MB, at minute 10 {:.2f} MB",
                         run.heapKb.at(1) / kMb, run.heapKb.at(10) / kMb)});
-    if (game.exitCode == 0)
-        record(
-            {"memory/halvo_autoplay_peak", game.peakRssKb / kMb, "MB", Goal::below(kPeakGoalMb),
-             fmt::format("halvo --headless --mode BasicSA --autoplay --seconds {}, {:.1f} s wall",
-                         kSeconds, game.wallMs / 1e3)});
+    record({"memory/autoplay_peak", autoplay.peakKb / kMb, "MB", Goal::below(kPeakGoalMb),
+            fmt::format("VmHWM, {} game minutes of BasicSA matches played by the built-in "
+                        "player back to back ({} matches), {:.1f} s wall",
+                        kSeconds / 60, autoplay.matches, played.wallMs / 1e3)});
+    record({"memory/autoplay_growth_minute_1_to_10",
+            (autoplay.minuteKb.at(10) - autoplay.minuteKb.at(1)) / kMb, "MB",
+            Goal::atMost(kGrowthNoiseMb),
+            fmt::format("resident at minute 1 {:.1f} MB, at minute 10 {:.1f} MB",
+                        autoplay.minuteKb.at(1) / kMb, autoplay.minuteKb.at(10) / kMb)});
 }
 }  // namespace
 

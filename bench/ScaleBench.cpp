@@ -5,11 +5,10 @@
 namespace bench {
 
 namespace {
-constexpr int kWarmUpSteps = 200;  // past the first launches, into a steady board
 
 void scaleEngine(benchmark::State& state, Flyers flyers) {
     EngineScale scene(static_cast<int>(state.range(0)), flyers);
-    for (int i = 0; i < kWarmUpSteps; ++i)
+    for (int i = 0; i < kScaleWarmUpSteps; ++i)
         scene.frame();
     for (auto _ : state)
         scene.frame();
@@ -18,7 +17,7 @@ void scaleEngine(benchmark::State& state, Flyers flyers) {
 
 void scaleBox2D(benchmark::State& state, Flyers flyers) {
     RawScale scene(static_cast<int>(state.range(0)), flyers);
-    for (int i = 0; i < kWarmUpSteps; ++i)
+    for (int i = 0; i < kScaleWarmUpSteps; ++i)
         scene.step();
     for (auto _ : state)
         scene.step();
@@ -26,7 +25,8 @@ void scaleBox2D(benchmark::State& state, Flyers flyers) {
 }
 
 void sizes(benchmark::internal::Benchmark* b) {
-    b->Arg(50)->Arg(100)->Arg(200)->Arg(400)->Unit(benchmark::kMicrosecond);
+    // A second of each, against the noise of a shared machine.
+    b->Arg(50)->Arg(100)->Arg(200)->Arg(400)->Unit(benchmark::kMicrosecond)->MinTime(1);
 }
 }  // namespace
 

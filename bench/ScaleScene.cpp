@@ -174,15 +174,12 @@ RawScale::RawScale(int count, Flyers flyers)
     b2FixtureDef fixture;
     fixture.shape = &circle;
     fixture.density = 1;
-    // Docked bodies are carried round by velocity, as the engine carried its static bodies
-    // before it could simulate in the board's axes.
+    // The board's axes are the simulation's: a docked body stays where it was made.
     for (Vec2 p : layout.docked) {
         b2BodyDef def;
-        def.type = b2_kinematicBody;
+        def.type = b2_staticBody;
         def.position.Set(p.x, p.y);
-        docked_.push_back(world_->CreateBody(&def));
-        docked_.back()->CreateFixture(&fixture);
-        dockedLocal_.push_back(p);
+        world_->CreateBody(&def)->CreateFixture(&fixture);
     }
     for (std::size_t i = 0; i < layout.spawns.size(); ++i) {
         b2BodyDef def;
@@ -202,28 +199,37 @@ RawScale::RawScale(int count, Flyers flyers)
 RawScale::~RawScale() = default;
 
 void RawScale::launch(Flyer& f) {
-    const Vec2 v = ScaleLayout::launchVelocity(f.spawn);
-    f.body->SetTransform(b2Vec2(f.spawn.x, f.spawn.y), 0);
+    // The start and the launch are in the world; Box2D holds them in the board's axes.
+    const Vec2 at = f.spawn.rotated(-angle_);
+    const Vec2 v = ScaleLayout::launchVelocity(f.spawn).rotated(-angle_);
+    f.body->SetTransform(b2Vec2(at.x, at.y), -angle_ * engine::kDeg2Rad);
     f.body->SetLinearVelocity(b2Vec2(v.x, v.y));
     f.body->SetAngularVelocity(0);
     f.body->SetAwake(true);
 }
 
+void RawScale::turnAxes() {
+    const float c = std::cos(kTurnPerStep * engine::kDeg2Rad);
+    const float s = std::sin(kTurnPerStep * engine::kDeg2Rad);
+    // The board turns about the world's origin: into its new axes a point turns back.
+    const auto back = [c, s](b2Vec2 p) { return b2Vec2(p.x * c + p.y * s, p.y * c - p.x * s); };
+    for (Flyer& f : flyers_) {
+        b2Body& b = *f.body;
+        b.SetTransform(back(b.GetPosition()), b.GetAngle() - kTurnPerStep * engine::kDeg2Rad);
+        b.SetLinearVelocity(back(b.GetLinearVelocity()));
+        b.SetAwake(true);
+    }
+}
+
 void RawScale::step() {
     ++steps_;
+    angle_ += kTurnPerStep;
+    turnAxes();
     for (Flyer& f : flyers_) {
         const bool landed = f.landed;
         f.landed = false;
         if (f.schedule.due(steps_, landed))
             launch(f);
-    }
-    angle_ += kTurnPerStep;
-    for (std::size_t i = 0; i < docked_.size(); ++i) {
-        const Vec2 p = dockedLocal_[i].rotated(angle_);
-        const b2Vec2 shift = b2Vec2(p.x, p.y) - docked_[i]->GetPosition();
-        docked_[i]->SetLinearVelocity((1.0f / kStep) * shift);
-        docked_[i]->SetAngularVelocity((angle_ * engine::kDeg2Rad - docked_[i]->GetAngle()) /
-                                       kStep);
     }
     world_->Step(kStep, 8, 3);
     for (b2Body* b : landings_->landed)

@@ -21,8 +21,11 @@ class PhysicsWorld;
 namespace bench {
 
 constexpr float kStep = 0.02f;
-constexpr float kTurnPerStep = 2.0f;  // degrees
-constexpr int kRelaunchPeriod = 90;   // steps between two launches of one flyer
+constexpr float kTurnPerStep = 2.0f;    // degrees
+constexpr int kRelaunchPeriod = 90;     // steps between two launches of one flyer
+constexpr int kScaleWarmUpSteps = 200;  // past the first launches, into a steady board
+/// The engine's frame may cost at most this much more than the Box2D twin doing the same work.
+constexpr double kEngineOverBox2DGoal = 1.3;
 
 /// The two loads: a board as the game has one, and a crowd of flyers that never land.
 enum class Flyers {
@@ -82,8 +85,9 @@ private:
     std::unique_ptr<engine::PhysicsWorld> world_;
 };
 
-/// The same bodies in a bare b2World, the board turned the plain Box2D way: every docked body
-/// is kinematic and carried round by velocity, then Step.
+/// The same bodies in a bare b2World, simulated as the engine simulates them: in the board's
+/// axes, where every docked body is a static body that never moves, and each step the flyers
+/// are moved into the axes the board has turned to (position, angle and velocity), then Step.
 class RawScale {
 public:
     RawScale(int count, Flyers flyers);
@@ -101,11 +105,12 @@ private:
         bool landed = false;
     };
     void launch(Flyer& f);
+    /// Turns the simulation's axes with the board: each flyer keeps its place and motion in
+    /// the world.
+    void turnAxes();
 
     std::unique_ptr<b2World> world_;
     std::unique_ptr<Landings> landings_;
-    std::vector<b2Body*> docked_;
-    std::vector<engine::Vec2> dockedLocal_;
     std::vector<Flyer> flyers_;
     float angle_ = 0;
     long steps_ = 0;

@@ -1,5 +1,6 @@
 // The benchmark harness: Google Benchmark's own flags, plus --csv=PATH for the results file
-// (default results-<machine name>.csv in the working folder). The flags of ChildRuns.h run one
+// (default results-<machine name>.csv in the working folder). Exits 1 when a figure misses its
+// goal, a scenario fails or the results file cannot be written. The flags of ChildRuns.h run one
 // part of it in a process of its own, for the scenarios that measure a whole process.
 
 #include <benchmark/benchmark.h>
@@ -41,5 +42,5 @@ int main(int argc, char** argv) {
     bench::FigureReporter reporter(csv);
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
-    return reporter.written() ? 0 : 1;
+    return reporter.written() && reporter.allMet() ? 0 : 1;
 }

@@ -2,7 +2,8 @@
 # Builds the benchmarks in Release in the given folder (default build-release) and runs them:
 # the harness halvo-bench (every scenario; extra arguments go to it, e.g.
 # --benchmark_filter=match) and the rendered-frame program. Prints one line per figure with
-# its goal; the harness's figures go to <folder>/bench/results-<machine name>.csv.
+# its goal; the harness's figures go to <folder>/bench/results-<machine name>.csv. Exits 1
+# when either program reports a missed goal or a failed scenario.
 set -euo pipefail
 BUILD="${1:-build-release}"
 shift || true
@@ -10,16 +11,19 @@ cd "$(dirname "$0")/.."
 cmake -S . -B "$BUILD" -DCMAKE_BUILD_TYPE=Release -DHALVO_BUILD_BENCH=ON -DHALVO_BUILD_TESTS=OFF >/dev/null
 cmake --build "$BUILD" -j "${JOBS:-8}" --target halvo_bench halvo_frame_bench >/dev/null
 
-# The window start-up and the rendered frame need a display: a virtual one when Xvfb is there.
+# The window start-up and the rendered frame need a display: a virtual one when Xvfb is there,
+# large enough for a 1080x1920 window.
 run=()
 if [ -z "${DISPLAY:-}" ] && command -v xvfb-run >/dev/null 2>&1; then
-  run=(xvfb-run -a)
+  run=(xvfb-run -a -s "-screen 0 1200x2000x24")
 fi
 mkdir -p "$BUILD/bench"
 csv="$BUILD/bench/results-$(hostname).csv"
 echo "machine: $(hostname), $(nproc) cores"
-ALSOFT_DRIVERS=null "${run[@]}" "$BUILD/bench/halvo-bench" --csv="$csv" "$@"
+status=0
+ALSOFT_DRIVERS=null "${run[@]}" "$BUILD/bench/halvo-bench" --csv="$csv" "$@" || status=1
 echo "results: $csv"
 
 # One rendered frame of a busy board.
-ALSOFT_DRIVERS=null "${run[@]}" "$BUILD/bench/frame/halvo_frame_bench"
+ALSOFT_DRIVERS=null "${run[@]}" "$BUILD/bench/frame/halvo_frame_bench" || status=1
+exit "$status"

@@ -1,7 +1,9 @@
-// Frame CPU time of a busy board drawn in a real window: 100 stuck elements (disc, ring,
+// Frame CPU time of a busy board drawn in a 1080×1920 window: 100 stuck elements (disc, ring,
 // number), their trails, floating scores, an interface with texts and fills, and a flash.
 // Prints the median and the 99th percentile of the CPU time of one frame (update, draw list,
-// drawing and presenting), in milliseconds. Run it under Xvfb: xvfb-run -a halvo_frame_bench.
+// drawing and presenting), in milliseconds; the update with the draw list's building is held
+// to a goal, and the program exits 1 when it misses it. Run it under Xvfb:
+// xvfb-run -a -s "-screen 0 1080x1920x24" halvo_frame_bench.
 #include <fmt/format.h>
 #include <ctime>
 
@@ -40,6 +42,8 @@ using engine::Vec3;
 constexpr int kElements = 100;
 constexpr int kWarmUp = 60;
 constexpr int kFrames = 600;
+constexpr int kWidth = 1080, kHeight = 1920;  // a phone's portrait screen
+constexpr double kUpdateGoalMs = 1.0;         // p99 of the update and the draw list
 
 // The whole process (with the driver's drawing threads) or the game's own thread only.
 double cpuMilliseconds(clockid_t clock) {
@@ -114,7 +118,10 @@ void floatingScores(engine::Engine& e) {
 
 int main() {
     try {
-        engine::SdlWindow window(engine::WindowSettings{});
+        engine::WindowSettings settings;
+        settings.width = kWidth;
+        settings.height = kHeight;
+        engine::SdlWindow window(settings);
         engine::SpriteLibrary sprites;
         engine::ProceduralArt::addAll(sprites);
         engine::SdlDrawer drawer(window.renderer(), &sprites, "");
@@ -146,8 +153,10 @@ int main() {
                 game.push_back(t1 - t0);
             }
         }
-        std::printf("frame/busy-board: %zu draw items, %s renderer, %d frames\n",
-                    render.drawList().size(), window.rendererName().c_str(), kFrames);
+        const engine::Vec2 drawn = window.drawableSize();
+        std::printf("frame/busy-board: %zu draw items, %s renderer, %.0fx%.0f pixels, %d frames\n",
+                    render.drawList().size(), window.rendererName().c_str(), drawn.x, drawn.y,
+                    kFrames);
         for (auto [name, v] :
              {std::pair{"whole process", &process}, std::pair{"game thread", &thread},
               std::pair{"update and draw list", &game}}) {
@@ -156,7 +165,11 @@ int main() {
                         p.p99);
         }
         e.removeSystem(&render);
-        return 0;
+        const double updateP99 = percentiles(game).p99;
+        const bool met = updateP99 <= kUpdateGoalMs;
+        std::printf("frame/busy-board update and draw list p99 %.3f ms  [goal <= %g: %s]\n",
+                    updateP99, kUpdateGoalMs, met ? "pass" : "MISS");
+        return met ? 0 : 1;
     } catch (const std::exception& ex) {
         std::fprintf(stderr, "halvo_frame_bench: %s\n", ex.what());
         return 1;

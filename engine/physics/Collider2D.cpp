@@ -56,6 +56,7 @@ void Collider2D::attach() {
     if (!world_)
         return;
     detach(false);
+    syncedAt_ = 0;  // the first sync works the pose out
     const WorldPose pose = world_->physicsPoseOf(gameObject());
     Rigidbody2D* rb = gameObject().getComponent<Rigidbody2D>();
     b2Body* body = nullptr;
@@ -88,6 +89,8 @@ void Collider2D::attach() {
         body_->colliders_.push_back(this);
         body_->applyMass();
     }
+    if (ownBody_)
+        world_->addOwnBodied(this);
     if (trigger_) {
         followBody();
         world_->triggerAreas().add(*this);
@@ -113,23 +116,35 @@ void Collider2D::detach(bool departing) {
         body_ = nullptr;
     }
     if (ownBody_) {
+        world_->removeOwnBodied(this);
         world_->destroyBody(ownBody_);
         ownBody_ = nullptr;
     }
 }
 
 void Collider2D::sync() {
-    if (fixture_)
-        sync(world_->physicsPoseOf(gameObject()));
+    if (!fixture_)
+        return;
+    // A board of still pieces costs a look at each piece's transforms, nothing more.
+    if (world_->checkPlacement(gameObject(), syncedAt_).unchanged) {
+        followLayer();
+        return;
+    }
+    syncedAt_ = Transform::lastChangeStamp();
+    sync(world_->physicsPoseOf(gameObject()));
+}
+
+void Collider2D::followLayer() {
+    if (fixture_ && gameObject().layer() != layer_) {
+        layer_ = gameObject().layer();
+        fixture_->Refilter();
+    }
 }
 
 void Collider2D::sync(const WorldPose& pose) {
     if (!fixture_)
         return;
-    if (gameObject().layer() != layer_) {
-        layer_ = gameObject().layer();
-        fixture_->Refilter();
-    }
+    followLayer();
     if (ownBody_ && poseMoved(pose, lastPose_)) {
         if (poseFinite(pose)) {
             if (teleport(*ownBody_, pose) && !trigger_)

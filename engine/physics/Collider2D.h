@@ -72,6 +72,7 @@ private:
     friend class TriggerAreas;
     friend class SolidsUnderTrigger;
     friend class TriggersUnderTrigger;
+    friend class StillTriggersOverSolid;
 
     /// Makes the fixture on the object's simulated body, or on a static body of its own.
     void attach();
@@ -81,6 +82,8 @@ private:
     void sync();
     /// The same, with the object's pose already worked out.
     void sync(const WorldPose& pose);
+    /// Follows the object's layer alone, for a body whose placement has not changed.
+    void followLayer();
     void refreshProxy();
     void detachFromWorld();
     /// The body whose own shapes this one never meets: its Rigidbody2D's, else its own.
@@ -100,11 +103,13 @@ private:
     Rigidbody2D* body_ = nullptr;
     std::uint32_t id_ = 0;
     std::size_t registryIndex_ = 0;
-    int triggerProxy_ = -1;  // in the world's trigger tree
+    std::size_t ownBodiedIndex_ = 0;  // in the world's list of colliders with a body of their own
+    int triggerProxy_ = -1;           // in the world's trigger tree
     std::size_t triggerIndex_ = 0;
     int layer_ = 0;
     Vec2 scale_{1, 1};
-    WorldPose lastPose_;  // in the world's axes
+    WorldPose lastPose_;          // in the world's axes
+    std::uint64_t syncedAt_ = 0;  // the transforms' clock when sync last worked out the pose
     bool badPoseLogged_ = false;
 
     Vec2 offset_;

@@ -21,6 +21,7 @@ void PhysicsWorld::setFrame(GameObject* frame) {
     const PhysicsFrame from = axes_;
     takeAxesFromFrame();
     changeAxes(from, axes_, true);
+    reposeAll_ = true;
 }
 
 bool PhysicsWorld::isFrameFixed(const GameObject& object) const {
@@ -32,6 +33,22 @@ bool PhysicsWorld::isFrameFixed(const GameObject& object) const {
             return true;
     }
     return false;
+}
+
+PhysicsWorld::PlacementCheck PhysicsWorld::checkPlacement(const GameObject& object,
+                                                          std::uint64_t stamp) const {
+    const GameObject* frame = frameObject_.get();
+    bool changed = reposeAll_;
+    for (const GameObject* o = &object; o; o = o->parent()) {
+        if (o == frame)  // what the frame carries keeps its numbers while the frame moves
+            return {!changed, true};
+        changed = changed || o->transform().changeStamp() > stamp;
+        if (changed && !frame)
+            return {false, false};
+    }
+    // Outside the frame a body is re-placed as the axes move; its pose is worked out again
+    // then, so that rounding cannot pile up from step to step.
+    return {!changed && !axesMoved_, false};
 }
 
 WorldPose PhysicsWorld::physicsPoseOf(const GameObject& object) const {
@@ -62,19 +79,25 @@ void PhysicsWorld::takeAxesFromFrame() {
 }
 
 void PhysicsWorld::updateAxes() {
-    const PhysicsFrame from = axes_;
+    lastAxes_ = axes_;
+    const Vec2 scale = frameScale_;
     takeAxesFromFrame();
-    if (!(axes_ == from))
-        changeAxes(from, axes_, false);
+    axesMoved_ = !(axes_ == lastAxes_);
+    if (!(frameScale_ == scale))
+        reposeAll_ = true;  // what the frame carries is scaled by it
+    if (axesMoved_)
+        changeAxes(lastAxes_, axes_, false);
 }
 
 void PhysicsWorld::changeAxes(const PhysicsFrame& from, const PhysicsFrame& to, bool reseatAll) {
     // For a new frame object every body is re-placed from where it was; otherwise the frame's
     // own descendants keep their numbers, which is what makes them free to carry. (A lost frame
-    // has no descendants left: every body is re-placed then too.)
-    for (Rigidbody2D* b : bodies_)
+    // has no descendants left: every body is re-placed then too.) As the frame moves, static
+    // bodies follow at their sync, which looks up their transforms anyway: a board of still
+    // pieces costs nothing more here.
+    for (Rigidbody2D* b : reseatAll ? bodies_ : movers_)
         b->changeAxes(from, to, reseatAll);
-    for (Collider2D* c : colliders_)
+    for (Collider2D* c : ownBodied_)
         c->changeAxes(from, to, reseatAll);
     if (ground_)
         moveIntoAxes(*ground_, from, to);

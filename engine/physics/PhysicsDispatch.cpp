@@ -19,7 +19,7 @@ namespace engine {
 
 void PhysicsWorld::findTriggerOverlaps() {
     overlaps_.clear();
-    triggerAreas_->findOverlaps(*world_, matrix_, overlaps_);
+    triggerAreas_->findOverlaps(*world_, matrix_, movers_, overlaps_);
     std::sort(overlaps_.begin(), overlaps_.end());
     overlaps_.erase(std::unique(overlaps_.begin(), overlaps_.end()), overlaps_.end());
 }

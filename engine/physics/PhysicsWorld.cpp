@@ -160,9 +160,42 @@ void PhysicsWorld::removeFrom(std::vector<T*>& list, T* item) {
 
 void PhysicsWorld::add(Rigidbody2D* body) {
     addTo(bodies_, body);
+    body->settled_ = false;
+    body->syncIndex_ = unsettled_.size();
+    unsettled_.push_back(body);
+    if (body->bodyType() != BodyType::Static)
+        addMover(body);
 }
 void PhysicsWorld::remove(Rigidbody2D* body) {
+    if (body->registryIndex_ >= bodies_.size() || bodies_[body->registryIndex_] != body)
+        return;
+    unsettle(body);
+    const std::size_t i = body->syncIndex_;
+    unsettled_[i] = unsettled_.back();
+    unsettled_[i]->syncIndex_ = i;
+    unsettled_.pop_back();
     removeFrom(bodies_, body);
+    removeMover(body);
+}
+void PhysicsWorld::typeChanged(Rigidbody2D* body, BodyType was) {
+    if (body->registryIndex_ >= bodies_.size() || bodies_[body->registryIndex_] != body)
+        return;  // not in this world
+    if (was == BodyType::Static)
+        addMover(body);
+    else if (body->bodyType() == BodyType::Static)
+        removeMover(body);
+}
+void PhysicsWorld::addMover(Rigidbody2D* body) {
+    body->moverIndex_ = movers_.size();
+    movers_.push_back(body);
+}
+void PhysicsWorld::removeMover(Rigidbody2D* body) {
+    const std::size_t i = body->moverIndex_;
+    if (i >= movers_.size() || movers_[i] != body)
+        return;
+    movers_[i] = movers_.back();
+    movers_[i]->moverIndex_ = i;
+    movers_.pop_back();
 }
 void PhysicsWorld::add(Collider2D* collider) {
     collider->id_ = nextColliderId_++;
@@ -172,6 +205,19 @@ void PhysicsWorld::add(Collider2D* collider) {
 void PhysicsWorld::remove(Collider2D* collider) {
     colliderById_.erase(collider->id_);
     removeFrom(colliders_, collider);
+    removeOwnBodied(collider);
+}
+void PhysicsWorld::addOwnBodied(Collider2D* collider) {
+    collider->ownBodiedIndex_ = ownBodied_.size();
+    ownBodied_.push_back(collider);
+}
+void PhysicsWorld::removeOwnBodied(Collider2D* collider) {
+    const std::size_t i = collider->ownBodiedIndex_;
+    if (i >= ownBodied_.size() || ownBodied_[i] != collider)
+        return;
+    ownBodied_[i] = ownBodied_.back();
+    ownBodied_[i]->ownBodiedIndex_ = i;
+    ownBodied_.pop_back();
 }
 void PhysicsWorld::add(DistanceJoint2D* joint) {
     addTo(joints_, joint);
@@ -193,9 +239,8 @@ void PhysicsWorld::queueBreak(DistanceJoint2D* joint) {
 
 void PhysicsWorld::syncTransforms(float dt) {
     updateAxes();
-    for (Rigidbody2D* b : bodies_)
-        b->syncFromTransform(dt);
-    for (Collider2D* c : colliders_) {
+    syncBodies(dt);
+    for (Collider2D* c : ownBodied_) {
         if (!c->body_)  // a body's own shapes were synced with it
             c->sync();
     }
@@ -204,6 +249,54 @@ void PhysicsWorld::syncTransforms(float dt) {
             j->build();
     }
     wakeSleepersUnderMovedStatics();
+    reposeAll_ = false;
+    axesMoved_ = false;
+}
+
+void PhysicsWorld::syncBodies(float dt) {
+    if (!settledHold()) {
+        while (!settled_.empty())
+            unsettle(settled_.back());
+    }
+    const GameObject* frame = frameObject_.get();
+    settledFrame_ = frame;
+    settledAt_ = Transform::lastChangeStamp();
+    for (std::size_t i = 0; i < unsettled_.size();) {
+        Rigidbody2D* b = unsettled_[i];
+        b->syncFromTransform(dt);
+        if (frame && b->stayedPut_)
+            settle(i);  // another body has taken its place at i
+        else
+            ++i;
+    }
+}
+
+bool PhysicsWorld::settledHold() const {
+    const GameObject* frame = frameObject_.get();
+    return frame && frame == settledFrame_ && !reposeAll_ &&
+           frame->transform().descendantChangeStamp() <= settledAt_;
+}
+
+void PhysicsWorld::settle(std::size_t unsettledIndex) {
+    Rigidbody2D* b = unsettled_[unsettledIndex];
+    unsettled_[unsettledIndex] = unsettled_.back();
+    unsettled_[unsettledIndex]->syncIndex_ = unsettledIndex;
+    unsettled_.pop_back();
+    b->settled_ = true;
+    b->syncIndex_ = settled_.size();
+    settled_.push_back(b);
+}
+
+void PhysicsWorld::unsettle(Rigidbody2D* body) {
+    if (!body->settled_)
+        return;
+    const std::size_t i = body->syncIndex_;
+    settled_[i] = settled_.back();
+    settled_[i]->syncIndex_ = i;
+    settled_.pop_back();
+    body->settled_ = false;
+    body->syncIndex_ = unsettled_.size();
+    unsettled_.push_back(body);
 }
 
 void PhysicsWorld::fixedStep(Engine&, float dt) {
@@ -233,7 +326,8 @@ void PhysicsWorld::step(float dt) {
 }
 
 void PhysicsWorld::writeBack() {
-    for (Rigidbody2D* b : bodies_)
+    // Static bodies are never written back.
+    for (Rigidbody2D* b : movers_)
         b->writeToTransform();
 }
 

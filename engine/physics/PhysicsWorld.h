@@ -27,6 +27,7 @@ class Engine;
 class GameObject;
 class Component;
 class Rigidbody2D;
+enum class BodyType;
 class TriggerAreas;
 class TriggerTracker;
 class WorldHooks;
@@ -138,6 +139,17 @@ private:
     WorldPose physicsPoseOf(const GameObject& object) const;
     /// True for the frame object and its descendants.
     bool isFrameFixed(const GameObject& object) const;
+    struct PlacementCheck {
+        /// The object's pose in the simulation's axes is what it was at the stamp: no
+        /// transform from it up to the frame object (or up to the root, outside the frame)
+        /// changed after it, and outside the frame the axes did not move at this step.
+        bool unchanged = false;
+        /// The object is the frame object or one of its descendants.
+        bool frameFixed = false;
+    };
+    /// Looks up the transforms from `object` once for both answers, against transform clock
+    /// value `stamp`.
+    PlacementCheck checkPlacement(const GameObject& object, std::uint64_t stamp) const;
     /// Takes up the frame object's placement at the start of a step, re-placing in the new
     /// axes every body the frame does not carry.
     void updateAxes();
@@ -161,8 +173,22 @@ private:
     static void removeFrom(std::vector<T*>& list, T* item);
     void add(Rigidbody2D* body);
     void remove(Rigidbody2D* body);
+    /// Moves the body into or out of the list of bodies that are not static.
+    void typeChanged(Rigidbody2D* body, BodyType was);
     void add(Collider2D* collider);
     void remove(Collider2D* collider);
+    void addOwnBodied(Collider2D* collider);
+    void removeOwnBodied(Collider2D* collider);
+    /// Syncs every body that is not settled, and settles the static bodies the frame carries
+    /// that stand where they stood; the settled ones wait for a change below the frame.
+    void syncBodies(float dt);
+    /// Whether nothing the settled bodies stand on changed since the last sync.
+    bool settledHold() const;
+    void settle(std::size_t unsettledIndex);
+    /// Puts a settled body back among those synced at every step.
+    void unsettle(Rigidbody2D* body);
+    void addMover(Rigidbody2D* body);
+    void removeMover(Rigidbody2D* body);
     void add(DistanceJoint2D* joint);
     void remove(DistanceJoint2D* joint);
     void refilter();
@@ -194,12 +220,28 @@ private:
     Handle<GameObject> frameObject_;
     PhysicsFrame axes_;
     Vec2 frameScale_{1, 1};
+    // Set by the axes' update at the start of a step: the axes moved (from lastAxes_; the
+    // static bodies the frame does not carry follow at their sync), or every pose must be
+    // worked out again (a new frame object, or a new scale of the frame).
+    PhysicsFrame lastAxes_;
+    bool axesMoved_ = false;
+    bool reposeAll_ = false;
     Vec2 gravity_;
     int velocityIterations_ = 8;
     int positionIterations_ = 3;
 
     std::vector<Rigidbody2D*> bodies_;
+    // Every body is in one of these two: static bodies the frame carries that stood still at
+    // their last sync and have had nothing below the frame change since, and the others,
+    // synced at every step. A board of hundreds of still pieces costs a step nothing.
+    std::vector<Rigidbody2D*> settled_;
+    std::vector<Rigidbody2D*> unsettled_;
+    const GameObject* settledFrame_ = nullptr;
+    std::uint64_t settledAt_ = 0;  // the transforms' clock at the last sync
+    // The bodies that are not static: the only ones written back.
+    std::vector<Rigidbody2D*> movers_;
     std::vector<Collider2D*> colliders_;
+    std::vector<Collider2D*> ownBodied_;  // the colliders on a body of their own
     std::vector<DistanceJoint2D*> joints_;
     std::unordered_map<std::uint32_t, Collider2D*> colliderById_;
     // Colliders that left the world since the last trigger dispatch, and those the running

@@ -15,19 +15,27 @@
 namespace engine {
 
 namespace {
-// A static body is a kinematic one to Box2D. Standing still it behaves as a static body would
-// (no mass, meets only dynamic bodies); under a turning parent it is carried by velocity
-// through the step, which costs Box2D one broad-phase pass a step instead of one per body.
+// A static body is a static one to Box2D while it stands still, which costs a step nothing;
+// while a moving parent carries it, it is a kinematic one moved by velocity through the step
+// (see carryThisStep), which costs Box2D one broad-phase pass a step instead of one per body.
 b2BodyType toB2(BodyType t) {
     switch (t) {
         case BodyType::Static:
-            return b2_kinematicBody;
+            return b2_staticBody;
         case BodyType::Kinematic:
             return b2_kinematicBody;
         case BodyType::Dynamic:
             break;
     }
     return b2_dynamicBody;
+}
+
+// Changes the type Box2D sees. SetType drops the body's contacts; re-placing it where it is
+// makes the next step find them before it solves, so a contact that goes on through the
+// switch never ends.
+void switchBox2DType(b2Body& body, b2BodyType type) {
+    body.SetType(type);
+    body.SetTransform(body.GetPosition(), body.GetAngle());
 }
 }  // namespace
 
@@ -86,6 +94,8 @@ void Rigidbody2D::createBody() {
     def.userData.pointer = reinterpret_cast<uintptr_t>(this);
     body_ = world_->b2().CreateBody(&def);
     lastPose_ = pose;
+    syncedAt_ = 0;
+    carried_ = false;
     for (Collider2D* c : gameObject().getComponents<Collider2D>()) {
         if (c->isActiveAndEnabled())
             c->attach();
@@ -105,6 +115,7 @@ void Rigidbody2D::destroyBody() {
         c->detach();
     b2Body* body = body_;
     body_ = nullptr;
+    world_->unsettle(this);
     // Box2D destroys the joints on this body with it and says goodbye to each.
     world_->destroyBody(body);
     if (gameObject().markedForDestroy())
@@ -121,7 +132,13 @@ void Rigidbody2D::destroyBody() {
 void Rigidbody2D::setBodyType(BodyType type) {
     if (type == type_)
         return;
+    const BodyType was = type_;
     type_ = type;
+    carried_ = false;
+    if (world_) {
+        world_->typeChanged(this, was);
+        world_->unsettle(this);
+    }
     if (!body_)
         return;
     body_->SetType(toB2(type));
@@ -289,8 +306,12 @@ bool Rigidbody2D::simulated() const {
 // ---- sync with the transform ----
 
 void Rigidbody2D::syncFromTransform(float dt) {
+    stayedPut_ = false;
     if (!body_)
         return;
+    if (type_ == BodyType::Static && staysPut())
+        return;
+    syncedAt_ = Transform::lastChangeStamp();
     const WorldPose pose = world_->physicsPoseOf(gameObject());
     for (Collider2D* c : colliders_)
         c->sync(pose);
@@ -308,7 +329,7 @@ void Rigidbody2D::syncFromTransform(float dt) {
     }
     badPoseLogged_ = false;
     if (type_ == BodyType::Static) {
-        if (carry(*body_, pose, dt)) {
+        if (carryThisStep(pose, dt)) {
             lastPose_ = pose;
             return;
         }
@@ -319,11 +340,39 @@ void Rigidbody2D::syncFromTransform(float dt) {
     lastPose_ = pose;
 }
 
-void Rigidbody2D::stopCarrying() {
-    if (body_->GetLinearVelocity().LengthSquared() > 0 || body_->GetAngularVelocity() != 0) {
-        body_->SetLinearVelocity(b2Vec2_zero);
-        body_->SetAngularVelocity(0);
+bool Rigidbody2D::staysPut() {
+    // One walk up the transforms tells both whether the frame carries the body and whether
+    // anything under the frame changed: on a board of hundreds of still pieces each costs a
+    // look, nothing more.
+    const PhysicsWorld::PlacementCheck check = world_->checkPlacement(gameObject(), syncedAt_);
+    stayedPut_ = false;
+    if (world_->axesMoved_ && !check.frameFixed) {
+        // The world left a static body for its sync to re-place in the new axes.
+        moveIntoAxes(*body_, world_->lastAxes_, axes());
+        lastPose_ = axes().toPhysics(world_->lastAxes_.toWorld(lastPose_));
     }
+    if (carried_ || !check.unchanged)
+        return false;
+    for (Collider2D* c : colliders_)
+        c->followLayer();
+    stayedPut_ = check.frameFixed;
+    return true;
+}
+
+bool Rigidbody2D::carryThisStep(const WorldPose& pose, float dt) {
+    if (body_->GetType() == b2_staticBody)
+        switchBox2DType(*body_, b2_kinematicBody);  // Box2D moves no static body by velocity
+    carried_ = carry(*body_, pose, dt);
+    return carried_;
+}
+
+void Rigidbody2D::stopCarrying() {
+    carried_ = false;
+    if (body_->GetType() == b2_staticBody)
+        return;
+    body_->SetLinearVelocity(b2Vec2_zero);
+    body_->SetAngularVelocity(0);
+    switchBox2DType(*body_, b2_staticBody);
 }
 
 void Rigidbody2D::writeToTransform() {

@@ -98,11 +98,19 @@ private:
     friend class PhysicsWorld;
     friend class Collider2D;
     friend class DistanceJoint2D;
+    friend class TriggerAreas;
 
     void createBody();
     void destroyBody();
     void applyMass();
     void syncFromTransform(float dt);
+    /// For a static body: follows a move of the axes if the frame does not carry it, and true
+    /// when nothing it stands on changed since its pose was last worked out, so it stays put.
+    bool staysPut();
+    /// Gives a static body the velocities that bring it to `pose` through the step; false for
+    /// a jump too far to carry.
+    bool carryThisStep(const WorldPose& pose, float dt);
+    /// A static body carried at the last step stands still again.
     void stopCarrying();
     void writeToTransform();
     void detachFromWorld();
@@ -117,7 +125,13 @@ private:
     b2Body* body_ = nullptr;
     std::vector<Collider2D*> colliders_;  // the shapes on body_
     std::size_t registryIndex_ = 0;
-    WorldPose lastPose_;  // in the world's axes
+    std::size_t moverIndex_ = 0;  // in the world's list of bodies that are not static
+    std::size_t syncIndex_ = 0;   // in the world's list of settled bodies, or of the others
+    bool settled_ = false;        // in the world's list of settled bodies
+    bool stayedPut_ = false;      // the last sync found a static body the frame carries unmoved
+    WorldPose lastPose_;          // in the world's axes
+    std::uint64_t syncedAt_ = 0;  // the transforms' clock when the pose was last worked out
+    bool carried_ = false;        // a static body given a velocity to follow its parent
     bool badPoseLogged_ = false;
 
     BodyType type_ = BodyType::Dynamic;

@@ -104,6 +104,35 @@ private:
     std::vector<std::uint64_t>& out_;
 };
 
+// The still triggers under one moving solid shape, from the triggers' own tree. A still
+// trigger meets moving solids only, so asking around each of those (a handful on a board of
+// hundreds of still pieces) finds every pair it has.
+class StillTriggersOverSolid {
+public:
+    StillTriggersOverSolid(const b2DynamicTree& tree, const Collider2D& solid,
+                           const CollisionMatrix& matrix, std::vector<std::uint64_t>& out)
+        : tree_(tree), solid_(solid), matrix_(matrix), out_(out) {}
+
+    bool QueryCallback(int proxyId) {
+        const auto* trigger = static_cast<const Collider2D*>(tree_.GetUserData(proxyId));
+        if (!trigger->standsStill() || trigger->ownerBody() == solid_.fixture_->GetBody())
+            return true;
+        if (!matrix_.collides(trigger->gameObject().layer(), solid_.gameObject().layer()))
+            return true;
+        const b2Fixture& t = *trigger->fixture_;
+        const b2Fixture& f = *solid_.fixture_;
+        if (overlap(*t.GetShape(), *f.GetShape(), placementOf(t), placementOf(f)))
+            out_.push_back(ContactBuffer::key(trigger->colliderId(), solid_.colliderId()));
+        return true;
+    }
+
+private:
+    const b2DynamicTree& tree_;
+    const Collider2D& solid_;
+    const CollisionMatrix& matrix_;
+    std::vector<std::uint64_t>& out_;
+};
+
 b2AABB TriggerAreas::boundsOf(const Collider2D& trigger) {
     const b2Fixture& f = *trigger.fixture_;
     const b2Shape& shape = *f.GetShape();
@@ -148,12 +177,25 @@ void TriggerAreas::place() {
 }
 
 void TriggerAreas::findOverlaps(b2World& world, const CollisionMatrix& matrix,
+                                const std::vector<Rigidbody2D*>& movers,
                                 std::vector<std::uint64_t>& out) {
     place();
+    if (triggers_.empty())
+        return;
+    for (const Rigidbody2D* rb : movers) {
+        for (const Collider2D* solid : rb->colliders_) {
+            if (solid->trigger_ || !solid->fixture_)
+                continue;
+            StillTriggersOverSolid stills(tree_, *solid, matrix, out);
+            tree_.Query(&stills, boundsOf(*solid));
+        }
+    }
     for (std::size_t i = 0; i < triggers_.size(); ++i) {
         const Collider2D& c = *triggers_[i];
-        SolidsUnderTrigger solids(c, matrix, out);
-        world.QueryAABB(&solids, bounds_[i]);
+        if (!c.standsStill()) {
+            SolidsUnderTrigger solids(c, matrix, out);
+            world.QueryAABB(&solids, bounds_[i]);
+        }
         TriggersUnderTrigger triggers(tree_, c, matrix, out);
         tree_.Query(&triggers, bounds_[i]);
     }

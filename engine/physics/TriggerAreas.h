@@ -7,7 +7,8 @@
 // board made each of those tests walk a tree it had spoiled. Here a trigger's shape sits on a
 // disabled body of its own (no broad-phase proxy), placed where its object or its body is, and
 // in a small tree of the triggers alone; the world's trigger pass asks Box2D for the solid
-// shapes under each trigger and this tree for the other triggers.
+// shapes under each moving trigger, this tree for the still triggers over each moving solid
+// shape (a still trigger never meets a still solid), and this tree for the other triggers.
 
 #include <box2d/b2_dynamic_tree.h>
 
@@ -20,6 +21,7 @@ namespace engine {
 
 class Collider2D;
 class CollisionMatrix;
+class Rigidbody2D;
 
 class TriggerAreas {
 public:
@@ -28,9 +30,10 @@ public:
     /// Takes it out; nothing happens for one that is not in.
     void remove(Collider2D& trigger);
 
-    /// Appends the pair keys of every trigger overlapping a shape of `world` or another trigger.
+    /// Appends the pair keys of every trigger overlapping a shape of `world` or another trigger;
+    /// `movers` holds every body of `world` that is not static to the game.
     void findOverlaps(b2World& world, const CollisionMatrix& matrix,
-                      std::vector<std::uint64_t>& out);
+                      const std::vector<Rigidbody2D*>& movers, std::vector<std::uint64_t>& out);
 
     /// Bounds of the trigger's shape as placed now.
     static b2AABB boundsOf(const Collider2D& trigger);

@@ -64,15 +64,25 @@ template <typename Hook>
 void Engine::forEachLiveComponent(Pass pass, Hook hook) {
     // Each pass walks its own list of the components that may have something to do in it (in
     // creation order), rebuilt when components came or went: most components never update.
+    // A component whose hook turned out empty leaves the list as the pass walks it, so a board
+    // of still pieces costs each pass nothing after their first frame.
     const std::uint8_t frequentHook = kPassHooks[pass];
     std::vector<Component*>& list = passList(pass);
     // Components added during the pass wait for their start next frame.
     const std::size_t n = list.size();
+    std::size_t kept = 0;
     for (std::size_t i = 0; i < n; ++i) {
         Component* c = list[i];
-        if (c->started_ && c->mayHandle(frequentHook) && c->isActiveAndEnabled())
+        if (!c->mayHandle(frequentHook))
+            continue;
+        if (c->started_ && c->isActiveAndEnabled())
             hook(c);
+        if (c->mayHandle(frequentHook))
+            list[kept++] = c;
     }
+    // A hook that made or destroyed components had the lists made again: nothing to close up.
+    if (!passListsStale_ && list.size() == n)
+        list.resize(kept);
 }
 
 std::vector<Component*>& Engine::passList(Pass pass) {
@@ -184,6 +194,7 @@ void Engine::endConstruction() {
 void Engine::componentAttached(Component* c) {
     c->creationIndex_ = nextComponentIndex_++;
     components_.push_back(c);
+    componentOrder_.push_back(c->creationIndex_);
     passListsStale_ = true;
     unstarted_.push_back(c);
     startPassNeeded_ = true;
@@ -295,14 +306,15 @@ void Engine::finishComponent(Component* c) {
     tweens_.killAll(c);
     c->life_.kill();
     // The list is in creation order, so the component is found by its creation index.
-    auto it = std::lower_bound(
-        components_.begin(), components_.end(), c->creationIndex_,
-        [](Component* x, std::uint64_t idx) { return !x || x->creationIndex_ < idx; });
+    const auto at =
+        std::lower_bound(componentOrder_.begin(), componentOrder_.end(), c->creationIndex_);
+    auto it = components_.begin() + (at - componentOrder_.begin());
     if (it == components_.end() || *it != c)
         it = std::find(components_.begin(), components_.end(), c);
     if (it != components_.end())
         *it = nullptr;
-    std::erase(unstarted_, c);
+    if (!c->started_)  // a started component is in no list of those waiting to start
+        std::erase(unstarted_, c);
     for (auto& batch : pendingAwake_)
         std::erase(batch, c);
     needsCompact_ = true;
@@ -366,7 +378,16 @@ void Engine::compact() {
     if (!needsCompact_)
         return;
     needsCompact_ = false;
-    std::erase(components_, nullptr);
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < components_.size(); ++i) {
+        if (!components_[i])
+            continue;
+        components_[kept] = components_[i];
+        componentOrder_[kept] = componentOrder_[i];
+        ++kept;
+    }
+    components_.resize(kept);
+    componentOrder_.resize(kept);
     std::erase_if(objects_, [](const std::unique_ptr<GameObject>& o) {
         return !o || !o->lifeToken().alive();
     });

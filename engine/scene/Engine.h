@@ -171,6 +171,9 @@ private:
 
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<Component*> components_;  // creation order; null once destroyed
+    // The creation index of each entry of components_, kept when the entry is nulled, so that
+    // a component is found by a binary search however many around it went before.
+    std::vector<std::uint64_t> componentOrder_;
     std::vector<Component*> unstarted_;
     std::vector<Component*> startPending_;  // the start pass's own list, see runStartPhase
     bool startPassNeeded_ = false;          // something may have become ready to start

@@ -17,6 +17,8 @@ void GameObject::setLayer(int layer) {
         Log::error("layer {} refused for '{}': layers are 0 to 31", layer, name_);
         return;
     }
+    if (layer != layer_)
+        transform_.markChanged();  // so that whoever follows a layer from transforms sees it
     layer_ = layer;
 }
 
@@ -62,11 +64,14 @@ void GameObject::setParent(GameObject* parent, bool keepWorldPlacement) {
     const Vec3 pos = transform_.position();
     const float rot = transform_.rotation();
     const Vec3 scale = transform_.lossyScale();
+    // The chains above both the old place and the new one note that what lies below changed.
+    transform_.markChanged();
     if (parent_)
         parent_->removeChild(this);
     parent_ = parent;
     if (parent_)
         parent_->children_.push_back(this);
+    transform_.markChanged();  // the chain of parents is another even where nothing else moves
     refreshActiveInHierarchy();
     if (keepWorldPlacement) {
         transform_.setPosition(pos);

@@ -9,6 +9,12 @@ const Transform* Transform::parentTransform() const {
     return p ? &p->transform() : nullptr;
 }
 
+void Transform::markChanged() {
+    stamp_ = ++clock_;
+    for (GameObject* p = owner_.parent(); p; p = p->parent())
+        p->transform().descendantStamp_ = stamp_;
+}
+
 Vec3 Transform::transformPoint(Vec3 local) const {
     Vec2 scaled{local.x * localScale_.x, local.y * localScale_.y};
     Vec2 turned = scaled.rotated(localRotation_);
@@ -36,6 +42,7 @@ Vec3 Transform::position() const {
 void Transform::setPosition(Vec3 world) {
     const Transform* p = parentTransform();
     localPosition_ = p ? p->inverseTransformPoint(world) : world;
+    markChanged();
 }
 
 void Transform::setPlanePosition(Vec2 world) {
@@ -44,6 +51,7 @@ void Transform::setPlanePosition(Vec2 world) {
     const Vec3 local = p ? p->inverseTransformPoint(Vec3{world}) : Vec3{world};
     localPosition_.x = local.x;
     localPosition_.y = local.y;
+    markChanged();
 }
 
 float Transform::rotation() const {
@@ -54,6 +62,7 @@ float Transform::rotation() const {
 void Transform::setRotation(float worldDegrees) {
     const Transform* p = parentTransform();
     localRotation_ = p ? worldDegrees - p->rotation() : worldDegrees;
+    markChanged();
 }
 
 Vec3 Transform::lossyScale() const {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "engine/core/Math.h"
 
 namespace engine {
@@ -15,12 +17,35 @@ public:
     GameObject& gameObject() const { return owner_; }
 
     Vec3 localPosition() const { return localPosition_; }
-    void setLocalPosition(Vec3 p) { localPosition_ = p; }
+    void setLocalPosition(Vec3 p) {
+        localPosition_ = p;
+        markChanged();
+    }
     /// Degrees counter-clockwise about z, relative to the parent.
     float localRotation() const { return localRotation_; }
-    void setLocalRotation(float degrees) { localRotation_ = degrees; }
+    void setLocalRotation(float degrees) {
+        localRotation_ = degrees;
+        markChanged();
+    }
     Vec3 localScale() const { return localScale_; }
-    void setLocalScale(Vec3 s) { localScale_ = s; }
+    void setLocalScale(Vec3 s) {
+        localScale_ = s;
+        markChanged();
+    }
+
+    /// When the placement relative to the parent last changed (or the parent did), on a clock
+    /// shared by every transform: a later change always has a larger stamp, so a stamp taken
+    /// from lastChangeStamp() tells whether anything changed since. Lets a caller that places
+    /// things from transforms skip those whose chain of parents has not changed.
+    std::uint64_t changeStamp() const { return stamp_; }
+    /// The stamp of the latest change below this object: of a descendant's transform, or of
+    /// which objects are its descendants. Its own changes do not count.
+    std::uint64_t descendantChangeStamp() const { return descendantStamp_; }
+    /// The stamp of the latest change of any transform so far.
+    static std::uint64_t lastChangeStamp() { return clock_; }
+    /// Notes a change of placement that went through no setter, such as a new parent; every
+    /// parent up the chain notes it as a change below it.
+    void markChanged();
 
     Vec3 position() const;
     void setPosition(Vec3 world);
@@ -34,7 +59,10 @@ public:
     Vec3 lossyScale() const;
 
     /// Turns the object by `degrees` about z (relative to its current rotation).
-    void rotate(float degrees) { localRotation_ += degrees; }
+    void rotate(float degrees) {
+        localRotation_ += degrees;
+        markChanged();
+    }
     void translate(Vec3 worldDelta) { setPosition(position() + worldDelta); }
 
     /// Converts a point from this object's local space to world space, and back.
@@ -52,6 +80,10 @@ private:
     Vec3 localPosition_{};
     float localRotation_ = 0;
     Vec3 localScale_{1, 1, 1};
+    std::uint64_t stamp_ = ++clock_;
+    std::uint64_t descendantStamp_ = 0;
+    // One thread moves transforms; a made transform counts as changed.
+    inline static std::uint64_t clock_ = 0;
 };
 
 }  // namespace engine

@@ -148,11 +148,19 @@ void TweenManager::detach(const Tween* tween) {
 }
 
 void TweenManager::killAll(const Object* target, bool complete) {
-    auto copy = tweens_;
-    for (auto& t : copy) {
-        if (target && t->target() == target)
-            t->kill(complete);
+    if (!target)
+        return;
+    // Every destroyed object and component asks, and most have no tween: only the tweens of
+    // the target are copied (killing runs callbacks, which may change the list).
+    std::vector<TweenPtr>& targets = killing_;
+    const std::size_t first = targets.size();
+    for (const TweenPtr& t : tweens_) {
+        if (t->target() == target)
+            targets.push_back(t);
     }
+    for (std::size_t i = first; i < targets.size(); ++i)
+        targets[i]->kill(complete);
+    targets.resize(first);
 }
 
 void TweenManager::killAll() {

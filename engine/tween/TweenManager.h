@@ -62,6 +62,9 @@ private:
     TweenPtr dead(const TweenPtr& t);
 
     std::vector<TweenPtr> tweens_;
+    // The tweens killAll(target) is killing, kept between calls so that a call allocates nothing;
+    // a kill callback may call killAll again, which works past the end of what it found.
+    std::vector<TweenPtr> killing_;
     RandomSource random_;
 };
 

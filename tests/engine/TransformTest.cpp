@@ -70,3 +70,63 @@ TEST(Transform, AnObjectCannotBecomeItsOwnAncestor) {
     EXPECT_EQ(a->findChild("b/c"), c);
     EXPECT_EQ(a->findChild("b/x"), nullptr);
 }
+
+namespace {
+struct StampCase {
+    const char* name;
+    void (*change)(engine::GameObject& child);
+};
+}  // namespace
+
+class TransformStamps : public ::testing::TestWithParam<StampCase> {};
+
+// Whoever places things from transforms (the physics world) skips what has not changed: each
+// kind of change must show in the changed object's stamp and in its parents' stamps of what
+// lies below them, never in what lies below the changed object itself.
+TEST_P(TransformStamps, AChangeShowsInItsOwnStampAndAsAChangeBelowEveryParent) {
+    engine::Engine e;
+    auto* root = e.createObject("root");
+    auto* parent = e.createObject("parent", root);
+    auto* child = e.createObject("child", parent);
+    auto* grandchild = e.createObject("grandchild", child);
+    const std::uint64_t before = engine::Transform::lastChangeStamp();
+    GetParam().change(*child);
+    EXPECT_GT(child->transform().changeStamp(), before);
+    EXPECT_GT(parent->transform().descendantChangeStamp(), before);
+    EXPECT_GT(root->transform().descendantChangeStamp(), before);
+    EXPECT_LE(child->transform().descendantChangeStamp(), before);
+    EXPECT_LE(grandchild->transform().changeStamp(), before);
+    EXPECT_LE(parent->transform().changeStamp(), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, TransformStamps,
+    ::testing::Values(StampCase{"LocalPosition",
+                                [](engine::GameObject& c) {
+                                    c.transform().setLocalPosition({1, 2, 3});
+                                }},
+                      StampCase{"Turn", [](engine::GameObject& c) { c.transform().rotate(5); }},
+                      StampCase{"LocalScale",
+                                [](engine::GameObject& c) {
+                                    c.transform().setLocalScale({2, 2, 1});
+                                }},
+                      StampCase{"WorldPosition",
+                                [](engine::GameObject& c) {
+                                    c.transform().setPosition({4, 0, 0});
+                                }},
+                      StampCase{"WorldRotation",
+                                [](engine::GameObject& c) { c.transform().setRotation(30); }},
+                      StampCase{"Layer", [](engine::GameObject& c) { c.setLayer(4); }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Transform, ANewParentIsAChangeBelowTheOldParentsAndTheNewOnes) {
+    engine::Engine e;
+    auto* before = e.createObject("before");
+    auto* after = e.createObject("after");
+    auto* child = e.createObject("child", before);
+    const std::uint64_t stamp = engine::Transform::lastChangeStamp();
+    child->setParent(after);
+    EXPECT_GT(child->transform().changeStamp(), stamp);
+    EXPECT_GT(before->transform().descendantChangeStamp(), stamp);
+    EXPECT_GT(after->transform().descendantChangeStamp(), stamp);
+}
