@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/scene/Engine.h"
 #include "game/currency/IapMoney.h"
+#include "game/currency/UiIapMoneyText.h"
 #include "game/persistence/GameConfig.h"
 #include "game/persistence/GameSettings.h"
 #include "game/persistence/SaveManager.h"
@@ -59,6 +60,7 @@ void GameManager::forgetEarlierRun() {
     SavedSettings::ResetForNewRun();
     SaveManager::ResetForNewRun();
     IapMoney::ResetForNewRun();
+    UiIapMoneyText::initalBootDone = false;
 }
 
 void GameManager::createServices() {
