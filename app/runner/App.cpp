@@ -29,7 +29,7 @@ int runApp(const std::vector<std::string>& args, std::ostream& out, std::ostream
     try {
         engine::TerminationSignals::install();
         GamePlatform platform(options, assetsOverride, &err);
-        const bool saveCommand = options.exportSave || options.importSave;
+        const bool saveCommand = options.exportSave || options.importSave || options.list;
         if (!options.headless && !saveCommand && windowRunner)
             return windowRunner(options, platform);
         return runHeadlessCommand(options, platform, out, err);

@@ -34,6 +34,8 @@ const char* matchFlagWithoutMode(const Options& o) {
 
 int runHeadlessCommand(const Options& options, GamePlatform& platform, std::ostream& out,
                        std::ostream& err) {
+    if (options.list)
+        return listCatalogue(*options.list, options.day, platform, out, err);
     if (options.exportSave)
         return exportSave(*options.exportSave, platform, out, err);
     if (options.importSave)

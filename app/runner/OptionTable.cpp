@@ -45,7 +45,7 @@ std::vector<OptionSpec> makeTable() {
          [](O& o, S v) {
              o.seed = static_cast<std::uint32_t>(wholeOption("--seed", v, 0, 4294967295LL));
          }},
-        {"--day", "N", kPlay, "the day of the daily challenge, in days since 1970-01-01",
+        {"--day", "N", kPlay, "the day of --list daily, in days since 2016-01-01 (UTC)",
          [](O& o, S v) { o.day = static_cast<long>(wholeOption("--day", v, 0, 10000000)); }},
         {"--input", "FILE", kPlay, "replay the touches of an input script",
          [](O& o, S v) { o.inputFile = pathOption("--input", v); }},

@@ -46,7 +46,7 @@ struct Options {
     std::optional<std::string> mode;  ///< a playable game mode's enumeration name
     std::optional<int> stage;
     std::optional<std::uint32_t> seed;
-    std::optional<long> day;  ///< a day number (days since the epoch) for the daily challenge
+    std::optional<long> day;  ///< a day number (whole days since 2016-01-01 UTC) for --list daily
     std::optional<std::string> inputFile;  ///< scripted input, in both front-ends
     bool autoplay = false;
 

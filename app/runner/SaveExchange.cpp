@@ -13,6 +13,8 @@
 #include "engine/platform/AtomicFile.h"
 #include "engine/scene/Engine.h"
 #include "game/persistence/SaveManager.h"
+#include "game/progression/DailyObjective.h"
+#include "game/progression/ProgressionJson.h"
 #include "game/shell/GameManager.h"
 #include "game/shell/RootGamemodeServices.h"
 #include "game/shell/SaveContainer.h"
@@ -100,6 +102,32 @@ int exportSave(const std::string& file, GamePlatform& platform, std::ostream& ou
     engine::AtomicFile::Result r = engine::AtomicFile::write(file, document + "\n");
     if (!r.ok) {
         err << "halvo: cannot write the save to '" << file << "': " << r.error << '\n';
+        return 1;
+    }
+    return 0;
+}
+
+int listCatalogue(ListWhat what, std::optional<long> day, GamePlatform& platform, std::ostream& out,
+                  std::ostream& err) {
+    SaveSession session(platform, true);
+    nlohmann::ordered_json list;
+    switch (what) {
+        case ListWhat::Achievements:
+            list = Halvo::achievementsJson();
+            break;
+        case ListWhat::Rewards:
+            list = Halvo::rewardsJson();
+            break;
+        case ListWhat::Modes:
+            list = Halvo::modesJson();
+            break;
+        case ListWhat::Daily:
+            list = Halvo::dailyJson(static_cast<int>(day.value_or(Halvo::DailyObjective::Today())));
+            break;
+    }
+    out << list.dump(2) << '\n' << std::flush;
+    if (!out) {
+        err << "halvo: cannot write the list to standard output\n";
         return 1;
     }
     return 0;
