@@ -58,8 +58,10 @@ void save(benchmark::State& state) {
     }
     std::filesystem::remove_all(folder);
     const std::string size = fmt::format("{} B save document", document.size());
-    record({"save/write_median", write, "ms", Goal::atMost(2),
-            fmt::format("{}, encrypted and flushed to the preferences file in {}, median of {}",
+    // The game does this on its writer thread (see save-frame for the frame's own cost).
+    record({"save/write_median", write, "ms", std::nullopt,
+            fmt::format("{}, encrypted and written with fsync to the preferences file in {} "
+                        "(the writer thread's work), median of {}",
                         size, std::filesystem::temp_directory_path().string(), kRepeats)});
     record({"save/encrypt_median", encrypt, "ms", std::nullopt, size});
     record({"save/decrypt_median", decrypt, "ms", std::nullopt, size});

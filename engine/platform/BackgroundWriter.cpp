@@ -2,6 +2,8 @@
 
 #include "engine/platform/AtomicFile.h"
 
+#include <functional>
+
 namespace engine {
 
 BackgroundWriter::BackgroundWriter() : thread_([this] { run(); }) {}
@@ -20,7 +22,19 @@ std::uint64_t BackgroundWriter::submit(const std::filesystem::path& file, std::s
     {
         std::lock_guard lock(mutex_);
         ticket = ++nextTicket_;
-        pending_[file] = Pending{std::move(content), ticket};
+        pending_[file] = Pending{std::move(content), nullptr, ticket};
+    }
+    wake_.notify_all();
+    return ticket;
+}
+
+std::uint64_t BackgroundWriter::submit(const std::filesystem::path& file,
+                                       std::function<std::string()> produce) {
+    std::uint64_t ticket = 0;
+    {
+        std::lock_guard lock(mutex_);
+        ticket = ++nextTicket_;
+        pending_[file] = Pending{{}, std::move(produce), ticket};
     }
     wake_.notify_all();
     return ticket;
@@ -38,7 +52,15 @@ void BackgroundWriter::run() {
         auto node = pending_.extract(pending_.begin());
         busy_ = true;
         lock.unlock();
-        AtomicFile::Result result = AtomicFile::write(node.key(), node.mapped().content);
+        Pending& job = node.mapped();
+        AtomicFile::Result result;
+        try {
+            if (job.produce)
+                job.content = job.produce();
+            result = AtomicFile::write(node.key(), job.content);
+        } catch (const std::exception& e) {
+            result = {false, std::string("the content could not be made: ") + e.what()};
+        }
         Outcome outcome{node.key(), node.mapped().ticket, result.ok, result.error};
         if (writtenHook_)
             writtenHook_(outcome);

@@ -36,6 +36,9 @@ public:
     /// Queues `content` for `file`, replacing content queued earlier for it and not yet being
     /// written. Returns a ticket that grows with every submit. Any thread.
     std::uint64_t submit(const std::filesystem::path& file, std::string content);
+    /// As above, with the content made on the writer thread by `produce` (which must own what
+    /// it reads): the frame only pays for what it hands over.
+    std::uint64_t submit(const std::filesystem::path& file, std::function<std::string()> produce);
 
     /// Blocks until every submitted content is on disk (or failed). Main thread.
     void drain();
@@ -57,6 +60,7 @@ public:
 private:
     struct Pending {
         std::string content;
+        std::function<std::string()> produce;  // when set, it makes the content
         std::uint64_t ticket = 0;
     };
     void run();

@@ -164,19 +164,21 @@ bool FilePreferences::flush() {
     }
     if (!dirty())
         return true;
+    if (writer_) {
+        // The frame only copies the values; the text is made on the writer's thread.
+        lastTicket_ = writer_->submit(
+            file_, [values = values()] { return PreferencesFormat::serialise(values); });
+        markClean();
+        if (opened_ == Opened::Fresh)
+            opened_ = Opened::Loaded;
+        return true;
+    }
     std::string text;
     try {
         text = PreferencesFormat::serialise(values());
     } catch (const std::exception& e) {
         Log::error("Preferences: cannot serialise the preferences: {}", e.what());
         return false;
-    }
-    if (writer_) {
-        lastTicket_ = writer_->submit(file_, std::move(text));
-        markClean();
-        if (opened_ == Opened::Fresh)
-            opened_ = Opened::Loaded;
-        return true;
     }
     AtomicFile::Result result = AtomicFile::write(file_, text);
     if (!result.ok) {

@@ -37,7 +37,7 @@ void trace(const std::string& text) {
 void trace(const std::string&) {}
 #endif
 
-std::string buildJson(int withVersion) {
+nlohmann::ordered_json buildDocument(int withVersion) {
     nlohmann::ordered_json doc;
     doc["version"] = withVersion;
     doc["buildVersion"] = SaveManager::buildVersion;
@@ -49,9 +49,9 @@ std::string buildJson(int withVersion) {
     if (SaveManager::content) {
         const nlohmann::ordered_json records = SaveManager::content->records();
         for (auto it = records.begin(); it != records.end(); ++it)
-            doc[it.key()] = *it;
+            doc[it.key()] = std::move(*it);
     }
-    return doc.dump();
+    return doc;
 }
 
 }  // namespace
@@ -91,7 +91,7 @@ void SaveManager::AfterUpdate() {
 }
 
 std::string SaveManager::BuildDocument() {
-    return buildJson(version);
+    return buildDocument(version).dump();
 }
 
 void SaveManager::ActualSave(const std::string& dataname) {
@@ -99,14 +99,17 @@ void SaveManager::ActualSave(const std::string& dataname) {
         markForSaving = false;
         throw std::logic_error("Trying to Save before any loading!");
     }
-    std::string json = buildJson(version);
+    // Built once: the comparison and the stored text differ only in the version.
+    nlohmann::ordered_json doc = buildDocument(version);
+    std::string json = doc.dump();
     if (dataname == kData && json == lastSavedString) {
         trace("<color=white>SAVING... CANCEL (same data)</color> + " + json);
         markForSaving = false;
         return;
     }
     ++version;
-    json = buildJson(version);
+    doc["version"] = version;
+    json = doc.dump();
     engine::Log::message("{} Local Saving... ver:{} user(as set in Save):{}", FrameStamp::prefix(),
                          version, lastLinkedCloudSaveId.value_or(""));
     trace("<color=white>SAVING</color> " + dataname + ": " + json);
