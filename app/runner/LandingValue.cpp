@@ -8,6 +8,13 @@ namespace {
 
 // The flyer's edge must end this far inside the zone's rim to be sure it counts as inside.
 constexpr float kZoneMargin = 0.1f;
+// Growing a group of the flyer's colour, per match value's worth of the grown group.
+constexpr float kGrowWeight = 400;
+// Touching an element of another colour, and covering a group that had come far.
+constexpr float kMixWeight = 40;
+constexpr float kBuryWeight = 80;
+// Resting on the dock with no neighbour of another colour.
+constexpr float kFreshStart = 60;
 
 struct Contacts {
     int sum = 0;          // the flyer's value plus the sums of the same-colour groups touched
@@ -55,10 +62,10 @@ float landingValue(const BoardSnapshot& board, const Flyer& flyer, const Landing
     const float height = (landing.point - board.centre).length();
     float value = -heightCost(board, height);
     if (c.sameGroups > 0)
-        value += 300.0f * static_cast<float>(c.sum) / static_cast<float>(board.matchValue);
-    value -= 120.0f * static_cast<float>(c.others) + 60.0f * c.buried;
+        value += kGrowWeight * static_cast<float>(c.sum) / static_cast<float>(board.matchValue);
+    value -= kMixWeight * static_cast<float>(c.others) + kBuryWeight * c.buried;
     if (landing.onDock && c.others == 0)
-        value += 100;
+        value += kFreshStart;
     if (height - flyer.radius > board.zoneRadius - kZoneMargin)
         value += kDangerousLanding;
     return value;
