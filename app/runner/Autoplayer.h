@@ -31,7 +31,7 @@ public:
     void poll(double realTime, std::vector<engine::InputEvent>& out) override;
 
     /// Real seconds it takes to notice a new flyer, drawn per flyer in this range.
-    float reactionMin = 0.05f, reactionMax = 0.1f;
+    float reactionMin = 0.03f, reactionMax = 0.06f;
 
 private:
     /// The flyer to play for now, once noticed.
