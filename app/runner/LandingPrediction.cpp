@@ -31,7 +31,7 @@ std::optional<float> rayHit(engine::Vec2 from, engine::Vec2 direction, engine::V
 
 // After its first touch a flyer is pressed towards the centre and rolls into the pocket next
 // to what it hit: small steps inwards, each followed by pushing it out of every disc it enters.
-constexpr int kSettleSteps = 24;
+constexpr int kSettleSteps = 60;
 constexpr float kSettleStep = 0.06f;
 constexpr int kPushRounds = 3;
 
