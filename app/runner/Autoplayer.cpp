@@ -1,7 +1,9 @@
 #include "app/runner/Autoplayer.h"
 
 #include <algorithm>
+#include <cmath>
 
+#include "app/runner/PowerUse.h"
 #include "engine/scene/Engine.h"
 
 namespace halvo::app {
@@ -11,6 +13,11 @@ using engine::InputEvent;
 namespace {
 
 constexpr float kFirstFrameSeconds = 1.0f / 60;
+// A tap on the power control lasts this many frames: well within its hold time.
+constexpr int kTapFrames = 3;
+// A dragging finger is lifted for a tap only once the dock has stood still this long (real
+// seconds), or the dock would spin on after the release.
+constexpr double kStillBeforeLift = 0.3;
 // While nothing flies, the board readied for the next flyer is worked out again when what
 // is on it changes, and at least this often as the elements settle.
 constexpr long kIdleReviewFrames = 30;
@@ -40,6 +47,9 @@ void Autoplayer::poll(double realTime, std::vector<InputEvent>& out) {
         return;
     }
     memory_.watch(*board);
+    noteDockMotion(*board, realTime);
+    if (tapping(out))
+        return;
     const TurnReach reach = reachOf(*board, frame);
     float turn = 0;
     if (const Flyer* flyer = flyerInSight(*board, realTime)) {
@@ -47,6 +57,8 @@ void Autoplayer::poll(double realTime, std::vector<InputEvent>& out) {
         const Aim aim = chooseAim(*board, *flyer, reach, target_);
         target_ = board->dockAngle + aim.turn;
         turn = aim.turn;
+        if (tapPower(*board, *flyer, aim, realTime, out))
+            return;
     } else if (board->flyers.empty()) {
         turn = idleTurn(*board, reach);
     }
@@ -75,6 +87,37 @@ float Autoplayer::idleTurn(const BoardSnapshot& board, const TurnReach& reach) {
         framesToIdleReview_ = kIdleReviewFrames;
     }
     return inReach(*idleTarget_ - board.dockAngle, reach.direction);
+}
+
+void Autoplayer::noteDockMotion(const BoardSnapshot& board, double now) {
+    if (std::fabs(board.dockAngle - lastDockAngle_) > 0.01f)
+        dockStillSince_ = now;
+    lastDockAngle_ = board.dockAngle;
+}
+
+bool Autoplayer::tapping(std::vector<InputEvent>& out) {
+    if (tapFramesLeft_ <= 0)
+        return false;
+    if (--tapFramesLeft_ == 0)
+        out.push_back({InputEvent::Type::TouchUp, 0, tapAt_});
+    return true;
+}
+
+bool Autoplayer::tapPower(const BoardSnapshot& board, const Flyer& flyer, const Aim& aim,
+                          double now, std::vector<InputEvent>& out) {
+    if (!board.powerControl || tappedFor_ == flyer.id || !wantsPowerTap(board, aim))
+        return false;
+    if (steering_.fingerDown()) {
+        if (!board.control.hold && now - dockStillSince_ < kStillBeforeLift)
+            return false;
+        steering_.lift(out);  // the tap goes down next frame
+        return true;
+    }
+    tappedFor_ = flyer.id;
+    tapAt_ = ScreenMap::of(engine_).toScreen(*board.powerControl);
+    tapFramesLeft_ = kTapFrames;
+    out.push_back({InputEvent::Type::TouchDown, 0, tapAt_});
+    return true;
 }
 
 TurnReach Autoplayer::reachOf(const BoardSnapshot& board, float frameSeconds) const {

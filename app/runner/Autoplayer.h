@@ -22,7 +22,8 @@ namespace halvo::app {
 /// the dock with the same touches a player makes, so that the oldest flyer lands on the best
 /// spot it can still reach: a group of its colour that it completes, or one it grows, or else
 /// a low spot clear of other colours, never wholly outside the safe zone if that can be
-/// helped. Like a person it notices each new flyer only after a short reaction time, drawn
+/// helped. When the power control helps with a flyer, it taps it (see wantsPowerTap). Like
+/// a person it notices each new flyer only after a short reaction time, drawn
 /// from its own seeded random source, so a seed decides the whole game.
 class Autoplayer : public engine::InputSource {
 public:
@@ -39,6 +40,13 @@ private:
     /// The turn that readies the board while no flyer is in sight.
     float idleTurn(const BoardSnapshot& board, const TurnReach& reach);
     TurnReach reachOf(const BoardSnapshot& board, float frameSeconds) const;
+    /// Starts a tap on the power control for the flyer if it helps; true while a tap is under
+    /// way (the finger is then not the dock's).
+    bool tapPower(const BoardSnapshot& board, const Flyer& flyer, const Aim& aim, double now,
+                  std::vector<engine::InputEvent>& out);
+    /// Lifts the tapping finger once the tap has lasted; true while it is down.
+    bool tapping(std::vector<engine::InputEvent>& out);
+    void noteDockMotion(const BoardSnapshot& board, double now);
     SteeringView viewOf(const BoardSnapshot& board, float frameSeconds) const;
 
     const engine::Engine& engine_;
@@ -52,6 +60,11 @@ private:
     double noticedAt_ = 0;
     std::optional<float> target_;  // the dock angle aimed at for the flyer in sight
     double lastPoll_ = 0;
+    int tapFramesLeft_ = 0;
+    engine::Vec2 tapAt_;
+    std::optional<int> tappedFor_;  // the flyer the last tap was for
+    float lastDockAngle_ = 0;
+    double dockStillSince_ = 0;
 };
 
 }  // namespace halvo::app

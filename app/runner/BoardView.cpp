@@ -5,6 +5,7 @@
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/scene/Engine.h"
+#include "game/match/ClickTriggerPower.h"
 #include "game/match/GameplayManager.h"
 #include "game/match/Parameters.h"
 #include "game/match/Rotator2d.h"
@@ -71,6 +72,17 @@ DockControl controlOf(const Halvo::Rotator2d& r) {
     return c;
 }
 
+TapPower tapPower() {
+    switch (Halvo::Parameters::I().power) {
+        case Halvo::Powers::AccelerateAttacker:
+            return TapPower::HurryFlyer;
+        case Halvo::Powers::DestroyAttacker:
+            return TapPower::RemoveFlyer;
+        default:
+            return TapPower::None;
+    }
+}
+
 bool playing(const Halvo::GameplayManager& match) {
     const Halvo::GameManager* root = match.gameManager;
     return root && root->State && root->State->IsCurrentState(Halvo::GameStates::Playing);
@@ -92,6 +104,10 @@ std::optional<BoardSnapshot> readBoard(const engine::Engine& engine) {
     s.matchValue = Halvo::Parameters::I().bubblesMatchAtValue;
     s.timeScale = engine.clock().timeScale();
     s.control = controlOf(*match->rotator2d);
+    s.power = tapPower();
+    if (s.power != TapPower::None)
+        if (const auto* power = engine.findObjectOfType<Halvo::ClickTriggerPower>())
+            s.powerControl = power->transform().position().xy();
     for (const auto& [id, b] : Halvo::bubble::livingBubbles)
         if (b && resting(*b))
             s.elements.push_back(elementOf(*b));

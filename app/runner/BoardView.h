@@ -42,6 +42,13 @@ struct DockControl {
     float dragSpeed = 240;      ///< most degrees per real second the dock follows a drag
 };
 
+/// What a tap on the power control does to the oldest flyer, as the control shows.
+enum class TapPower {
+    None,
+    HurryFlyer,   ///< pushes it at the dock and brings the next one at once
+    RemoveFlyer,  ///< takes it away
+};
+
 /// What the built-in player reads off the screen: where the dock is and how it is turned,
 /// the elements on the board, the elements flying in (oldest first) and the rules shown.
 struct BoardSnapshot {
@@ -52,6 +59,8 @@ struct BoardSnapshot {
     int matchValue = 8;
     float timeScale = 1;
     DockControl control;
+    TapPower power = TapPower::None;
+    std::optional<engine::Vec2> powerControl;  ///< where the power control is, world
     std::vector<BoardElement> elements;
     std::vector<Flyer> flyers;
 };
