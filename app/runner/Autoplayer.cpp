@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "app/runner/PowerUse.h"
-#include "engine/scene/Engine.h"
 
 namespace halvo::app {
 
@@ -32,14 +31,14 @@ long contentOf(const BoardSnapshot& board) {
 
 }  // namespace
 
-Autoplayer::Autoplayer(const engine::Engine& engine, std::uint32_t seed)
-    : engine_(engine), random_(seed ^ 0x5eed5eedu) {}
+Autoplayer::Autoplayer(std::uint32_t seed, engine::Vec2 screen)
+    : screen_(screen), random_(seed ^ 0x5eed5eedu) {}
 
 void Autoplayer::poll(double realTime, std::vector<InputEvent>& out) {
     const float frame =
         lastPoll_ > 0 ? static_cast<float>(realTime - lastPoll_) : kFirstFrameSeconds;
     lastPoll_ = realTime;
-    const auto board = readBoard(engine_);
+    const auto board = readBoard();
     if (!board) {
         steering_.lift(out);
         flyerId_.reset();
@@ -114,7 +113,7 @@ bool Autoplayer::tapPower(const BoardSnapshot& board, const Flyer& flyer, const 
         return true;
     }
     tappedFor_ = flyer.id;
-    tapAt_ = ScreenMap::of(engine_).toScreen(*board.powerControl);
+    tapAt_ = board.view.toScreen(*board.powerControl);
     tapFramesLeft_ = kTapFrames;
     out.push_back({InputEvent::Type::TouchDown, 0, tapAt_});
     return true;
@@ -139,7 +138,7 @@ TurnReach Autoplayer::reachOf(const BoardSnapshot& board, float frameSeconds) co
 }
 
 SteeringView Autoplayer::viewOf(const BoardSnapshot& board, float frameSeconds) const {
-    return {board.centre, board.dockAngle, ScreenMap::of(engine_), engine_.input().screenSize(),
+    return {board.centre, board.dockAngle, board.view, screen_,
             board.control.holdSpeed * frameSeconds * board.timeScale};
 }
 

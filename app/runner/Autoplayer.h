@@ -11,10 +11,6 @@
 #include "engine/core/Random.h"
 #include "engine/input/InputEvent.h"
 
-namespace engine {
-class Engine;
-}
-
 namespace halvo::app {
 
 /// The built-in player: a fair beginner. It looks at the board each frame as a player sees it
@@ -27,7 +23,8 @@ namespace halvo::app {
 /// from its own seeded random source, so a seed decides the whole game.
 class Autoplayer : public engine::InputSource {
 public:
-    Autoplayer(const engine::Engine& engine, std::uint32_t seed);
+    /// `screen` in pixels, the size of the screen the touches go to.
+    Autoplayer(std::uint32_t seed, engine::Vec2 screen);
 
     void poll(double realTime, std::vector<engine::InputEvent>& out) override;
 
@@ -49,7 +46,7 @@ private:
     void noteDockMotion(const BoardSnapshot& board, double now);
     SteeringView viewOf(const BoardSnapshot& board, float frameSeconds) const;
 
-    const engine::Engine& engine_;
+    engine::Vec2 screen_;
     engine::RandomSource random_;
     DockSteering steering_;
     FlyerMemory memory_;

@@ -90,12 +90,15 @@ bool playing(const Halvo::GameplayManager& match) {
 
 }  // namespace
 
-std::optional<BoardSnapshot> readBoard(const engine::Engine& engine) {
+std::optional<BoardSnapshot> readBoard() {
     const Halvo::GameplayManager* match = Halvo::GameplayManager::instance;
     if (!match || !match->Rotator || !match->rotator2d || !match->rotator2d->isActiveAndEnabled() ||
         !playing(*match))
         return std::nullopt;
+    const engine::Engine& engine = match->engine();
     BoardSnapshot s;
+    s.view = ScreenMap::of(engine);
+    s.screenSize = engine.input().screenSize();
     s.centre = match->Rotator->transform().position().xy();
     s.dockAngle = match->Rotator->transform().rotation();
     s.dockRadius = dockRadius(match->Dock.get());

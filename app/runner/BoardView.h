@@ -3,11 +3,8 @@
 #include <optional>
 #include <vector>
 
+#include "app/runner/ScreenMap.h"
 #include "engine/core/Math.h"
-
-namespace engine {
-class Engine;
-}
 
 namespace halvo::app {
 
@@ -59,6 +56,8 @@ struct BoardSnapshot {
     int matchValue = 8;
     float timeScale = 1;
     DockControl control;
+    ScreenMap view;  ///< where world points show on the screen
+    engine::Vec2 screenSize;
     TapPower power = TapPower::None;
     std::optional<engine::Vec2> powerControl;  ///< where the power control is, world
     std::vector<BoardElement> elements;
@@ -66,6 +65,6 @@ struct BoardSnapshot {
 };
 
 /// The board of the running match, or none unless a match is being played (not paused).
-std::optional<BoardSnapshot> readBoard(const engine::Engine& engine);
+std::optional<BoardSnapshot> readBoard();
 
 }  // namespace halvo::app

@@ -32,16 +32,16 @@ struct RunError {
 };
 
 std::unique_ptr<engine::InputSource> inputSource(const Options& options, std::uint32_t seed,
-                                                 const engine::Engine& engine) {
+                                                 engine::Vec2 screen) {
     if (options.inputFile && options.autoplay)
         throw RunError{"give --input or --autoplay, not both"};
     if (options.autoplay)
-        return std::make_unique<Autoplayer>(engine, seed);
+        return std::make_unique<Autoplayer>(seed, screen);
     if (!options.inputFile)
         return nullptr;
     try {
         return std::make_unique<engine::ScriptedInput>(
-            engine::ScriptedInput::parseFile(*options.inputFile), engine.input().screenSize());
+            engine::ScriptedInput::parseFile(*options.inputFile), screen);
     } catch (const engine::InputScriptError& e) {
         throw RunError{"input file '" + *options.inputFile + "', " + e.what()};
     } catch (const std::runtime_error& e) {
@@ -129,7 +129,7 @@ int runMatch(const Options& options, std::ostream& out, std::ostream& err) {
         engine::Engine engine;
         engine::PhysicsWorld physics(engine);  // goes before the engine
         engine.random().reseed(seed);
-        auto input = inputSource(options, seed, engine);
+        auto input = inputSource(options, seed, engine.input().screenSize());
 
         RunnerServices services;
         ScopedGamemodeServices installed(services);
