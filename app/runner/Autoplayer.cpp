@@ -41,6 +41,10 @@ void Autoplayer::poll(double realTime, std::vector<InputEvent>& out) {
     const auto board = readBoard();
     if (!board) {
         steering_.lift(out);
+        if (tapFramesLeft_ > 0) {
+            tapFramesLeft_ = 0;
+            out.push_back({InputEvent::Type::TouchUp, 0, tapAt_});
+        }
         flyerId_.reset();
         target_.reset();
         return;

@@ -18,9 +18,9 @@ namespace halvo::app {
 /// the dock with the same touches a player makes, so that the oldest flyer lands on the best
 /// spot it can still reach: a group of its colour that it completes, or one it grows, or else
 /// a low spot clear of other colours, never wholly outside the safe zone if that can be
-/// helped. When the power control helps with a flyer, it taps it (see wantsPowerTap). Like
-/// a person it notices each new flyer only after a short reaction time, drawn
-/// from its own seeded random source, so a seed decides the whole game.
+/// helped. When the power control helps with a flyer, it taps it (see wantsPowerTap). Like a
+/// person it notices each new flyer only after a short reaction time, drawn from its own
+/// seeded random source, so a seed decides the whole game.
 class Autoplayer : public engine::InputSource {
 public:
     /// `screen` in pixels, the size of the screen the touches go to.
