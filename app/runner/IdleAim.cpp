@@ -14,7 +14,8 @@ namespace {
 constexpr int kSlots = 120;
 constexpr float kStep = 360.0f / kSlots;
 constexpr float kSpawnDistance = 5;
-constexpr float kCostPerDegree = 0.3f;
+// Turning between flyers costs little but time: only ties go to the smaller turn.
+constexpr float kCostPerDegree = 0.05f;
 // The late correction looked at once a flyer shows, each way.
 constexpr int kMostCorrectionSteps = 30;
 

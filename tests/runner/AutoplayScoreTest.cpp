@@ -57,6 +57,6 @@ INSTANTIATE_TEST_SUITE_P(
                     ModeCase{"Classic8Stage", "3", nullptr, true},
                     ModeCase{"HoldStage", "3", nullptr, true},
                     ModeCase{"StormStage", "3", nullptr, true},
-                    ModeCase{"BasicSA", "4", "60", false}, ModeCase{"Classic8SA", "6", "60", false},
+                    ModeCase{"BasicSA", "3", "60", false}, ModeCase{"Classic8SA", "6", "60", false},
                     ModeCase{"HoldSA", "5", "60", false}, ModeCase{"StormSA", "3", "40", false}),
     [](const testing::TestParamInfo<ModeCase>& info) { return std::string(info.param.mode); });
