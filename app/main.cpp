@@ -43,10 +43,11 @@ int runWindow(const halvo::app::Options& options, halvo::app::GamePlatform& plat
     const bool demo = options.demo;
     // The modes load their scenes through the root's services, as in the headless runner.
     Halvo::RootGamemodeServices services;
-    halvo::app::ScopedGamemodeServices installed(services);
     return halvo::window::runWindowed(
-        windowOptions, [seed, mode, stage, demo, &platform](halvo::window::WindowContext& ctx) {
+        windowOptions,
+        [seed, mode, stage, demo, &platform, &services](halvo::window::WindowContext& ctx) {
             platform.attach(ctx.engine);
+            ctx.engine.setService<Halvo::GamemodeServices>(&services);
             ctx.onClose = [&platform, &ctx] { platform.detach(ctx.engine); };
             if (seed)
                 ctx.engine.random().reseed(*seed);

@@ -28,7 +28,7 @@ MatchSession::MatchSession(const std::string& mode, std::uint32_t seed, bool aut
         engine_->input().setSource(input_.get());
     }
     services_ = std::make_unique<halvo::app::RunnerServices>();
-    installed_ = std::make_unique<halvo::app::ScopedGamemodeServices>(*services_);
+    installed_ = std::make_unique<halvo::app::ScopedGamemodeServices>(*engine_, *services_);
     halvo::app::registerRunnerScenes(*engine_);
     halvo::app::createRoot(*engine_);
     mode_ = &halvo::app::chooseMode(mode, std::nullopt);

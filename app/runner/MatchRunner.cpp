@@ -15,9 +15,9 @@
 #include "engine/core/FirstFrameReport.h"
 #include "engine/input/ScriptedInput.h"
 #include "engine/physics/PhysicsWorld.h"
-#include "engine/platform/TerminationSignals.h"
 #include "engine/platform/InputScriptFile.h"
 #include "engine/platform/PlayerNotices.h"
+#include "engine/platform/TerminationSignals.h"
 #include "engine/scene/Engine.h"
 #include "game/currency/IapMoney.h"
 #include "game/match/GameplayManagerBase.h"
@@ -187,7 +187,7 @@ int runMatch(const Options& options, GamePlatform& platform, std::ostream& out, 
         auto input = inputSource(options, seed, engine.input().screenSize());
 
         RunnerServices services;
-        ScopedGamemodeServices installed(services);
+        ScopedGamemodeServices installed(engine, services);
         registerRunnerScenes(engine);
         createRoot(engine);
         Halvo::Gamemode& mode = chooseMode(options.mode.value_or(""), options.stage);

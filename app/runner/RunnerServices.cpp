@@ -1,5 +1,6 @@
 #include "app/runner/RunnerServices.h"
 
+#include "engine/scene/Engine.h"
 #include "game/currency/IapMoney.h"
 
 namespace halvo::app {
@@ -20,12 +21,14 @@ void RunnerServices::querySpend(int cost, const std::string& prompt,
         onSuccess();
 }
 
-ScopedGamemodeServices::ScopedGamemodeServices(Halvo::GamemodeServices& services) {
-    Halvo::GamemodeServices::install(&services);
+ScopedGamemodeServices::ScopedGamemodeServices(engine::Engine& engine,
+                                               Halvo::GamemodeServices& services)
+    : engine_(engine) {
+    engine.setService<Halvo::GamemodeServices>(&services);
 }
 
 ScopedGamemodeServices::~ScopedGamemodeServices() {
-    Halvo::GamemodeServices::install(nullptr);
+    engine_.setService<Halvo::GamemodeServices>(nullptr);
 }
 
 }  // namespace halvo::app

@@ -2,6 +2,10 @@
 
 #include "game/shell/RootGamemodeServices.h"
 
+namespace engine {
+class Engine;
+}
+
 namespace halvo::app {
 
 /// The modes' services in a headless run: as in the game, except that nobody is there to
@@ -12,13 +16,16 @@ public:
                     std::function<void()> onFail, std::function<void()> onNoEnoughMoney) override;
 };
 
-/// Installs services for the modes for as long as it lives, then puts the default back.
+/// Registers services for the modes in an engine for as long as it lives.
 class ScopedGamemodeServices {
 public:
-    explicit ScopedGamemodeServices(Halvo::GamemodeServices& services);
+    ScopedGamemodeServices(engine::Engine& engine, Halvo::GamemodeServices& services);
     ~ScopedGamemodeServices();
     ScopedGamemodeServices(const ScopedGamemodeServices&) = delete;
     ScopedGamemodeServices& operator=(const ScopedGamemodeServices&) = delete;
+
+private:
+    engine::Engine& engine_;
 };
 
 }  // namespace halvo::app

@@ -69,6 +69,7 @@ std::string missingMember(const nlohmann::json& doc) {
 // writes nothing, whatever loading asked for.
 struct SaveSession {
     SaveSession(GamePlatform& p, bool readOnly) : platform(p), readOnly(readOnly) {
+        // The modes' services first: the root builds the catalogue as it is created.
         platform.attach(engine);
         engine.createObject("GameManager")->addComponent<Halvo::GameManager>();
     }
@@ -82,9 +83,9 @@ struct SaveSession {
 
     GamePlatform& platform;
     bool readOnly;
-    Halvo::RootGamemodeServices modes;
-    ScopedGamemodeServices installed{modes};
     engine::Engine engine;
+    Halvo::RootGamemodeServices modes;
+    ScopedGamemodeServices installed{engine, modes};
 };
 
 }  // namespace

@@ -1,20 +1,14 @@
 #include "game/modes/GamemodeServices.h"
 
 #include "game/modes/RecordingGamemodeServices.h"
+#include "game/services/Services.h"
 
 namespace Halvo {
 
-namespace {
-GamemodeServices* gInstalled = nullptr;
-}
-
 GamemodeServices& GamemodeServices::current() {
     static RecordingGamemodeServices fallback;
-    return gInstalled ? *gInstalled : fallback;
-}
-
-void GamemodeServices::install(GamemodeServices* services) {
-    gInstalled = services;
+    GamemodeServices* registered = Service<GamemodeServices>();
+    return registered ? *registered : fallback;
 }
 
 }  // namespace Halvo

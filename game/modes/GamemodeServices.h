@@ -17,7 +17,8 @@ using AnalyticsParams = AnalyticsParameters;
 
 /// Everything the modes ask of the rest of the game: scenes, analytics, rewards, the social
 /// games service, dialogs, localisation, the currency account and the root's benchmark flag.
-/// The game installs its implementation; until then a RecordingGamemodeServices stands in.
+/// The game registers its implementation in the engine; without one a RecordingGamemodeServices
+/// stands in.
 class GamemodeServices {
 public:
     virtual ~GamemodeServices() = default;
@@ -55,10 +56,9 @@ public:
     /// Switches the root's benchmark mode.
     virtual void setBenchmarkMode(bool on) = 0;
 
-    /// The installed services, or the built-in recorder when none is installed.
+    /// The services registered in the running engine (Engine::setService), or the built-in
+    /// recorder when none are.
     static GamemodeServices& current();
-    /// Installs services (not owned); null goes back to the built-in recorder.
-    static void install(GamemodeServices* services);
 };
 
 }  // namespace Halvo

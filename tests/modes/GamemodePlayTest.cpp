@@ -69,7 +69,7 @@ TEST_F(GamemodePlayTest, PayPromptNamesPriceAndMode) {
     struct PromptServices : RecordingGamemodeServices {
         std::string term(const std::string&) override { return "Pay {cost} for {modename}?"; }
     } prompting;
-    GamemodeServices::install(&prompting);
+    engine.setService<GamemodeServices>(&prompting);
     mode(GameModesEnum::HoldSA, 1).Play();
     ASSERT_EQ(prompting.spendQueries.size(), 1u);
     EXPECT_EQ(prompting.spendQueries[0].prompt, "Pay yellow:1 for Hold Arcade?");
@@ -114,7 +114,7 @@ TEST_F(GamemodePlayTest, HeadStartPromptNamesPriceBonusAndBest) {
     } prompting;
     Gamemode& basic = mode(GameModesEnum::BasicStage);
     basic.StageResult(false, 95);
-    GamemodeServices::install(&prompting);
+    engine.setService<GamemodeServices>(&prompting);
     basic.Play();
     // Stage 1 has a goal of 42: ceiling(42 × 0.2 × 0.95) = 8 points.
     ASSERT_EQ(prompting.spendQueries.size(), 1u);

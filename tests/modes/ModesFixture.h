@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/scene/Engine.h"
 #include "game/match/Parameters.h"
 #include "game/modes/GamemodeCatalogue.h"
 #include "game/modes/GamemodeServices.h"
@@ -14,17 +15,17 @@ namespace modes_test {
 class ModesFixture : public ::testing::Test {
 protected:
     void SetUp() override {
-        Halvo::GamemodeServices::install(&services);
+        engine.setService<Halvo::GamemodeServices>(&services);
         Halvo::Parameters::ResetToDefault();
         Halvo::Gamemode::currentMode = nullptr;
         Halvo::Gamemode::lastPlayed = Halvo::GameModesEnum::Null;
     }
     void TearDown() override {
-        Halvo::GamemodeServices::install(nullptr);
         Halvo::Gamemode::currentMode = nullptr;
         Halvo::Parameters::ResetToDefault();
     }
 
+    engine::Engine engine;  // where the modes find their services
     Halvo::RecordingGamemodeServices services;
     SaveProbe saves;
 };

@@ -89,9 +89,9 @@ TEST_F(ProgressionCatalogueTest, ListingsCarryTheWholeCatalogueAndThePlayersStat
 
 TEST(ProgressionRoot, EveryRootBuildsItsOwnRewardsAndObjectivesAfterItsModes) {
     RootGamemodeServices services;
-    GamemodeServices::install(&services);
     for (int run = 0; run < 2; ++run) {
         engine::Engine engine;
+        engine.setService<GamemodeServices>(&services);
         engine.createObject("GameManager")->addComponent<GameManager>();
         EXPECT_EQ(Reward::thisSet().size(), 52u);
         EXPECT_EQ(Achievement::thisSet().size(), 21u);
@@ -103,7 +103,6 @@ TEST(ProgressionRoot, EveryRootBuildsItsOwnRewardsAndObjectivesAfterItsModes) {
     }
     ClearObjectives();
     ClearRewards();
-    GamemodeServices::install(nullptr);
     MessageAlert::queue().clear();
 }
 

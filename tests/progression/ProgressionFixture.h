@@ -53,7 +53,7 @@ protected:
     void SetUp() override {
         engine.setService<Halvo::IAnalytics>(&analytics);
         saves.loaded = true;
-        Halvo::GamemodeServices::install(&modeServices);
+        engine.setService<Halvo::GamemodeServices>(&modeServices);
         Halvo::IapMoney::ResetForNewRun();
         Halvo::Parameters::ResetToDefault();
         Halvo::TrackableFloat::ignoreMode = false;
@@ -70,7 +70,6 @@ protected:
     void TearDown() override {
         Halvo::ClearObjectives();
         Halvo::ClearRewards();
-        Halvo::GamemodeServices::install(nullptr);
         Halvo::Gamemode::currentMode = nullptr;
         Halvo::IapMoney::ResetForNewRun();
         Halvo::Parameters::ResetToDefault();

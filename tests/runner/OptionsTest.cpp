@@ -156,7 +156,7 @@ TEST(Options, ThePlayableModesAreThoseTheCatalogueBuilds) {
     engine::Engine engine;
     engine::PhysicsWorld physics(engine);
     halvo::app::RunnerServices services;
-    halvo::app::ScopedGamemodeServices installed(services);
+    halvo::app::ScopedGamemodeServices installed(engine, services);
     halvo::app::registerRunnerScenes(engine);
     halvo::app::createRoot(engine);
     const auto& playable = halvo::app::playableModeNames();
