@@ -1,4 +1,6 @@
 #include "app/window/GameplayView.h"
+#include "game/services/GameServices.h"
+#include "game/ui/Terms.h"
 
 #include "app/runner/ModeChoice.h"
 #include "app/window/LookView.h"
@@ -181,6 +183,15 @@ void attachGameplayView(engine::Engine& engine, const std::string& modeName) {
     engine.sceneLoaded.add([&engine, modeName](const std::string& scene) {
         if (scene == "gameplay") {
             decorate(engine);
+            return;
+        }
+        if (scene == "startmenu" && Halvo::GameManager::instance) {
+            // The window has no menu screens: leaving a match asks whether to leave the game;
+            // no plays on.
+            engine::Engine* e = &engine;
+            Halvo::matchServiceRefs().dialogs->Confirm(
+                Halvo::Terms::Text("Common/quit confirm"), [e] { e->requestQuit(0); },
+                [modeName] { startMatch(modeName); });
             return;
         }
         // No menus or results screens yet: a short dark pause, then the next match.

@@ -269,3 +269,25 @@ TEST(Window, AnUnknownModeIsRefused) {
     EXPECT_NE(r.exitCode, 0);
     EXPECT_NE(r.errors.find("NoSuchMode"), std::string::npos) << r.errors;
 }
+
+TEST(Window, LeavingAMatchAsksWhetherToLeaveTheGameAndYesEndsIt) {
+    std::string script = writeScript("leave.txt",
+                                     "2.00 down 0.911 0.056\n"  // the pause control
+                                     "2.05 up 0.911 0.056\n"
+                                     "3.00 down 0.5 0.604\n"  // Quit on the panel
+                                     "3.05 up 0.5 0.604\n"
+                                     "4.00 down 0.315 0.5625\n"  // Yes: the match is left
+                                     "4.05 up 0.315 0.5625\n"
+                                     "5.00 down 0.305 0.63\n"  // Yes: the game ends
+                                     "5.05 up 0.305 0.63\n");
+    std::filesystem::remove(shotPath("leave-question.png"));
+    std::filesystem::remove(shotPath("leave-after.png"));
+    RunResult r = runGame("--fixed-delta --seconds 12 --input '" + script + "' " +
+                          shotArgs("leave-question.png", 4.5) + " " +
+                          shotArgs("leave-after.png", 9.0));
+    ASSERT_EQ(r.exitCode, 0) << r.errors;
+    Picture question = loadPicture(shotPath("leave-question.png"));
+    ASSERT_FALSE(question.empty()) << "the quit question was on screen";
+    EXPECT_FALSE(std::filesystem::exists(shotPath("leave-after.png")))
+        << "the game went on after yes";
+}
