@@ -13,9 +13,9 @@ public:
     /// phrase must have 12 characters, the server's check salt 7; hosts are host names (with
     /// an optional port) and nothing else, so that a configured value cannot change the path
     /// or the scheme of a request, and plain http only
-    /// reaches this machine (localhost, 127.x.x.x, [::1]: engine::HttpUrl::isLoopbackHost); the day-check offsets are six-digit values with
-    /// min < max; identifiers are not empty; the debug lock's salt is Base64 and its hash
-    /// Base64 of 20 bytes.
+    /// reaches this machine (localhost, 127.x.x.x, [::1]: engine::HttpUrl::isLoopbackHost); the
+    /// day-check offsets are six-digit values with min < max; identifiers are not empty; the debug
+    /// lock's salt is Base64 and its hash Base64 of 20 bytes.
     static void run(const engine::Config& config);
 };
 

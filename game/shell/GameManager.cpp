@@ -8,6 +8,7 @@
 #include "game/persistence/SaveManager.h"
 #include "game/persistence/SavedSettings.h"
 #include "game/progression/XpManager.h"
+#include "game/shell/GameManagerOnline.h"
 #include "game/shell/RootServices.h"
 #include "game/shell/SaveContainer.h"
 #include "game/shell/SaveFrame.h"
@@ -37,6 +38,7 @@ void GameManager::awake() {
     forgetEarlierRun();
     dailyUrl = GameConfig::Current().dailyUrl;
     createServices();
+    createOnline();
     GameSettings::Init(rootSettingsReactions(*this));
     buildCatalogues();
     sceneLoadedHandler_ =
@@ -96,6 +98,7 @@ void GameManager::onDestroy() {
         return;
     engine().sceneLoaded.remove(sceneLoadedHandler_);
     services.unregisterFrom(engine());
+    destroyOnline();
     if (SaveManager::content == saveContainer_.get())
         SaveManager::content = nullptr;
     SaveManager::goToMainMenu = nullptr;

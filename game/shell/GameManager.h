@@ -12,6 +12,7 @@
 
 namespace Halvo {
 
+class RootOnline;
 class SaveContainer;
 class XpManager;
 
@@ -65,6 +66,8 @@ public:
     /// reward resets (filled by the services that own them; empty ones are skipped).
     std::function<void()> onMainMenuDayCheck;
     std::function<void()> onMainMenuProgressionReset;
+    /// The daily objectives' reset, run first when a new day is accepted (empty: skipped).
+    std::function<void(int)> onDayChangedDailyObjectives;
     /// Raised after a level change so that level-bound objects refresh.
     engine::Event<> onLevelBoundRefresh;
 
@@ -90,6 +93,10 @@ private:
     void wireMainMenu();
     void wireLevelAndRewards();
     void onAuthenticated(bool ok, const std::string& error);
+    // The online services and their first-frame reactions (GameManagerOnline.cpp).
+    void createOnline();
+    void wireDayChanged();
+    void destroyOnline();
 
     bool benchmarkMode = false;
     bool isPrimary_ = false;
@@ -97,6 +104,7 @@ private:
     engine::SubscriptionId sceneLoadedHandler_ = 0;
     std::shared_ptr<XpManager> xp_;
     std::unique_ptr<SaveContainer> saveContainer_;
+    std::unique_ptr<RootOnline> online_;
 };
 
 }  // namespace Halvo

@@ -37,6 +37,7 @@ void GameManager::start() {
     State->getRunningState(GameStates::Pause).OnExit.add([] { pauseMusic(false); });
     wireMainMenu();
     wireLevelAndRewards();
+    wireDayChanged();
     State->SetState(GameStates::MainMenu);
     if (!GameSettings::IsGlobalSoundActive) {
         if (auto* audio = engine::AudioSystem::find(engine()))

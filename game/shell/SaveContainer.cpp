@@ -8,6 +8,7 @@
 #include "game/persistence/SavedSettings.h"
 #include "game/progression/TrackableFloat.h"
 #include "game/progression/XpManager.h"
+#include "game/shell/DayManager.h"
 #include "game/shell/GameManager.h"
 
 namespace Halvo {
@@ -59,7 +60,7 @@ nlohmann::ordered_json SaveContainer::records() const {
     r["Reward"] = nlohmann::json::object();
     r["TrackableInt"] = nlohmann::json(TrackableFloat::getSave());
     r["IapMoney"] = nlohmann::json(IapMoney::getSave());
-    r["DayManager"] = nlohmann::json::object();
+    r["DayManager"] = nlohmann::json(DayManager::getSave());
     r["XpManager"] = nlohmann::json(XpManager::getSave());
     r["DailyObjective"] = nullptr;
     r["Achievement"] = nlohmann::json::object();
@@ -102,6 +103,16 @@ std::vector<std::string> SaveContainer::apply(const nlohmann::json& doc, bool sa
             XpManager::Save save;
             from_json(j, save);
             XpManager::Load(save, sameUser);
+        },
+        problems);
+    applyRecord(
+        doc, "DayManager",
+        [](const nlohmann::json& j) {
+            DayManager::Save save;
+            if (const DayManager* days = DayManager::Instance())
+                save = {days->CurrentDay(), days->CurrentConsecutiveDayCount()};
+            from_json(j, save);
+            DayManager::Load(save);
         },
         problems);
     return problems;

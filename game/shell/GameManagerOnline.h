@@ -1,0 +1,30 @@
+#pragma once
+
+#include <memory>
+
+namespace engine {
+class Engine;
+class HttpClient;
+}  // namespace engine
+
+namespace Halvo {
+
+class GameManager;
+class ServerAPI;
+
+/// What the root object owns for the online services: the HTTP client (an engine system,
+/// polled at the start of every frame), the general endpoint's client and the platform
+/// stand-ins. Each is registered in the engine unless a test registered its own first, and
+/// taken out again when the root goes.
+struct RootOnline {
+    explicit RootOnline(engine::Engine& engine);
+    ~RootOnline();
+    RootOnline(const RootOnline&) = delete;
+    RootOnline& operator=(const RootOnline&) = delete;
+
+    engine::Engine& engine;
+    std::unique_ptr<engine::HttpClient> http;
+    std::unique_ptr<ServerAPI> serverApi;
+};
+
+}  // namespace Halvo
