@@ -96,6 +96,7 @@ private:
     // The online services and their first-frame reactions (GameManagerOnline.cpp).
     void createOnline();
     void wireDayChanged();
+    void initializeAds();
     void destroyOnline();
 
     bool benchmarkMode = false;

@@ -3,7 +3,11 @@
 #include <sys/utsname.h>
 
 #include "engine/platform/HttpClient.h"
+#include "engine/platform/RewardedAds.h"
+#include "engine/platform/UrlOpener.h"
 #include "engine/scene/Engine.h"
+#include "game/currency/AdForIapMoney.h"
+#include "game/online/RateApp.h"
 #include "game/online/ServerAPI.h"
 #include "game/persistence/GameConfig.h"
 #include "game/progression/TrackableFloat.h"
@@ -18,6 +22,16 @@ std::string deviceModel() {
     if (uname(&u) != 0)
         return "desktop";
     return std::string(u.machine);
+}
+
+engine::LocalAdsBehaviour adsBehaviour(const GameConfig& config) {
+    engine::LocalAdsBehaviour b;
+    b.fill = config.adsFill;
+    b.result = config.adsResult == "failed"    ? engine::AdShowResult::Failed
+               : config.adsResult == "skipped" ? engine::AdShowResult::Skipped
+                                               : engine::AdShowResult::Finished;
+    b.placement = AdForIapMoney::Placement();
+    return b;
 }
 
 template <typename T>
@@ -40,9 +54,21 @@ RootOnline::RootOnline(engine::Engine& e) : engine(e) {
             ServerAPI::FromConfig(GameConfig::Current(), "Linux", deviceModel(), "English"));
         engine.setService<ServerAPI>(serverApi.get());
     }
+    if (!engine.service<engine::RewardedAds>()) {
+        ads = std::make_unique<engine::LocalRewardedAds>(adsBehaviour(GameConfig::Current()));
+        engine.setService<engine::RewardedAds>(ads.get());
+    }
+    if (!engine.service<engine::UrlOpener>()) {
+        urlOpener = std::make_unique<engine::SystemUrlOpener>();
+        engine.setService<engine::UrlOpener>(urlOpener.get());
+    }
 }
 
 RootOnline::~RootOnline() {
+    if (ads && engine.service<engine::RewardedAds>() == ads.get())
+        engine.setService<engine::RewardedAds>(nullptr);
+    if (urlOpener && engine.service<engine::UrlOpener>() == urlOpener.get())
+        engine.setService<engine::UrlOpener>(nullptr);
     unregisterIfOurs(engine, serverApi);
     serverApi.reset();
     if (http) {
@@ -53,7 +79,10 @@ RootOnline::~RootOnline() {
 
 // Creation: the online services, and the day manager before the save that fills it is read.
 void GameManager::createOnline() {
+    AdForIapMoney::ResetForNewRun();
     online_ = std::make_unique<RootOnline>(engine());
+    if (!openRateDialog)
+        openRateDialog = [] { RateApp::OpenDialog(); };
     DayManager::Instance();
     daySource = &DayManager::Days();
     onMainMenuDayCheck = [] {
@@ -74,6 +103,16 @@ void GameManager::wireDayChanged() {
     days->OnDayChanged.add([](int day) { TrackableFloat::ResetDay(day); });
     days->OnDayChanged.add([this](int day) { RefreshConsecutiveDayMax(day); });
     days->OnDayChanged.add([this](int day) { GameLaunchCountAdd(day); });
+    days->OnDayChanged.add([](int) {
+        AdForIapMoney::IapMoneyToRewardAcquired(AdForIapMoney::IapMoneyToRewardTarget());
+    });
+}
+
+// First frame, after entering the main menu: the advertisement service gets its identifier.
+void GameManager::initializeAds() {
+    engine::RewardedAds* ads = engine().service<engine::RewardedAds>();
+    if (ads && !ads->isInitialized())
+        ads->initialize(GameConfig::Current().adsGameId);
 }
 
 void GameManager::destroyOnline() {

@@ -5,6 +5,8 @@
 namespace engine {
 class Engine;
 class HttpClient;
+class LocalRewardedAds;
+class SystemUrlOpener;
 }  // namespace engine
 
 namespace Halvo {
@@ -25,6 +27,8 @@ struct RootOnline {
     engine::Engine& engine;
     std::unique_ptr<engine::HttpClient> http;
     std::unique_ptr<ServerAPI> serverApi;
+    std::unique_ptr<engine::LocalRewardedAds> ads;
+    std::unique_ptr<engine::SystemUrlOpener> urlOpener;
 };
 
 }  // namespace Halvo

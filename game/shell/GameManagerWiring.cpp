@@ -39,6 +39,7 @@ void GameManager::start() {
     wireLevelAndRewards();
     wireDayChanged();
     State->SetState(GameStates::MainMenu);
+    initializeAds();
     if (!GameSettings::IsGlobalSoundActive) {
         if (auto* audio = engine::AudioSystem::find(engine()))
             audio->setGlobalVolume(0);

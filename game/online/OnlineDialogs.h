@@ -1,0 +1,15 @@
+#pragma once
+
+namespace engine {
+class Engine;
+class GameObject;
+}  // namespace engine
+
+namespace Halvo {
+
+/// Builds the dialogs of the online services that live for the whole run, the rating dialog
+/// and the consent notice, under one object "OnlineDialogs" that survives scene loads.
+/// The front-ends call it once after creating the root; it returns that object.
+engine::GameObject* BuildOnlineDialogs(engine::Engine& engine);
+
+}  // namespace Halvo
