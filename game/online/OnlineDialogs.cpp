@@ -1,7 +1,6 @@
 #include "game/online/OnlineDialogs.h"
 
 #include "engine/scene/Engine.h"
-#include "game/online/GdprConsentOnStart.h"
 #include "game/online/RateApp.h"
 
 namespace Halvo {
@@ -10,7 +9,6 @@ engine::GameObject* BuildOnlineDialogs(engine::Engine& engine) {
     engine::GameObject* holder = engine.createObject("OnlineDialogs");
     engine.dontDestroyOnLoad(holder);
     BuildRateDialog(engine, holder);
-    BuildGdprConsent(engine, holder);
     return holder;
 }
 
