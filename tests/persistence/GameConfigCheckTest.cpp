@@ -91,4 +91,11 @@ INSTANTIATE_TEST_SUITE_P(
         Case{R"({"app": {"applicationId": ""}})", "app.applicationId"},
         Case{R"({"debug": {"lockSalt": "not base64!"}})", "debug.lockSalt"},
         Case{R"({"debug": {"lockHash": "AAAA"}})", "debug.lockHash"},
-        Case{R"({"debug": {"lockHash": "AAECAwQFBgcICQoLDA0ODxAREhM="}})", nullptr}));
+        Case{R"({"debug": {"lockHash": "AAECAwQFBgcICQoLDA0ODxAREhM="}})", nullptr},
+        Case{R"({"app": {"desktopStoreUrl": "https://store.halvo.example/app"}})", nullptr},
+        Case{R"({"app": {"desktopStoreUrl": "http://store.halvo.example/app"}})",
+             "app.desktopStoreUrl"},
+        Case{R"({"app": {"desktopStoreUrl": "file:///etc/passwd"}})", "app.desktopStoreUrl"},
+        Case{R"({"ads": {"result": "skipped", "fill": false}})", nullptr},
+        Case{R"({"ads": {"result": "maybe"}})", "ads.result"},
+        Case{R"({"ads": {"countdownSeconds": 0}})", "ads.countdownSeconds"}));
