@@ -15,7 +15,9 @@ public:
     /// or the scheme of a request, and plain http only
     /// reaches this machine (localhost, 127.x.x.x, [::1]: engine::HttpUrl::isLoopbackHost); the
     /// day-check offsets are six-digit values with min < max; identifiers are not empty; the debug
-    /// lock's salt is Base64 and its hash Base64 of 20 bytes.
+    /// lock's salt is Base64 and its hash Base64 of 20 bytes; the desktop store page is empty
+    /// or an https URL (it goes to the system's URL opener); simulated advertisements end
+    /// finished, failed or skipped and count down 1 to 120 seconds.
     static void run(const engine::Config& config);
 };
 
