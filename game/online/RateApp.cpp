@@ -34,6 +34,12 @@ void RateApp::onDestroy() {
         instance = nullptr;
 }
 
+// An engine that goes away deletes its components without their destroy hooks.
+RateApp::~RateApp() {
+    if (instance == this)
+        instance = nullptr;
+}
+
 void RateApp::show(const engine::Handle<engine::GameObject>& o, bool on) {
     if (o)
         o->setActive(on);

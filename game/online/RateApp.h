@@ -51,6 +51,7 @@ public:
 
     void awake() override;
     void onDestroy() override;
+    ~RateApp() override;
 
 private:
     static void show(const engine::Handle<engine::GameObject>& o, bool on);

@@ -64,7 +64,9 @@ RootOnline::RootOnline(engine::Engine& e) : engine(e) {
     }
 }
 
-RootOnline::~RootOnline() {
+RootOnline::~RootOnline() = default;
+
+void RootOnline::detach() {
     if (ads && engine.service<engine::RewardedAds>() == ads.get())
         engine.setService<engine::RewardedAds>(nullptr);
     if (urlOpener && engine.service<engine::UrlOpener>() == urlOpener.get())
@@ -116,6 +118,8 @@ void GameManager::initializeAds() {
 }
 
 void GameManager::destroyOnline() {
+    if (online_)
+        online_->detach();
     online_.reset();
 }
 

@@ -17,10 +17,14 @@ class ServerAPI;
 /// What the root object owns for the online services: the HTTP client (an engine system,
 /// polled at the start of every frame), the general endpoint's client and the platform
 /// stand-ins. Each is registered in the engine unless a test registered its own first, and
-/// taken out again when the root goes.
+/// taken out again by detach() when the root is destroyed.
 struct RootOnline {
     explicit RootOnline(engine::Engine& engine);
+    /// Touches no engine: when the root is deleted without its destroy hook the engine is
+    /// already being taken apart.
     ~RootOnline();
+    /// Takes out of the engine every service and system registered here.
+    void detach();
     RootOnline(const RootOnline&) = delete;
     RootOnline& operator=(const RootOnline&) = delete;
 
