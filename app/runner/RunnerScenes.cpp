@@ -1,5 +1,6 @@
 #include "app/runner/RunnerScenes.h"
 
+#include "game/online/OnlineDialogs.h"
 #include "game/scenes/GameplayScene.h"
 #include "game/shell/GameManager.h"
 
@@ -17,6 +18,7 @@ void registerRunnerScenes(engine::Engine& engine) {
 void createRoot(engine::Engine& engine) {
     engine::GameObject* root = engine.createObject("GameManager");
     root->addComponent<Halvo::GameManager>();
+    Halvo::BuildOnlineDialogs(engine);
 }
 
 }  // namespace halvo::app

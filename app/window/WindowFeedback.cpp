@@ -5,9 +5,13 @@
 #include "app/window/WindowApp.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/platform/RewardedAds.h"
 #include "engine/scene/Engine.h"
+#include "game/currency/AdvertisementScreen.h"
 #include "game/feedback/AudioManager.h"
 #include "game/feedback/FeedbackServices.h"
+#include "game/online/OnlineDialogs.h"
+#include "game/persistence/GameConfig.h"
 #include "game/shell/GameManager.h"
 
 namespace halvo::window {
@@ -15,6 +19,11 @@ namespace halvo::window {
 void installFeedback(WindowContext& ctx) {
     engine::Engine& e = ctx.engine;
     e.createObject("GameManager")->addComponent<Halvo::GameManager>();
+    Halvo::BuildOnlineDialogs(e);
+    // The window shows each simulated advertisement full screen; headless answers at once.
+    if (auto* ads = dynamic_cast<engine::LocalRewardedAds*>(e.service<engine::RewardedAds>()))
+        ads->setPresenter(
+            Halvo::AdvertisementPresenter(e, Halvo::GameConfig::Current().adsCountdownSeconds));
 
     engine::GameObject* o = e.createObject("AudioManager");
     e.beginConstruction();

@@ -16,11 +16,16 @@ public:
     explicit LocalAnalytics(std::optional<std::filesystem::path> file) : file_(std::move(file)) {}
 
     void Send(const std::string& eventName, const AnalyticsParameters& parameters) override;
+    /// InvalidData for an empty name (nothing is written), SizeLimitReached when the line
+    /// could not be appended, Ok otherwise.
+    AnalyticsResult SendEvent(const std::string& eventName,
+                              const AnalyticsParameters& parameters) override;
 
     /// The file's name inside the data folder.
     static constexpr const char* kFileName = "analytics.jsonl";
 
 private:
+    bool append(const std::string& line) const;
     std::optional<std::filesystem::path> file_;
 };
 

@@ -45,6 +45,10 @@ GameConfig GameConfig::From(const engine::Config& config) {
     c.iosStoreLink = config.string("app.iosStoreLink");
     c.adsGameId = config.string("ads.gameId");
     c.rewardedPlacement = config.string("ads.rewardedPlacement");
+    c.desktopStoreUrl = config.string("app.desktopStoreUrl");
+    c.adsFill = config.boolean("ads.fill");
+    c.adsResult = config.string("ads.result");
+    c.adsCountdownSeconds = config.integer("ads.countdownSeconds");
     c.leaderboardIds = textsUnder(config, "social.leaderboards");
     c.achievementIds = textsUnder(config, "social.achievements");
     c.debugLockSalt = config.string("debug.lockSalt");

@@ -23,6 +23,12 @@ struct GameConfig {
     std::string iosStoreLink;   ///< the iOS store's app-page link, the identifier follows
     std::string adsGameId;      ///< the advertisement service's game identifier
     std::string rewardedPlacement;
+    std::string
+        desktopStoreUrl;  ///< the store page a desktop opens after a high rating; empty: none
+    bool adsFill = true;  ///< the simulated advertisement service has advertisements
+    std::string adsResult =
+        "finished";               ///< how simulated advertisements end: finished, failed, skipped
+    int adsCountdownSeconds = 5;  ///< length of the simulated advertisement in the window
     std::map<std::string, std::string> leaderboardIds;  ///< by game mode name
     std::map<std::string, std::string> achievementIds;  ///< by "id_rank"
     std::string debugLockSalt;  ///< Base64 salt of the debug panel's code lock

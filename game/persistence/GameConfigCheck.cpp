@@ -189,6 +189,30 @@ void requireIdentifiers(const engine::Config& config, const std::string& key) {
     }
 }
 
+// The store page is handed to the system's URL opener: only a well-formed https link, or none.
+void requireStoreUrl(const engine::Config& config) {
+    const std::string url = config.string("app.desktopStoreUrl");
+    auto parsed = engine::HttpUrl::parse(url);
+    if (!url.empty() && (!parsed || parsed->scheme != "https")) {
+        throw config.errorAt("app.desktopStoreUrl",
+                             "setting \"app.desktopStoreUrl\" must be empty or an https URL");
+    }
+}
+
+void requireAds(const engine::Config& config) {
+    config.boolean("ads.fill");
+    const std::string result = config.string("ads.result");
+    if (result != "finished" && result != "failed" && result != "skipped") {
+        throw config.errorAt("ads.result",
+                             "setting \"ads.result\" must be finished, failed or skipped");
+    }
+    const int seconds = config.integer("ads.countdownSeconds");
+    if (seconds < 1 || seconds > 120) {
+        throw config.errorAt("ads.countdownSeconds",
+                             "setting \"ads.countdownSeconds\" must be 1 to 120");
+    }
+}
+
 }  // namespace
 
 void GameConfigCheck::run(const engine::Config& config) {
@@ -215,6 +239,8 @@ void GameConfigCheck::run(const engine::Config& config) {
     }
     requireIdentifiers(config, "social.leaderboards");
     requireIdentifiers(config, "social.achievements");
+    requireStoreUrl(config);
+    requireAds(config);
     requireBase64(config, "debug.lockSalt", 1, 1024);
     requireBase64(config, "debug.lockHash", 20, 20);
 }

@@ -18,7 +18,9 @@ public:
     /// min < max; identifiers are not empty; no text holds a control character (a NUL in the
     /// pass phrase above all); the store link is itms-apps:// or https:// with a host and a
     /// plain path; the version code is from 1; the debug lock's salt is Base64 and its hash
-    /// Base64 of 20 bytes. Keys given twice and numbers that do not fit are refused by
+    /// Base64 of 20 bytes; the desktop store page is empty or an https URL (it goes to the
+    /// system's URL opener); simulated advertisements end finished, failed or skipped and count
+    /// down 1 to 120 seconds. Keys given twice and numbers that do not fit are refused by
     /// engine::Config while reading.
     static void run(const engine::Config& config);
 };

@@ -19,11 +19,31 @@ using AnalyticsValue = std::variant<bool, int, float, std::string>;
 /// Named parameters in sending order.
 using AnalyticsParameters = std::vector<std::pair<std::string, AnalyticsValue>>;
 
+/// The answer of the analytics service to one event.
+enum class AnalyticsResult {
+    Ok,
+    NotInitialized,
+    AnalyticsDisabled,
+    TooManyItems,
+    SizeLimitReached,
+    TooManyRequests,
+    InvalidData,
+    UnsupportedPlatform
+};
+/// The result's name as the log spells it ("Ok", "NotInitialized", ...).
+const char* analyticsResultName(AnalyticsResult result);
+
 /// Sends named events with named parameters.
 class IAnalytics {
 public:
     virtual ~IAnalytics() = default;
     virtual void Send(const std::string& eventName, const AnalyticsParameters& parameters) = 0;
+    /// Sends an event and tells how the service took it (Send's answer is always Ok).
+    virtual AnalyticsResult SendEvent(const std::string& eventName,
+                                      const AnalyticsParameters& parameters) {
+        Send(eventName, parameters);
+        return AnalyticsResult::Ok;
+    }
 };
 
 /// Asks the save manager to write the save document.

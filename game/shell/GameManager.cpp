@@ -12,6 +12,7 @@
 #include "game/progression/Reward.h"
 #include "game/progression/RewardCatalogue.h"
 #include "game/progression/XpManager.h"
+#include "game/shell/GameManagerOnline.h"
 #include "game/shell/RootServices.h"
 #include "game/shell/SaveContainer.h"
 #include "game/shell/SaveFrame.h"
@@ -42,6 +43,7 @@ void GameManager::awake() {
     forgetEarlierRun();
     dailyUrl = GameConfig::Current().dailyUrl;
     createServices();
+    createOnline();
     GameSettings::Init(rootSettingsReactions(*this));
     buildCatalogues();
     sceneLoadedHandler_ =
@@ -117,6 +119,7 @@ void GameManager::onDestroy() {
     if (achievementReporter_ &&
         engine().service<IAchievementReporter>() == achievementReporter_.get())
         engine().setService<IAchievementReporter>(nullptr);
+    destroyOnline();
     if (SaveManager::content == saveContainer_.get())
         SaveManager::content = nullptr;
     SaveManager::goToMainMenu = nullptr;

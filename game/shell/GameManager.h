@@ -13,6 +13,7 @@
 namespace Halvo {
 
 class IAchievementReporter;
+class RootOnline;
 class SaveContainer;
 class XpManager;
 
@@ -66,6 +67,8 @@ public:
 
     /// The first frame's main-menu day check (filled by the day tracker; empty is skipped).
     std::function<void()> onMainMenuDayCheck;
+    /// The daily objectives' reset, run first when a new day is accepted (empty: skipped).
+    std::function<void(int)> onDayChangedDailyObjectives;
     /// Raised after a level change so that level-bound objects refresh.
     engine::Event<> onLevelBoundRefresh;
 
@@ -91,6 +94,11 @@ private:
     void wireMainMenu();
     void wireLevelAndRewards();
     void onAuthenticated(bool ok, const std::string& error);
+    // The online services and their first-frame reactions (GameManagerOnline.cpp).
+    void createOnline();
+    void wireDayChanged();
+    void initializeAds();
+    void destroyOnline();
 
     bool benchmarkMode = false;
     bool isPrimary_ = false;
@@ -100,6 +108,7 @@ private:
     std::shared_ptr<XpManager> xp_;
     std::unique_ptr<SaveContainer> saveContainer_;
     std::unique_ptr<IAchievementReporter> achievementReporter_;
+    std::unique_ptr<RootOnline> online_;
 };
 
 }  // namespace Halvo

@@ -39,7 +39,9 @@ void GameManager::start() {
     State->getRunningState(GameStates::Pause).OnExit.add([] { pauseMusic(false); });
     wireMainMenu();
     wireLevelAndRewards();
+    wireDayChanged();
     State->SetState(GameStates::MainMenu);
+    initializeAds();
     if (!GameSettings::IsGlobalSoundActive) {
         if (auto* audio = engine::AudioSystem::find(engine()))
             audio->setGlobalVolume(0);

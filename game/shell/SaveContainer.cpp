@@ -11,6 +11,7 @@
 #include "game/progression/Reward.h"
 #include "game/progression/TrackableFloat.h"
 #include "game/progression/XpManager.h"
+#include "game/shell/DayManager.h"
 #include "game/shell/GameManager.h"
 
 namespace Halvo {
@@ -62,7 +63,7 @@ nlohmann::ordered_json SaveContainer::records() const {
     r["Reward"] = nlohmann::json(Reward::getSave());
     r["TrackableInt"] = nlohmann::json(TrackableFloat::getSave());
     r["IapMoney"] = nlohmann::json(IapMoney::getSave());
-    r["DayManager"] = nlohmann::json::object();
+    r["DayManager"] = nlohmann::json(DayManager::getSave());
     r["XpManager"] = nlohmann::json(XpManager::getSave());
     if (auto daily = DailyObjective::getSave())
         r["DailyObjective"] = nlohmann::json(*daily);
@@ -104,6 +105,16 @@ std::vector<std::string> SaveContainer::apply(const nlohmann::json& doc, bool sa
         doc, "TrackableInt",
         [sameUser](const nlohmann::json& j) {
             TrackableFloat::Load(j.get<TrackableFloat::Save>(), sameUser);
+        },
+        problems);
+    applyRecord(
+        doc, "DayManager",
+        [](const nlohmann::json& j) {
+            DayManager::Save save;
+            if (const DayManager* days = DayManager::Instance())
+                save = {days->CurrentDay(), days->CurrentConsecutiveDayCount()};
+            from_json(j, save);
+            DayManager::Load(save);
         },
         problems);
     applyRecord(

@@ -7,6 +7,14 @@ namespace Halvo {
 const std::vector<std::string_view>& TermKeys::All() {
     static const std::vector<std::string_view> keys = {
         "Common/quit confirm",
+        "rating/Store",
+        "rating/Send",
+        "rating/Comment",
+        "rating/Question",
+        "gdpr/Notice",
+        "Common/Later",
+        "Common/OK",
+        "Common/Close",
         "Common/Best score",
         "Common/Game mode",
         "Common/Loading",

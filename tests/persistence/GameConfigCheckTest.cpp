@@ -105,4 +105,11 @@ INSTANTIATE_TEST_SUITE_P(
         Case{R"({"app": {"iosStoreLink": "https://apps.halvo.example/app/"}})", nullptr},
         Case{R"({"app": {"versionCode": 0}})", "app.versionCode"},
         Case{R"({"ads": {"gameId": "id\u0000x"}})", "ads.gameId"},
-        Case{R"({"social": {"achievements": {"1_1": "a\u0000"}}})", "social.achievements.1_1"}));
+        Case{R"({"social": {"achievements": {"1_1": "a\u0000"}}})", "social.achievements.1_1"},
+        Case{R"({"app": {"desktopStoreUrl": "https://store.halvo.example/app"}})", nullptr},
+        Case{R"({"app": {"desktopStoreUrl": "http://store.halvo.example/app"}})",
+             "app.desktopStoreUrl"},
+        Case{R"({"app": {"desktopStoreUrl": "file:///etc/passwd"}})", "app.desktopStoreUrl"},
+        Case{R"({"ads": {"result": "skipped", "fill": false}})", nullptr},
+        Case{R"({"ads": {"result": "maybe"}})", "ads.result"},
+        Case{R"({"ads": {"countdownSeconds": 0}})", "ads.countdownSeconds"}));

@@ -1,0 +1,42 @@
+#include "game/online/GdprConsentOnStart.h"
+
+#include "engine/platform/Preferences.h"
+#include "engine/scene/Engine.h"
+#include "game/online/OnlineWidgets.h"
+#include "game/services/Services.h"
+#include "game/ui/Terms.h"
+
+namespace Halvo {
+
+void GdprConsentOnStart::start() {
+    engine::Preferences* prefs = Service<engine::Preferences>();
+    if (prefs && prefs->getInt(kPreference) == 1) {
+        engine().destroy(&gameObject());
+        return;
+    }
+    if (dialogWindow)
+        dialogWindow->setActive(true);
+}
+
+void GdprConsentOnStart::sawConsent() {
+    if (engine::Preferences* prefs = Service<engine::Preferences>()) {
+        prefs->setInt(kPreference, 1);
+        prefs->flush();
+    }
+    engine().destroy(&gameObject());
+}
+
+GdprConsentOnStart* BuildGdprConsent(engine::Engine& e, engine::GameObject* parent) {
+    engine::GameObject* canvas = OnlineWidgets::canvas(e, parent, "GdprCanvas");
+    engine::GameObject* window =
+        OnlineWidgets::panel(e, canvas, "GdprNotice", engine::Color{0, 0, 0, 0.9f});
+    OnlineWidgets::label(e, window, "GdprText", Terms::Text("gdpr/Notice"), 80, 28);
+    auto* consent = canvas->addComponent<GdprConsentOnStart>();
+    OnlineWidgets::button(e, window, "GdprConsentOk", {0, -80}, Terms::Text("Common/OK"),
+                          [consent] { consent->sawConsent(); });
+    consent->dialogWindow = window;
+    window->setActive(false);
+    return consent;
+}
+
+}  // namespace Halvo

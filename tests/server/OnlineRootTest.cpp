@@ -1,0 +1,120 @@
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <thread>
+
+#include "engine/platform/RewardedAds.h"
+#include "engine/ui/UiText.h"
+#include "game/currency/AdForIapMoney.h"
+#include "game/online/RateApp.h"
+#include "game/online/ServerAPI.h"
+#include "game/persistence/GameConfig.h"
+#include "game/persistence/SaveManager.h"
+#include "game/shell/DayManager.h"
+#include "game/shell/GameManager.h"
+#include "tests/server/ServerProcess.h"
+#include "tests/support/HttpLoop.h"
+#include "tests/support/OnlineUi.h"
+
+using namespace Halvo;
+
+namespace {
+
+class OnlineRoot : public ::testing::Test {
+protected:
+    TempFolder home;
+    ServerProcess server{
+        home,
+        {"--config", writeServerConfig(home).string(), "--db", (home / "feedback.db").string()}};
+    void SetUp() override {
+        ASSERT_TRUE(server.started()) << server.errors();
+        GameConfig config;
+        config.dailyUrl = server.url("/gameday.php");
+        config.apiUrl = server.url("/api.php");
+        config.checkSalt = kSalt;
+        config.productName = "Halvo";
+        config.versionName = "1.0.0";
+        config.dayOffsetMin = 100000;
+        config.dayOffsetMax = 999999;
+        config.applicationId = "org.halvo.arcade";
+        config.versionCode = 1;
+        config.adsGameId = "halvo-ads-test";
+        config.savePass = "Kq7vR2pL9xWm";
+        GameConfig::Install(config);
+    }
+    void TearDown() override { GameConfig::Install({}); }
+
+    // Frames until `done` holds (false when it did not within the limit).
+    static bool tickUntil(engine::Engine& e, const std::function<bool()>& done) {
+        for (int i = 0; i < 20000 && !done(); ++i) {
+            e.tick(1.0f / 60);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return done();
+    }
+    std::vector<nlohmann::json> storedFeedback() const {
+        auto run =
+            runServerTool({"--list-feedback", "--db", (home / "feedback.db").string()}, home);
+        EXPECT_EQ(run.exitCode, 0) << run.out;
+        std::vector<nlohmann::json> lines;
+        std::istringstream in(run.out);
+        for (std::string line; std::getline(in, line);)
+            lines.push_back(nlohmann::json::parse(line));
+        return lines;
+    }
+};
+
+TEST_F(OnlineRoot, EnteringTheMenuChecksTheDayAndANewDayResetsTheDailyValues) {
+    engine::Engine e;
+    auto* root = e.createObject("GameManager")->addComponent<GameManager>();
+    std::vector<int> objectiveResets;
+    root->onDayChangedDailyObjectives = [&](int day) { objectiveResets.push_back(day); };
+    ASSERT_NE(e.service<engine::HttpClient>(), nullptr);
+    DayManager* days = DayManager::Instance();
+    ASSERT_NE(days, nullptr);
+    EXPECT_EQ(days->CurrentDay(), 1);
+
+    e.tick(1.0f / 60);  // first frame: the main menu is entered, the check goes out
+    EXPECT_EQ(days->pending(), 1u);
+    EXPECT_TRUE(e.service<engine::RewardedAds>()->isInitialized());
+    ASSERT_TRUE(tickUntil(e, [&] { return days->pending() == 0; }));
+
+    const int today = DayManager::getNowDayNumber();
+    EXPECT_EQ(days->CurrentDay(), today);
+    EXPECT_EQ(objectiveResets, std::vector<int>{today});
+    EXPECT_EQ(AdForIapMoney::IapMoneyToRewardAcquired(), AdForIapMoney::IapMoneyToRewardTarget());
+    auto doc = nlohmann::json::parse(SaveManager::BuildDocument());
+    EXPECT_EQ(doc["DayManager"],
+              (nlohmann::json{{"CurrentDay", today}, {"CurrentConsecutiveDayCount", 1}}));
+
+    // The record comes back from a document.
+    doc["DayManager"] = {{"CurrentDay", today - 1}, {"CurrentConsecutiveDayCount", 6}};
+    ASSERT_TRUE(SaveManager::ProcessLoadedData(doc.dump(), true, true));
+    EXPECT_EQ(days->CurrentDay(), today - 1);
+    EXPECT_EQ(days->CurrentConsecutiveDayCount(), 6);
+}
+
+TEST_F(OnlineRoot, FeedbackTypedInTheRatingDialogArrivesUnchangedInTheServersStore) {
+    engine::Engine e;
+    e.createObject("GameManager")->addComponent<GameManager>();
+    RateApp* app = BuildRateDialog(e, nullptr);
+    e.tick(1.0f / 60);
+    ASSERT_NE(e.service<ServerAPI>(), nullptr);
+    GameManager::instance->openRateDialog();
+    ASSERT_TRUE(click(e, "RateStar2"));
+    const std::string comment = "Zu schwer, löwe 🦁 — l'été";
+    app->optionalComment->text = comment;
+    ASSERT_TRUE(click(e, "RateSendFeedback"));
+    ServerAPI* api = e.service<ServerAPI>();
+    EXPECT_EQ(api->pending(), 1u);
+    ASSERT_TRUE(tickUntil(e, [&] { return api->pending() == 0; }));
+
+    auto lines = storedFeedback();  // only requests with a valid check value are stored
+    ASSERT_EQ(lines.size(), 1u) << server.errors();
+    EXPECT_EQ(lines[0]["content"], comment);
+    EXPECT_EQ(lines[0]["action"], "feedback");
+    EXPECT_EQ(lines[0]["product"], "Halvo");
+}
+
+}  // namespace
