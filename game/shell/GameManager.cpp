@@ -8,6 +8,7 @@
 #include "game/persistence/GameSettings.h"
 #include "game/persistence/SaveManager.h"
 #include "game/persistence/SavedSettings.h"
+#include "game/progression/DailyObjective.h"
 #include "game/progression/ObjectiveCatalogue.h"
 #include "game/progression/Reward.h"
 #include "game/progression/RewardCatalogue.h"
@@ -86,6 +87,8 @@ void GameManager::buildCatalogues() {
     InitGamemodes(gameplaySceneName);
     InitRewards(Terms::Lookup());
     InitObjectives(*this, Terms::Lookup());
+    // A day accepted by the day check draws that day's objectives.
+    onDayChangedDailyObjectives = [](int day) { DailyObjective::DailyReset(day); };
 }
 
 void GameManager::loadSave() {
