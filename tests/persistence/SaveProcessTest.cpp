@@ -207,3 +207,28 @@ TEST(SaveCrash, AKilledGameAlwaysLeavesTheLastCompletedWriteOrANewerOne) {
         EXPECT_GE(doc["version"].get<int>(), lastWritten) << "round " << round;
     }
 }
+
+TEST(SaveCrash, ATerminatedGameWritesWhatIsPendingAndEndsNormally) {
+    TempFolder tmp;
+    const std::string game = std::string(HALVO_BINARY_DIR) + "/app/halvo";
+    for (int signal : {SIGTERM, SIGINT}) {
+        ChildProcess child(game,
+                           {"--headless", "--mode", "BasicSA", "--autoplay", "--seconds", "3000",
+                            "--data-dir", tmp.path().string()},
+                           {"HALVO_SAVE_STRESS=1", "HOME=" + tmp.path().string()});
+        std::string line;
+        int written = 0;
+        for (int seen = 0; seen < 10 && child.readLine(line, 5000);) {
+            if (line.rfind("written ", 0) == 0) {
+                written = std::stoi(line.substr(8));
+                ++seen;
+            }
+        }
+        ASSERT_GT(written, 0);
+        const int status = child.kill(signal);
+        ASSERT_TRUE(WIFEXITED(status)) << "signal " << signal << " killed the game outright";
+        EXPECT_EQ(WEXITSTATUS(status), 0);
+        const nlohmann::json doc = exported(tmp.path());
+        EXPECT_GE(doc["version"].get<int>(), written) << "signal " << signal;
+    }
+}
