@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <chrono>
 #include <fstream>
 #include <sstream>
 
@@ -88,4 +89,43 @@ TEST(ProgressionRuns, AnActiveRewardChangesTheMatchParametersUntilItIsSwitchedOf
     combo["active"] = false;
     game.import(doc);
     EXPECT_EQ(game.json({"--mode", "BasicSA", "--dump-params"}), plain);
+}
+
+TEST(ProgressionRuns, PlayingCompletesTheDaysObjectiveAndPaysItsStars) {
+    using namespace std::chrono;
+    const int today = static_cast<int>(
+        duration_cast<hours>(system_clock::now() - sys_days{year{2016} / 1 / 1}).count() / 24);
+    TempFolder tmp;
+    const Game game{tmp.path()};
+    const nlohmann::json draw = game.json({"--list", "daily", "--day", std::to_string(today)});
+    const nlohmann::json& cumulative = draw["objectives"][0];
+    ASSERT_EQ(cumulative["type"], "Cumulative");
+    const nlohmann::json& trigger = cumulative["triggers"][0];
+    ASSERT_EQ(trigger["value"], "today");
+
+    // A player at level 3 whose day is already known, one step short of the day's total.
+    nlohmann::json doc = game.json({"--export-save", "-"});
+    doc["XpManager"]["xp"] = 3.5;
+    doc["DayManager"] = {{"CurrentDay", today}, {"CurrentConsecutiveDayCount", 1}};
+    doc["DailyObjective"] = {{"globalCompleted", false}, {"objectList", nlohmann::json::array()}};
+    for (const auto& o : draw["objectives"]) {
+        doc["DailyObjective"]["objectList"].push_back(
+            {{"index", o["index"]},
+             {"completed", false},
+             {"type", o["type"] == "Cumulative" ? 0 : 1}});
+    }
+    for (auto& stat : doc["TrackableInt"]["objectList"]) {
+        if (stat["id"] == trigger["statistic"])
+            stat["today"] = trigger["target"].get<float>() - 1;
+    }
+    game.import(doc);
+    const int before = game.json({"--export-save", "-"})["IapMoney"]["Value"];
+    game.run({"--mode", "StormSA", "--autoplay", "--seed", "3"});
+
+    const nlohmann::json saved = game.json({"--export-save", "-"});
+    const nlohmann::json listed = game.json({"--list", "daily", "--day", std::to_string(today)});
+    EXPECT_TRUE(listed["objectives"][0]["completed"].get<bool>()) << cumulative["description"];
+    EXPECT_TRUE(saved["DailyObjective"]["objectList"][0]["completed"].get<bool>());
+    EXPECT_GE(saved["IapMoney"]["Value"].get<int>(), before + cumulative["pays"].get<int>())
+        << "the objective paid its stars";
 }
