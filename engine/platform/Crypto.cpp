@@ -140,22 +140,6 @@ Bytes sha256(std::string_view data) {
     return digest;
 }
 
-Bytes pbkdf2HmacSha1(std::string_view password, const Bytes& salt, int iterations,
-                     std::size_t length) {
-    ensureProviders();
-    Bytes out(length);
-    if (length == 0)
-        return out;
-    if (iterations < 1)
-        iterations = 1;
-    if (PKCS5_PBKDF2_HMAC(password.data(), static_cast<int>(password.size()), salt.data(),
-                          static_cast<int>(salt.size()), iterations, EVP_sha1(),
-                          static_cast<int>(length), out.data()) != 1) {
-        throw CryptoError("OpenSSL could not derive a PBKDF2 key");
-    }
-    return out;
-}
-
 Bytes randomBytes(std::size_t count) {
     ensureProviders();
     Bytes out(count);

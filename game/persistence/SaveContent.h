@@ -15,8 +15,9 @@ public:
 
     /// The overall play time in seconds ("gameplayTime").
     virtual float gameplayTime() const = 0;
-    /// The records, as members of one object in the document's order.
-    virtual nlohmann::ordered_json records() const = 0;
+    /// The records as the members of a JSON object in the document's order, written compactly
+    /// and joined by commas, without the braces: `"GameSettings":{...},"Gamemode":{...}`.
+    virtual std::string recordsText() const = 0;
     /// Writes the records of `document` back into the live classes, in the order they must be
     /// applied. A record that is missing or damaged keeps its class as it was; each such record
     /// adds a line to the returned problems. Never throws.

@@ -37,21 +37,26 @@ void trace(const std::string& text) {
 void trace(const std::string&) {}
 #endif
 
-nlohmann::ordered_json buildDocument(int withVersion) {
-    nlohmann::ordered_json doc;
-    doc["version"] = withVersion;
-    doc["buildVersion"] = SaveManager::buildVersion;
-    doc["gameplayTime"] = SaveManager::content ? SaveManager::content->gameplayTime() : 0.0f;
-    if (SaveManager::lastLinkedCloudSaveId)
-        doc["cloudSaveID"] = *SaveManager::lastLinkedCloudSaveId;
-    else
-        doc["cloudSaveID"] = nullptr;
+// Everything of the document after its version, written once per write: the text to compare
+// and the text to store differ only in the version, which comes first.
+std::string documentAfterVersion() {
+    std::string out = ",\"buildVersion\":" + nlohmann::json(SaveManager::buildVersion).dump();
+    const float time = SaveManager::content ? SaveManager::content->gameplayTime() : 0.0f;
+    out += ",\"gameplayTime\":" + nlohmann::json(time).dump();
+    out += ",\"cloudSaveID\":";
+    out += SaveManager::lastLinkedCloudSaveId
+               ? nlohmann::json(*SaveManager::lastLinkedCloudSaveId).dump()
+               : std::string("null");
     if (SaveManager::content) {
-        const nlohmann::ordered_json records = SaveManager::content->records();
-        for (auto it = records.begin(); it != records.end(); ++it)
-            doc[it.key()] = std::move(*it);
+        out += ',';
+        out += SaveManager::content->recordsText();
     }
-    return doc;
+    out += '}';
+    return out;
+}
+
+std::string withVersion(int version, const std::string& rest) {
+    return "{\"version\":" + std::to_string(version) + rest;
 }
 
 }  // namespace
@@ -91,7 +96,7 @@ void SaveManager::AfterUpdate() {
 }
 
 std::string SaveManager::BuildDocument() {
-    return buildDocument(version).dump();
+    return withVersion(version, documentAfterVersion());
 }
 
 void SaveManager::ActualSave(const std::string& dataname) {
@@ -99,17 +104,15 @@ void SaveManager::ActualSave(const std::string& dataname) {
         markForSaving = false;
         throw std::logic_error("Trying to Save before any loading!");
     }
-    // Built once: the comparison and the stored text differ only in the version.
-    nlohmann::ordered_json doc = buildDocument(version);
-    std::string json = doc.dump();
+    const std::string rest = documentAfterVersion();
+    std::string json = withVersion(version, rest);
     if (dataname == kData && json == lastSavedString) {
         trace("<color=white>SAVING... CANCEL (same data)</color> + " + json);
         markForSaving = false;
         return;
     }
     ++version;
-    doc["version"] = version;
-    json = doc.dump();
+    json = withVersion(version, rest);
     engine::Log::message("{} Local Saving... ver:{} user(as set in Save):{}", FrameStamp::prefix(),
                          version, lastLinkedCloudSaveId.value_or(""));
     trace("<color=white>SAVING</color> " + dataname + ": " + json);

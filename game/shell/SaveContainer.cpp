@@ -56,21 +56,36 @@ float SaveContainer::gameplayTime() const {
     return root_.Stat_GameplayTime ? root_.Stat_GameplayTime->Overall() : 0.0f;
 }
 
-nlohmann::ordered_json SaveContainer::records() const {
-    nlohmann::ordered_json r;
-    r["GameSettings"] = nlohmann::json(SavedSettings::getSave());
-    r["Gamemode"] = nlohmann::json(Gamemode::getSave());
-    r["Reward"] = nlohmann::json(Reward::getSave());
-    r["TrackableInt"] = nlohmann::json(TrackableFloat::getSave());
-    r["IapMoney"] = nlohmann::json(IapMoney::getSave());
-    r["DayManager"] = nlohmann::json(DayManager::getSave());
-    r["XpManager"] = nlohmann::json(XpManager::getSave());
+namespace {
+
+// One member of the document, `"name":record` (the record written compactly).
+void member(std::string& out, const char* name, const nlohmann::json& record) {
+    out += '"';
+    out += name;
+    out += "\":";
+    out += record.dump();
+    out += ',';
+}
+
+}  // namespace
+
+std::string SaveContainer::recordsText() const {
+    std::string out;
+    out.reserve(16 * 1024);
+    member(out, "GameSettings", SavedSettings::getSave());
+    member(out, "Gamemode", Gamemode::getSave());
+    member(out, "Reward", Reward::getSave());
+    member(out, "TrackableInt", TrackableFloat::getSave());
+    member(out, "IapMoney", IapMoney::getSave());
+    member(out, "DayManager", DayManager::getSave());
+    member(out, "XpManager", XpManager::getSave());
     if (auto daily = DailyObjective::getSave())
-        r["DailyObjective"] = nlohmann::json(*daily);
+        member(out, "DailyObjective", *daily);
     else
-        r["DailyObjective"] = nullptr;
-    r["Achievement"] = nlohmann::json(Achievement::getSave());
-    return r;
+        member(out, "DailyObjective", nullptr);
+    member(out, "Achievement", Achievement::getSave());
+    out.pop_back();  // the last comma
+    return out;
 }
 
 std::vector<std::string> SaveContainer::apply(const nlohmann::json& doc, bool sameUser) {

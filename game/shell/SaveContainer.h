@@ -13,7 +13,7 @@ public:
     explicit SaveContainer(GameManager& root) : root_(root) {}
 
     float gameplayTime() const override;
-    nlohmann::ordered_json records() const override;
+    std::string recordsText() const override;
     std::vector<std::string> apply(const nlohmann::json& document, bool sameUser) override;
 
     /// The members every document has, in order (an imported document must have them all).

@@ -1,8 +1,10 @@
 #include "engine/platform/Crypto.h"
 
 #include <gtest/gtest.h>
+#include <openssl/evp.h>
 
 #include <string>
+#include <vector>
 
 namespace crypto = engine::crypto;
 using crypto::Bytes;
@@ -161,3 +163,30 @@ INSTANTIATE_TEST_SUITE_P(
                       Utf8Case{"\xED\xA0\x80", false}, Utf8Case{"\xF4\x90\x80\x80", false},
                       Utf8Case{"\xFF", false}, Utf8Case{"a\x80", false},
                       Utf8Case{"\xE2\x98", false}));
+
+TEST(Crypto, Pbkdf2AgreesWithOpenSslForLongKeysAndSeveralBlocks) {
+    struct Case {
+        std::string password;
+        std::string salt;
+        int iterations;
+        std::size_t length;
+    };
+    const std::vector<Case> cases = {
+        {"", "salt", 1, 20},
+        {"Vn4sT8cQ1hZe", "12345678", 1000, 8},
+        {std::string(100, 'k'), "a longer salt than a block of SHA-1 would hold, by far....", 3,
+         20},
+        {"passwordPASSWORDpassword", "saltSALTsaltSALTsaltSALTsaltSALTsalt", 2, 45},
+    };
+    for (const Case& c : cases) {
+        std::vector<unsigned char> expected(c.length);
+        ASSERT_EQ(PKCS5_PBKDF2_HMAC(c.password.data(), static_cast<int>(c.password.size()),
+                                    reinterpret_cast<const unsigned char*>(c.salt.data()),
+                                    static_cast<int>(c.salt.size()), c.iterations, EVP_sha1(),
+                                    static_cast<int>(c.length), expected.data()),
+                  1);
+        EXPECT_EQ(crypto::pbkdf2HmacSha1(c.password, bytesOf(c.salt), c.iterations, c.length),
+                  expected)
+            << c.password.size() << " bytes of password, " << c.length << " bytes out";
+    }
+}
