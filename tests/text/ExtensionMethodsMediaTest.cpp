@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 #include <png.h>
 
 #include <cstdint>
@@ -25,8 +26,11 @@ namespace {
 class ResourceBinary : public testing::Test {
 protected:
     void SetUp() override {
+        // ctest runs tests side by side in processes whose heaps look alike: the process id
+        // keeps their folders apart.
         folder = fs::path(testing::TempDir()) /
-                 ("halvo-resources-" + std::to_string(reinterpret_cast<std::uintptr_t>(this)));
+                 ("halvo-resources-" + std::to_string(::getpid()) + "-" +
+                  std::to_string(reinterpret_cast<std::uintptr_t>(this)));
         fs::create_directories(folder / "Resources" / "Pictures");
         writePng(folder / "Resources" / "Pictures" / "two.png");
         std::ofstream(folder / "Resources" / "text.png") << "not a picture";
