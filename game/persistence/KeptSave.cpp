@@ -10,6 +10,7 @@
 #include "game/persistence/LocalSaveSystem.h"
 #include "game/persistence/SaveNotices.h"
 #include "game/persistence/SecurePlayerPrefs.h"
+#include "game/ui/Terms.h"
 
 namespace Halvo {
 namespace {
@@ -56,10 +57,12 @@ std::optional<std::filesystem::path> keepInFile(const std::string& name, const s
 
 void tellPlayer(const std::string& reason, const std::optional<std::filesystem::path>& file) {
     std::string where = file ? " A copy was kept in " + file->string() + "." : "";
-    SaveNotices::tell(fmt::format(
-        "Your saved progress could not be read whole ({}).{} The game goes on with what could "
-        "be read; a repaired document can be restored with --import-save.",
-        reason, where));
+    const std::string name = file ? file->filename().string() : std::string("-");
+    SaveNotices::tell(Terms::Format("save/Kept", {name}),
+                      fmt::format("Your saved progress could not be read whole ({}).{} The game "
+                                  "goes on with what could be read; a repaired document can be "
+                                  "restored with --import-save.",
+                                  reason, where));
 }
 
 }  // namespace

@@ -18,8 +18,12 @@ void quitGame() {
 }  // namespace
 
 void SaveNotices::tell(const std::string& message) {
-    std::cerr << "halvo: " << message << '\n';
-    ConfirmBox::Information(message);
+    tell(message, message);
+}
+
+void SaveNotices::tell(const std::string& onScreen, const std::string& onStandardError) {
+    std::cerr << "halvo: " << onStandardError << '\n';
+    ConfirmBox::Information(onScreen);
 }
 
 void SaveNotices::moreAdvancedSaveLoaded() {

@@ -9,6 +9,8 @@ namespace Halvo {
 struct SaveNotices {
     /// Tells the player something about their save (dialog and standard error).
     static void tell(const std::string& message);
+    /// The same with a short text for the dialog and the whole story for standard error.
+    static void tell(const std::string& onScreen, const std::string& onStandardError);
     /// A document from the cloud (or another account's) replaced the progress in memory; the
     /// game returns to the main menu.
     static void moreAdvancedSaveLoaded();
