@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -48,13 +49,13 @@ protected:
     }
 
     /// The board the leaderboard delivers for `score`, once the social service has answered
-    /// (up to `polls` polls); nullopt when none came.
+    /// (up to `polls` polls); nullopt when none came. An answer that comes later is dropped.
     std::optional<Result> ask(HybridLeaderboard& board, int score, int polls = 4) {
-        std::optional<Result> got;
-        board.GetLeagueRanking(score, [&got](const Result& r) { got = r; });
-        for (int i = 0; i < polls && !got; ++i)
+        auto got = std::make_shared<std::optional<Result>>();
+        board.GetLeagueRanking(score, [got](const Result& r) { *got = r; });
+        for (int i = 0; i < polls && !*got; ++i)
             social.poll();
-        return got;
+        return *got;
     }
 
     static std::vector<int> scores(const Lines& lines) {
