@@ -49,6 +49,14 @@ engine::ScoreQuery allTimeGlobal() {
     return query;
 }
 
+void logReceived(const engine::ScorePage& page, const engine::ScoreQuery& query) {
+    engine::SocialService* social = Service<engine::SocialService>();
+    engine::Log::message("Received {} scores | userScore:{} | userId:{} | localId:{} | {}",
+                         page.entries.size(), page.player ? page.player->score : 0,
+                         page.player ? page.player->userId : std::string(),
+                         social ? social->userId() : std::string(), queryFields(query));
+}
+
 int toScore(std::int64_t value) {
     return static_cast<int>(std::clamp<std::int64_t>(value, std::numeric_limits<int>::min(),
                                                      std::numeric_limits<int>::max()));
@@ -66,17 +74,11 @@ void HybridLeaderboard::queryScores(Query query) {
                            engine::SocialStatus status, const engine::ScorePage& page) {
                            if (alive.expired())
                                return;
-                           engine::SocialService* now = Service<engine::SocialService>();
-                           engine::Log::message(
-                               "Received {} scores | userScore:{} | userId:{} | localId:{} | {}",
-                               page.entries.size(), page.player ? page.player->score : 0,
-                               page.player ? page.player->userId : std::string(),
-                               now ? now->userId() : std::string(), queryFields(scoreQuery));
-                           if (status != engine::SocialStatus::Success) {
-                               onScores(query, {});
-                               return;
-                           }
-                           onScores(query, page.entries);
+                           logReceived(page, scoreQuery);
+                           // A failed load counts as a board without scores.
+                           onScores(query, status == engine::SocialStatus::Success
+                                               ? page.entries
+                                               : std::vector<engine::ScoreEntry>{});
                        });
 }
 
