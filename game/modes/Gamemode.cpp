@@ -85,7 +85,7 @@ Gamemode& Gamemode::SetEnabled(bool value) {
     return *this;
 }
 
-Gamemode& Gamemode::SetHybridLeaderboard(LeaderboardSettings leaderboard) {
+Gamemode& Gamemode::SetHybridLeaderboard(HybridLeaderboard leaderboard) {
     hybridLeaderboard = std::move(leaderboard);
     return *this;
 }
@@ -217,6 +217,16 @@ void Gamemode::SetHiscoreAndPlaycount(int score) {
         return;
     playCount += 1;
     SetHiscore(score);
+}
+
+void Gamemode::GetScores(HybridLeaderboard::Callback callback) {
+    if (hybridLeaderboard)
+        GetLeagueRanking(std::move(callback));
+}
+
+void Gamemode::GetLeagueRanking(HybridLeaderboard::Callback callback) {
+    if (hybridLeaderboard)
+        hybridLeaderboard->GetLeagueRanking(currentUserHiScore, std::move(callback));
 }
 
 void Gamemode::ShowLeaderboard() {

@@ -10,7 +10,7 @@
 
 #include "game/common/SafeInt.h"
 #include "game/modes/GameModesEnum.h"
-#include "game/modes/LeaderboardSettings.h"
+#include "game/online/HybridLeaderboard.h"
 
 namespace Halvo {
 
@@ -58,7 +58,7 @@ public:
     Gamemode& HideToPlayers(bool value);
     Gamemode& IgnoreRewards(bool value);
     Gamemode& SetEnabled(bool value = true);
-    Gamemode& SetHybridLeaderboard(LeaderboardSettings leaderboard);
+    Gamemode& SetHybridLeaderboard(HybridLeaderboard leaderboard);
     Gamemode& setActionOn(ConsecutiveLossAction action);
     Gamemode& setGameplaySceneName(std::string name);
     /// Locks the mode behind a reward revealed at `levelLock` and priced `cost` (0 = free)
@@ -93,6 +93,12 @@ public:
     void SetHiscore(int score, int loseProgressPercent = 0);
     /// Arcade modes: one more game and its score; staged modes: nothing.
     void SetHiscoreAndPlaycount(int score);
+    /// Asks the mode's leaderboard for the board of the league of the current best; the answer
+    /// may come at once or on a later poll of the social service. Nothing without a
+    /// leaderboard.
+    void GetScores(HybridLeaderboard::Callback callback);
+    /// The same request.
+    void GetLeagueRanking(HybridLeaderboard::Callback callback);
     /// Opens the leaderboard screen when the mode has a leaderboard.
     void ShowLeaderboard();
     static void ShowLeaderboard(Gamemode* mode);
@@ -129,7 +135,7 @@ public:
     std::string details;
     SettingsAction actionSettings;
     ConsecutiveLossAction actionOnConsecutiveLoss;
-    std::optional<LeaderboardSettings> hybridLeaderboard;
+    std::optional<HybridLeaderboard> hybridLeaderboard;
     bool isEnabled = false;
     SafeInt currentUserHiScore = 0;
     int playCount = 0;

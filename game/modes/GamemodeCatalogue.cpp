@@ -86,7 +86,7 @@ Gamemode& GamemodeCatalogue::keep(std::vector<std::unique_ptr<Gamemode>>& made,
     return *made.back();
 }
 
-LeaderboardSettings GamemodeCatalogue::board(GameModesEnum mode) const {
+HybridLeaderboard GamemodeCatalogue::board(GameModesEnum mode) const {
     std::string id;
     if (auto it = leaderboardIds.find(mode); it != leaderboardIds.end()) {
         id = it->second;
@@ -95,7 +95,7 @@ LeaderboardSettings GamemodeCatalogue::board(GameModesEnum mode) const {
         if (auto c = configured.find(GameModesEnumName(mode)); c != configured.end())
             id = c->second;
     }
-    return LeaderboardSettings::CreateHybridLeaderboard(LeaderboardSettings::Mode::hybrid, id);
+    return HybridLeaderboard::CreateHybridLeaderboard(HybridLeaderboard::Mode::hybrid, id);
 }
 
 void GamemodeCatalogue::InitGamemodes(const std::string& gameplaySceneName) {

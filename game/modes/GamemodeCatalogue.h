@@ -51,7 +51,7 @@ public:
 
 private:
     Gamemode& keep(std::vector<std::unique_ptr<Gamemode>>& made, std::unique_ptr<Gamemode> mode);
-    LeaderboardSettings board(GameModesEnum mode) const;
+    HybridLeaderboard board(GameModesEnum mode) const;
     void makeHiddenModes(std::vector<std::unique_ptr<Gamemode>>& made);
     void makeBasicAndClassic(std::vector<std::unique_ptr<Gamemode>>& made);
     void makeHoldAndStorm(std::vector<std::unique_ptr<Gamemode>>& made);

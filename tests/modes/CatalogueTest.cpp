@@ -114,26 +114,29 @@ TEST_F(CatalogueFixture, DescriptionsComeFromTermsAndClassicArcadeSharesClassics
 }
 
 TEST_F(CatalogueFixture, LeaderboardSettingsAreKeptPerMode) {
-    const LeaderboardSettings& basic = *mode(E::BasicStage).hybridLeaderboard;
+    const HybridLeaderboard& basic = *mode(E::BasicStage).hybridLeaderboard;
     EXPECT_EQ(basic.leaderboardId, "board-basic");
-    EXPECT_EQ(basic.mode, LeaderboardSettings::Mode::hybrid);
+    EXPECT_EQ(basic.mode, HybridLeaderboard::Mode::hybrid);
     EXPECT_EQ(basic.randomKey, 10);
     EXPECT_EQ(basic.fillerLowerScore, 100);
     EXPECT_EQ(basic.fillerHigherScore, 17800);
     EXPECT_FLOAT_EQ(basic.fillerVariation, 0.03f);
     EXPECT_EQ(basic.fillerSnap, 100);
     EXPECT_FLOAT_EQ(basic.fillerSnapProbability, 0.45f);
-    EXPECT_EQ(basic.maxScore, 18000);
-    EXPECT_EQ(basic.roundTo, 100);
-    ASSERT_EQ(basic.leagueNames.size(), 10u);
-    EXPECT_EQ(basic.leagueNames.front(), "Bronze League");
-    EXPECT_EQ(basic.leagueNames.back(), "Platine League");
+    // 18000 over ten leagues, rounded to hundreds: 1800 wide, the last one open-ended.
+    ASSERT_EQ(basic.leaguesList.size(), 10u);
+    EXPECT_EQ(basic.leaguesList.front().name, "Bronze League");
+    EXPECT_EQ(basic.leaguesList.front().endScore, 1800);
+    EXPECT_EQ(basic.leaguesList.back().name, "Platine League");
+    EXPECT_EQ(basic.leaguesList.back().startScore, 16201);
+    EXPECT_EQ(basic.leaguesList.back().maxLines, 100);
 
-    const LeaderboardSettings& storm = *mode(E::StormSA).hybridLeaderboard;
+    const HybridLeaderboard& storm = *mode(E::StormSA).hybridLeaderboard;
     EXPECT_EQ(storm.leaderboardId, "");  // no identifier configured: never posts
     EXPECT_EQ(storm.fillerHigherScore, 640);
-    EXPECT_EQ(storm.maxScore, 700);
-    EXPECT_EQ(storm.roundTo, 1);
+    // 700 over ten leagues without rounding: 70 wide.
+    EXPECT_EQ(storm.leaguesList[1].startScore, 71);
+    EXPECT_EQ(storm.leaguesList[1].endScore, 140);
 }
 
 namespace {

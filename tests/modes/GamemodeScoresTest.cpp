@@ -17,7 +17,7 @@ protected:
         staged = Gamemode::CreateModeWithStages(GameModesEnum::BasicStage, 0, "Basic", nullptr);
         arcade = Gamemode::Create(GameModesEnum::BasicSA, 0, "Basic Arcade", nullptr);
         arcade->SetHybridLeaderboard(
-            LeaderboardSettings::CreateHybridLeaderboard(LeaderboardSettings::Mode::hybrid, "lb"));
+            HybridLeaderboard::CreateHybridLeaderboard(HybridLeaderboard::Mode::hybrid, "lb"));
     }
 
     std::unique_ptr<Gamemode> staged;
@@ -65,7 +65,7 @@ TEST_F(GamemodeScoresTest, StageResultsClimbAndKeepTheBestProgress) {
 
 TEST_F(GamemodeScoresTest, AFailedStagePostsItsProgressBetweenZeroAndNinetyNine) {
     staged->SetHybridLeaderboard(
-        LeaderboardSettings::CreateHybridLeaderboard(LeaderboardSettings::Mode::hybrid, "st"));
+        HybridLeaderboard::CreateHybridLeaderboard(HybridLeaderboard::Mode::hybrid, "st"));
     staged->StageResult(true);  // stage 1 won: the attempts below are at stage 2
     const std::pair<int, long long> cases[] = {{57, 157}, {250, 199}, {0, 100}, {-30, 100}};
     for (const auto& [percent, posted] : cases) {
