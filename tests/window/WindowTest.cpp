@@ -282,12 +282,25 @@ TEST(Window, LeavingAMatchAsksWhetherToLeaveTheGameAndYesEndsIt) {
                                      "5.05 up 0.305 0.63\n");
     std::filesystem::remove(shotPath("leave-question.png"));
     std::filesystem::remove(shotPath("leave-after.png"));
-    RunResult r = runGame("--fixed-delta --seconds 12 --input '" + script + "' " +
-                          shotArgs("leave-question.png", 4.5) + " " +
-                          shotArgs("leave-after.png", 9.0));
+    RunResult r =
+        runGame("--fixed-delta --seconds 12 --input '" + script + "' " +
+                shotArgs("leave-question.png", 4.5) + " " + shotArgs("leave-after.png", 9.0));
     ASSERT_EQ(r.exitCode, 0) << r.errors;
     Picture question = loadPicture(shotPath("leave-question.png"));
     ASSERT_FALSE(question.empty()) << "the quit question was on screen";
     EXPECT_FALSE(std::filesystem::exists(shotPath("leave-after.png")))
         << "the game went on after yes";
+}
+
+TEST(Window, ATapOfAMissingWidgetEndsTheRunAsHeadlessWithItsLine) {
+    std::string script =
+        writeScript("tap-missing.txt", "# nothing is called so\n0.5 tap Nowhere\n");
+    RunResult window = runGame("--fixed-delta --seconds 5 --input '" + script + "'");
+    RunResult headless = runGame("--headless --mode BasicStage --input '" + script + "'");
+    EXPECT_EQ(window.exitCode, 2);
+    EXPECT_EQ(headless.exitCode, 2);
+    const std::string message =
+        "halvo: input file '" + script + "', line 2: no active widget matches 'Nowhere'";
+    EXPECT_EQ(window.errors.rfind(message, 0), 0u) << window.errors;
+    EXPECT_EQ(headless.errors.rfind(message, 0), 0u) << headless.errors;
 }
