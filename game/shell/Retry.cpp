@@ -1,5 +1,6 @@
 #include "game/shell/Retry.h"
 
+#include "engine/scene/Engine.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
 #include "game/modes/Gamemode.h"
@@ -37,11 +38,10 @@ void Retry::start() {
 }
 
 void Retry::Play() {
-    if (!lastGamemode || played_)
+    const auto frame = static_cast<long long>(engine().clock().frameCount());
+    if (!lastGamemode || playedFrame_ == frame)
         return;
-    played_ = true;
-    if (button)
-        button->interactable = false;
+    playedFrame_ = frame;
     lastGamemode->Play();
 }
 

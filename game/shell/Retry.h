@@ -21,15 +21,16 @@ public:
     /// The mode found at start; null when none was played.
     Gamemode* lastGamemode = nullptr;
 
-    /// Plays `lastGamemode` once; later calls on this screen do nothing, so a double tap
-    /// starts one match.
+    /// Plays `lastGamemode`. A second call in the same frame does nothing, so a double tap
+    /// starts one match (the scene it loads replaces this one at the end of the frame); a
+    /// price question the player declines leaves the button usable.
     void Play();
 
     void start() override;
 
 private:
     void disable();
-    bool played_ = false;
+    long long playedFrame_ = -1;
 };
 
 }  // namespace Halvo

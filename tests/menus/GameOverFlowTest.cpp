@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -40,6 +41,22 @@ public:
             b->onClick.invoke();
         }
         button = nullptr;
+    }
+};
+
+// The runner's services, or, when asked, the game's own price question in the dialog.
+class Services : public halvo::app::RunnerServices {
+public:
+    bool askPrice = false;
+    void querySpend(int cost, const std::string& prompt, std::function<void()> onSuccess,
+                    std::function<void()> onFail, std::function<void()> onNoEnoughMoney) override {
+        if (askPrice) {
+            RootGamemodeServices::querySpend(cost, prompt, std::move(onSuccess), std::move(onFail),
+                                             std::move(onNoEnoughMoney));
+        } else {
+            RunnerServices::querySpend(cost, prompt, std::move(onSuccess), std::move(onFail),
+                                       std::move(onNoEnoughMoney));
+        }
     }
 };
 
@@ -116,7 +133,7 @@ protected:
 
     engine::Engine e;
     engine::PhysicsWorld physics{e};
-    halvo::app::RunnerServices services;
+    Services services;
     halvo::app::ScopedGamemodeServices installed{e, services};
     std::unique_ptr<engine::Localization> tables;
 };
@@ -228,4 +245,19 @@ TEST_F(GameOverFlow, AfterAHiddenModeRetryCannotBePressed) {
     EXPECT_TRUE(play("0.1 tap GameOver/Retry\n"));
     EXPECT_EQ(e.currentScene(), "gameover");
     EXPECT_EQ(gameplayLoads(), 0);
+}
+
+TEST_F(GameOverFlow, ADeclinedPriceLeavesRetryReadyForAnotherTry) {
+    services.askPrice = true;
+    Gamemode& mode = halvo::app::chooseMode("StormSA", std::nullopt);
+    ASSERT_GT(mode.costToPlay, 0);
+    Gamemode::currentMode = &mode;
+    Gamemode::lastPlayed = mode.gameMode;
+    showGameOver(false, 50);
+    // Script times count from the start of the game.
+    ASSERT_TRUE(play("0.1 tap GameOver/Retry\n0.6 tap ConfirmBox/No\n", 1.2f));
+    EXPECT_EQ(e.currentScene(), "gameover");
+    ASSERT_TRUE(play("1.4 tap GameOver/Retry\n1.9 tap ConfirmBox/IapYes\n", 1.0f));
+    EXPECT_EQ(e.currentScene(), "gameplay");
+    EXPECT_EQ(gameplayLoads(), 1);
 }
