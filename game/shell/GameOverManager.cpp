@@ -8,6 +8,7 @@
 #include "engine/tween/Ease.h"
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiText.h"
+#include "game/currency/AdForIapMoney.h"
 #include "game/modes/Gamemode.h"
 #include "game/progression/TrackableFloat.h"
 #include "game/progression/XpManager.h"
@@ -21,6 +22,7 @@ namespace {
 constexpr float kCountUpSeconds = 1;
 constexpr float kStatLineDelay = 0.25f;
 constexpr int kDelayedStatLines = 7;
+constexpr double kLongGameSeconds = 60;
 
 void setText(const engine::Handle<engine::UiText>& text, const std::string& value) {
     if (text)
@@ -52,6 +54,9 @@ void GameOverManager::onEnable() {
     nextStat_ = 0;
     linesAdded_ = 0;
     nextLineIn_ = kStatLineDelay;
+    // Every game brings the advertisement offer nearer; a long one twice as much.
+    const int step = engine().clock().timeSinceSceneLoad() >= kLongGameSeconds ? 2 : 1;
+    AdForIapMoney::IapMoneyToRewardAcquired(AdForIapMoney::IapMoneyToRewardAcquired() + step);
 }
 
 engine::Color GameOverManager::showResult() {

@@ -1,11 +1,13 @@
 #include "game/shell/GameOverStatLine.h"
 
 #include <cmath>
+#include <string>
 
 #include <fmt/format.h>
 
 #include "engine/ui/UiText.h"
 #include "game/progression/TrackableFloat.h"
+#include "game/ui/ExtensionMethods.h"
 
 namespace Halvo {
 
@@ -15,14 +17,17 @@ void GameOverStatLine::Fill(const TrackableFloat& statistic) {
         label->text = statistic.description;
     if (!value)
         return;
+    std::string shown;
     if (statistic.isTime) {
-        const int s = static_cast<int>(std::floor(v));
-        value->text = fmt::format("{}:{:02}", s / 60, s % 60);
+        shown = ExtensionMethods::ToShortForm(TimeSpan(std::floor(v)));
     } else if (v == std::floor(v)) {
-        value->text = fmt::format("{}", static_cast<long long>(v));
+        shown = fmt::format("{}", static_cast<long long>(v));
     } else {
-        value->text = fmt::format("{:.1f}", v);
+        shown = fmt::format("{:.1f}", v);
     }
+    // What a cumulative statistic shows is what this game added.
+    const bool added = statistic.FloatType() == TrackableFloatTypeEnum::Cumulative;
+    value->text = added ? "+" + shown : shown;
 }
 
 }  // namespace Halvo

@@ -16,6 +16,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/UiText.h"
 #include "engine/ui/WidgetTapTargets.h"
+#include "game/currency/AdForIapMoney.h"
 #include "game/modes/Gamemode.h"
 #include "game/progression/TrackableFloat.h"
 #include "game/shell/GameManager.h"
@@ -141,7 +142,9 @@ protected:
 }  // namespace
 
 TEST_F(GameOverFlow, AWonStageOffersTheNextStageAndRetryPlaysIt) {
+    const int adProgress = Halvo::AdForIapMoney::IapMoneyToRewardAcquired();
     Gamemode& mode = endStage(3, true);
+    EXPECT_EQ(Halvo::AdForIapMoney::IapMoneyToRewardAcquired(), adProgress + 1);
     EXPECT_TRUE(Halvo::GameManager::instance->State->IsCurrentState(Halvo::GameStates::GameOver));
     EXPECT_EQ(text(N::StageText), "You beat \nStage 3");
     EXPECT_FALSE(shown(N::ScoreResult));
