@@ -19,6 +19,7 @@
 #include "engine/platform/PlayerNotices.h"
 #include "engine/platform/TerminationSignals.h"
 #include "engine/scene/Engine.h"
+#include "engine/ui/WidgetTapTargets.h"
 #include "game/currency/IapMoney.h"
 #include "game/match/GameplayManagerBase.h"
 #include "game/modes/Gamemode.h"
@@ -148,6 +149,12 @@ void playMatch(engine::Engine& engine, Halvo::Gamemode& mode, const Options& opt
     RunTrace trace(engine, options.traceFile ? &traceFile : nullptr);
     EngineHooks hooks(engine, trace, input);
 
+    // A script's taps by name find their widgets on the match's canvases.
+    auto* script = dynamic_cast<engine::ScriptedInput*>(input);
+    engine::WidgetTapTargets targets(engine);
+    if (script)
+        script->setTapTargets(&targets);
+
     RunReport report(mode);
     mode.Play();
     const bool fixedLength = options.frames || options.seconds;
@@ -158,6 +165,8 @@ void playMatch(engine::Engine& engine, Halvo::Gamemode& mode, const Options& opt
         if (frame == 0)
             engine::reportFirstFrame();
         report.observe(engine);
+        if (script && script->failure())
+            throw RunError{engine::inputScriptMessage(*options.inputFile, *script->failure())};
         if (engine.quitRequested() || engine::TerminationSignals::received())
             break;
         if (!fixedLength && matchIsOver(engine, trace))

@@ -1,6 +1,7 @@
 #include "app/runner/RunnerScenes.h"
 
 #include "game/online/OnlineDialogs.h"
+#include "game/scenes/GameOverScene.h"
 #include "game/scenes/GameplayScene.h"
 #include "game/shell/GameManager.h"
 
@@ -9,10 +10,10 @@ namespace halvo::app {
 void registerRunnerScenes(engine::Engine& engine) {
     if (!engine.hasScene("gameplay"))
         Halvo::registerGameplayScene(engine);
-    for (const char* name : {"startmenu", "gameover"}) {
-        if (!engine.hasScene(name))
-            engine.registerScene(name, [](engine::Engine&) {});
-    }
+    if (!engine.hasScene("gameover"))
+        Halvo::registerGameOverScene(engine);
+    if (!engine.hasScene("startmenu"))
+        engine.registerScene("startmenu", [](engine::Engine&) {});
 }
 
 void createRoot(engine::Engine& engine) {

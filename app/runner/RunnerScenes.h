@@ -4,9 +4,9 @@
 
 namespace halvo::app {
 
-/// Registers the three scenes a match needs: the game's "gameplay", and an empty scene for each
-/// of "startmenu" and "gameover", which have no builder yet, so a run still goes from start to
-/// end. A scene already registered under one of those names is kept.
+/// Registers the three scenes a match needs: the game's "gameplay" and "gameover", and an empty
+/// "startmenu", which has no builder, so a run still goes from start to end. A scene already
+/// registered under one of those names is kept.
 void registerRunnerScenes(engine::Engine& engine);
 
 /// Creates the root object (the GameManager, which builds the catalogues) and keeps it across

@@ -170,9 +170,6 @@ void decorate(engine::Engine& e) {
     drawChainMessage(*gm);
 }
 
-// Holds the delayed start of the next match.
-class NextMatchTimer : public engine::Component {};
-
 }  // namespace
 
 void startMatch(const std::string& modeName, std::optional<int> stage) {
@@ -194,12 +191,7 @@ void attachGameplayView(engine::Engine& engine, const std::string& modeName) {
                 [modeName] { startMatch(modeName); });
             return;
         }
-        // No menus or results screens yet: a short dark pause, then the next match.
-        GameObject* next = engine.createObject("NextMatch");
-        engine.destroy(next, 1.0f);
-        auto* waiter = next->addComponent<NextMatchTimer>();
-        waiter->invoke(
-            0.5f, [modeName] { startMatch(modeName); }, true);
+        // The game-over scene draws itself; its Retry starts the next match.
     });
 }
 

@@ -24,18 +24,20 @@
 #include "engine/sdl/SdlDrawer.h"
 #include "engine/sdl/SdlEventMapper.h"
 #include "engine/sdl/SdlWindow.h"
+#include "engine/ui/WidgetTapTargets.h"
 
 namespace halvo::window {
 namespace {
 
 struct Loop {
     Loop(const WindowOptions& o, engine::Engine& e, engine::SdlWindow& w, engine::SdlDrawer& d,
-         engine::RenderSystem& r)
+         engine::RenderSystem& r, const engine::ScriptedInput* s)
         : options(o),
           engine(e),
           window(w),
           drawer(d),
           render(r),
+          script(s),
           mapper(w.windowSize(), w.drawableSize()) {}
 
     const WindowOptions& options;
@@ -43,6 +45,7 @@ struct Loop {
     engine::SdlWindow& window;
     engine::SdlDrawer& drawer;
     engine::RenderSystem& render;
+    const engine::ScriptedInput* script;
     engine::SdlEventMapper mapper;
     std::size_t nextShot = 0;
     bool screenshotFailed = false;
@@ -125,6 +128,13 @@ struct Loop {
             if (!pumpEvents() || engine::TerminationSignals::received())
                 break;
             engine.tick(dt);
+            if (script && script->failure()) {
+                // As headless: a tap that finds no widget is a bad input script.
+                std::fprintf(
+                    stderr, "halvo: %s\n",
+                    engine::inputScriptMessage(options.inputScript, *script->failure()).c_str());
+                return kExitUsage;
+            }
             drawer.draw(render.drawList());
             takeShots();  // before presenting: the back buffer is undefined afterwards
             SDL_RenderPresent(window.renderer());
@@ -163,12 +173,15 @@ int runOpened(const WindowOptions& options, const SceneSetup& setup, engine::Sdl
     // Pictures loaded while the game runs join the sprites the window draws.
     engine.setService(&sprites);
     auto script = loadScript(options);
-    if (script)
+    engine::WidgetTapTargets targets(engine);
+    if (script) {
+        script->setTapTargets(&targets);
         engine.input().setSource(script.get());
+    }
     WindowContext ctx{engine, sprites, render, audio, {}};
     if (setup)
         setup(ctx);
-    Loop loop(options, engine, window, drawer, render);
+    Loop loop(options, engine, window, drawer, render, script.get());
     int code = loop.run();
     if (ctx.onClose)
         ctx.onClose();

@@ -24,7 +24,8 @@ InputEvent::Type touchTypeOf(const std::string& verb, int line) {
         return InputEvent::Type::TouchUp;
     if (verb == "back")
         return InputEvent::Type::BackKey;
-    throw InputScriptError(line, "unknown event '" + verb + "' (expected down, move, up or back)");
+    throw InputScriptError(line,
+                           "unknown event '" + verb + "' (expected down, move, up, back or tap)");
 }
 
 float parseFraction(const std::string& word, const char* axis, int line) {
@@ -45,6 +46,14 @@ ScriptedInput::Step parseLine(const std::vector<std::string>& words, int line, d
         throw InputScriptError(line, "time goes backwards");
     if (words.size() < 2)
         throw InputScriptError(line, "missing event after the time");
+    step.line = line;
+    if (words[1] == "tap") {
+        if (words.size() != 3)
+            throw InputScriptError(line, "'tap' takes one widget name or path");
+        step.kind = ScriptedInput::Step::Kind::Tap;
+        step.target = words[2];
+        return step;
+    }
     step.type = touchTypeOf(words[1], line);
     const std::size_t expected = step.type == InputEvent::Type::BackKey ? 2 : 4;
     if (words.size() != expected) {
@@ -82,22 +91,42 @@ std::vector<ScriptedInput::Step> ScriptedInput::parse(const std::string& text) {
 ScriptedInput::ScriptedInput(std::vector<Step> steps, Vec2 screenSize, Device device)
     : steps_(std::move(steps)), screen_(screenSize), device_(device) {}
 
-void ScriptedInput::poll(double realTime, std::vector<InputEvent>& out) {
+void ScriptedInput::emit(InputEvent::Type type, Vec2 position, std::vector<InputEvent>& out) const {
     using T = InputEvent::Type;
+    InputEvent e;
+    e.type = type;
+    e.position = position;
+    if (device_ == Device::Mouse) {
+        if (type == T::TouchDown)
+            e.type = T::MouseDown;
+        if (type == T::TouchMove)
+            e.type = T::MouseMove;
+        if (type == T::TouchUp)
+            e.type = T::MouseUp;
+    }
+    out.push_back(e);
+}
+
+void ScriptedInput::tap(const Step& s, std::vector<InputEvent>& out) {
+    std::optional<Vec2> at = targets_ ? targets_->screenPointOf(s.target) : std::nullopt;
+    if (!at) {
+        failure_.emplace(s.line, "no active widget matches '" + s.target + "'");
+        next_ = steps_.size();
+        return;
+    }
+    // Input spreads a press and a release of one frame over two frames.
+    emit(InputEvent::Type::TouchDown, *at, out);
+    emit(InputEvent::Type::TouchUp, *at, out);
+}
+
+void ScriptedInput::poll(double realTime, std::vector<InputEvent>& out) {
     while (next_ < steps_.size() && steps_[next_].time <= realTime + 1e-9) {
         const Step& s = steps_[next_++];
-        InputEvent e;
-        e.type = s.type;
-        e.position = {s.x * screen_.x, (1.0f - s.y) * screen_.y};
-        if (device_ == Device::Mouse) {
-            if (s.type == T::TouchDown)
-                e.type = T::MouseDown;
-            if (s.type == T::TouchMove)
-                e.type = T::MouseMove;
-            if (s.type == T::TouchUp)
-                e.type = T::MouseUp;
+        if (s.kind == Step::Kind::Tap) {
+            tap(s, out);
+            continue;
         }
-        out.push_back(e);
+        emit(s.type, {s.x * screen_.x, (1.0f - s.y) * screen_.y}, out);
     }
 }
 

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "engine/input/InputEvent.h"
+#include "engine/input/TapTargets.h"
 
 namespace engine {
 
@@ -22,6 +24,8 @@ private:
 /// Replays timed events from a script, one a line:
 ///   SECONDS down|move|up X Y     X and Y in 0..1 of the screen, (0, 0) at the top left
 ///   SECONDS back                 the back key
+///   SECONDS tap NAME             a press and a release at the centre of the active widget
+///                                NAME (an object name or a '/' path), found by TapTargets
 /// Blank lines and lines starting with '#' are skipped, and so is a leading UTF-8 byte-order
 /// mark. Files are read by engine::readInputScript (engine/platform). Times are real seconds from
 /// the start and must not go backwards. Presses become touches of finger 0, or mouse events.
@@ -29,9 +33,13 @@ class ScriptedInput : public InputSource {
 public:
     enum class Device { Touch, Mouse };
     struct Step {
+        enum class Kind { Event, Tap };
         double time = 0;
-        InputEvent::Type type = InputEvent::Type::TouchDown;
-        float x = 0, y = 0;  // fractions of the screen, top-left origin
+        Kind kind = Kind::Event;
+        InputEvent::Type type = InputEvent::Type::TouchDown;  // an Event's type
+        float x = 0, y = 0;  // an Event's fractions of the screen, top-left origin
+        std::string target;  // a Tap's widget name or path
+        int line = 0;        // the script line the step came from
     };
 
     /// Parses a script; throws InputScriptError on the first bad line.
@@ -39,13 +47,24 @@ public:
 
     ScriptedInput(std::vector<Step> steps, Vec2 screenSize, Device device = Device::Touch);
 
+    /// Where tap steps find their widgets (not owned; null: every tap fails).
+    void setTapTargets(const TapTargets* targets) { targets_ = targets; }
+
     void poll(double realTime, std::vector<InputEvent>& out) override;
     bool finished() const { return next_ >= steps_.size(); }
+    /// Set once a tap found no active widget of its name; the script then stops replaying, and
+    /// the front-end ends the run with the error's message (a bad input script).
+    const std::optional<InputScriptError>& failure() const { return failure_; }
 
 private:
+    void emit(InputEvent::Type type, Vec2 position, std::vector<InputEvent>& out) const;
+    void tap(const Step& s, std::vector<InputEvent>& out);
+
     std::vector<Step> steps_;
     Vec2 screen_;
     Device device_;
+    const TapTargets* targets_ = nullptr;
+    std::optional<InputScriptError> failure_;
     std::size_t next_ = 0;
 };
 

@@ -11,8 +11,12 @@ std::vector<ScriptedInput::Step> readInputScript(const std::string& path) {
     try {
         return ScriptedInput::parse(*read.text);
     } catch (const InputScriptError& e) {
-        throw InputScriptFileError("input file '" + path + "', " + e.what());
+        throw InputScriptFileError(inputScriptMessage(path, e));
     }
+}
+
+std::string inputScriptMessage(const std::string& path, const InputScriptError& error) {
+    return "input file '" + path + "', " + error.what();
 }
 
 }  // namespace engine

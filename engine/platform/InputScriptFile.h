@@ -21,4 +21,8 @@ public:
 /// InputScriptFileError.
 std::vector<ScriptedInput::Step> readInputScript(const std::string& path);
 
+/// The message for a bad line of the input script at `path`, found when it was read or while
+/// it replayed (a tap that matched no widget): "input file 'PATH', line N: ...".
+std::string inputScriptMessage(const std::string& path, const InputScriptError& error);
+
 }  // namespace engine

@@ -25,6 +25,18 @@ const std::vector<std::string_view>& TermKeys::All() {
         "Common/No",
         "Common/Continue",
 
+        "gameover/StageBeaten",
+        "gameover/StageFailed",
+        "gameover/FailedAt",
+        "gameover/Best",
+        "gameover/XpTime",
+        "gameover/XpBonus",
+        "gameover/XpDouble",
+        "gameover/Retry",
+        "gameover/Next",
+        "gameover/Menu",
+        "gameover/Leaderboard",
+
         "gamemode/BasicStage",
         "gamemode/BasicSA",
         "gamemode/Classic8Stage",

@@ -78,13 +78,27 @@ TEST(ScriptedInput, ReplaysEventsAtTheirTimesInScreenPixels) {
     EXPECT_TRUE(script.finished());
 }
 
+TEST(ScriptedInput, ATapLineCarriesItsNameAndLine) {
+    auto steps = ScriptedInput::parse("0.5 down 0 0\n\n# pause\n1.25 tap ConfirmBox/Yes\n");
+    ASSERT_EQ(steps.size(), 2u);
+    EXPECT_EQ(steps[0].kind, ScriptedInput::Step::Kind::Event);
+    EXPECT_EQ(steps[1].kind, ScriptedInput::Step::Kind::Tap);
+    EXPECT_EQ(steps[1].target, "ConfirmBox/Yes");
+    EXPECT_EQ(steps[1].time, 1.25);
+    EXPECT_EQ(steps[1].line, 4);
+}
+
 TEST(ScriptedInput, MalformedLinesNameTheirLine) {
     struct Case {
         const char* text;
         int line;
     } cases[] = {
-        {"x down 0 0", 1}, {"0 down 0 0\n1 hop 0 0", 2}, {"0 down 0", 1},    {"0 down 0 1.5", 1},
-        {"0 back 1 1", 1}, {"2 down 0 0\n1 up 0 0", 2},  {"-1 down 0 0", 1}, {"0 down 0 nan", 1},
+        {"x down 0 0", 1},  {"0 down 0 0\n1 hop 0 0", 2},
+        {"0 down 0", 1},    {"0 down 0 1.5", 1},
+        {"0 back 1 1", 1},  {"2 down 0 0\n1 up 0 0", 2},
+        {"-1 down 0 0", 1}, {"0 down 0 nan", 1},
+        {"0 tap", 1},       {"0 tap A B", 1},
+        {"soon tap A", 1},  {"1 tap A\n0.5 tap B", 2},
     };
     for (const auto& c : cases) {
         try {

@@ -55,6 +55,17 @@ TEST(RunnerCommandLine, MalformedInputLineIsNamedByItsNumber) {
     EXPECT_NE(r.err.find("line 3: unknown event 'wiggle'"), std::string::npos) << r.err;
 }
 
+TEST(RunnerCommandLine, ATapOfAWidgetNotOnScreenStopsTheRunWithItsLine) {
+    TempFolder dir;
+    const std::string script = (dir / "taps.txt").string();
+    runner_test::writeFile(script, "0.1 down 0.5 0.2\n0.2 up 0.5 0.2\n0.5 tap ConfirmBox/Yes\n");
+    const RunResult r = run({"--mode", "BasicStage", "--input", script, "--report"});
+    EXPECT_EQ(r.code, 2);
+    EXPECT_EQ(r.err, "halvo: input file '" + script +
+                         "', line 3: no active widget matches 'ConfirmBox/Yes'\n");
+    EXPECT_TRUE(r.out.empty());
+}
+
 TEST(RunnerCommandLine, ValidInputFileIsReplayed) {
     TempFolder dir;
     runner_test::writeFile(dir / "touches.txt",

@@ -282,12 +282,59 @@ TEST(Window, LeavingAMatchAsksWhetherToLeaveTheGameAndYesEndsIt) {
                                      "5.05 up 0.305 0.63\n");
     std::filesystem::remove(shotPath("leave-question.png"));
     std::filesystem::remove(shotPath("leave-after.png"));
-    RunResult r = runGame("--fixed-delta --seconds 12 --input '" + script + "' " +
-                          shotArgs("leave-question.png", 4.5) + " " +
-                          shotArgs("leave-after.png", 9.0));
+    RunResult r =
+        runGame("--fixed-delta --seconds 12 --input '" + script + "' " +
+                shotArgs("leave-question.png", 4.5) + " " + shotArgs("leave-after.png", 9.0));
     ASSERT_EQ(r.exitCode, 0) << r.errors;
     Picture question = loadPicture(shotPath("leave-question.png"));
     ASSERT_FALSE(question.empty()) << "the quit question was on screen";
     EXPECT_FALSE(std::filesystem::exists(shotPath("leave-after.png")))
         << "the game went on after yes";
+}
+
+TEST(Window, ATapOfAMissingWidgetEndsTheRunAsHeadlessWithItsLine) {
+    std::string script =
+        writeScript("tap-missing.txt", "# nothing is called so\n0.5 tap Nowhere\n");
+    RunResult window = runGame("--fixed-delta --seconds 5 --input '" + script + "'");
+    RunResult headless = runGame("--headless --mode BasicStage --input '" + script + "'");
+    EXPECT_EQ(window.exitCode, 2);
+    EXPECT_EQ(headless.exitCode, 2);
+    const std::string message =
+        "halvo: input file '" + script + "', line 2: no active widget matches 'Nowhere'";
+    EXPECT_EQ(window.errors.rfind(message, 0), 0u) << window.errors;
+    EXPECT_EQ(headless.errors.rfind(message, 0), 0u) << headless.errors;
+}
+
+TEST(Window, AfterAMatchTheGameOverScreenStaysUntilRetryStartsTheNextMatch) {
+    // With this seed and no touch, the BasicSA match is lost and its game over shows at 22.5 s.
+    const std::string retry = writeScript("retry.txt", "24.0 tap GameOver/Retry\n");
+    const std::string none = writeScript("no-retry.txt", "# nobody taps\n");
+    for (const char* f : {"over-shown.png", "over-retried.png", "over-waiting.png"})
+        std::filesystem::remove(shotPath(f));
+    RunResult tapped =
+        runGame("--mode BasicSA --seed 1 --fixed-delta --input '" + retry + "' " +
+                shotArgs("over-shown.png", 23.5) + " " + shotArgs("over-retried.png", 26.0));
+    ASSERT_EQ(tapped.exitCode, 0) << tapped.errors;
+    RunResult waiting = runGame("--mode BasicSA --seed 1 --fixed-delta --input '" + none + "' " +
+                                shotArgs("over-waiting.png", 26.0));
+    ASSERT_EQ(waiting.exitCode, 0) << waiting.errors;
+    Picture shown = loadPicture(shotPath("over-shown.png"));
+    Picture retried = loadPicture(shotPath("over-retried.png"));
+    Picture stays = loadPicture(shotPath("over-waiting.png"));
+    ASSERT_FALSE(shown.empty());
+    ASSERT_FALSE(retried.empty());
+    ASSERT_FALSE(stays.empty());
+    // The arcade result's background, then the match's own again, with its dock in the middle.
+    const engine::Color bg = engine::Palette::background();
+    auto isMatchBackground = [&](const Picture& p) {
+        const auto* c = p.at(2, 2);
+        return std::abs(c[0] - bg.r * 255) + std::abs(c[1] - bg.g * 255) +
+                   std::abs(c[2] - bg.b * 255) <
+               10;
+    };
+    EXPECT_FALSE(isMatchBackground(shown));
+    EXPECT_FALSE(isMatchBackground(stays)) << "the window started a match by itself";
+    EXPECT_TRUE(isMatchBackground(retried));
+    const auto* dock = retried.at(kCentreX, kCentreY);
+    EXPECT_GT(dock[0] + dock[1] + dock[2], 300);
 }

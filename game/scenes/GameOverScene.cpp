@@ -1,0 +1,163 @@
+#include "game/scenes/GameOverScene.h"
+
+#include <algorithm>
+
+#include "engine/render/Camera.h"
+#include "engine/render/Palette.h"
+#include "engine/scene/Engine.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/TextFit.h"
+#include "engine/ui/UiImage.h"
+#include "engine/ui/UiText.h"
+#include "engine/ui/VerticalLayout.h"
+#include "game/shell/GameManager.h"
+#include "game/shell/GameOverManager.h"
+#include "game/shell/GameOverStatLine.h"
+#include "game/shell/Retry.h"
+#include "game/ui/GameOverNames.h"
+#include "game/ui/Terms.h"
+#include "game/ui/Widgets.h"
+
+namespace Halvo {
+namespace {
+
+using engine::Palette;
+using engine::Vec2;
+namespace N = GameOverNames;
+
+// Canvas units of the 540 × 960 reference canvas: buttons are 84 units tall, 56
+// density-independent pixels on a phone that shows the reference width as 360 of them.
+constexpr float kButtonHeight = 84;
+constexpr float kStatLineHeight = 34;
+constexpr float kHalfWidth = 228;
+
+engine::UiText* textAt(engine::Engine& e, engine::GameObject* parent, const char* name, Vec2 pos,
+                       Vec2 size, float fontSize, engine::Color color) {
+    auto* rt = Widgets::element(e, parent, name, {0.5f, 1}, pos, size);
+    auto* t = Widgets::text(rt, "", fontSize, color, fontSize > 30);
+    t->wrap = true;
+    return t;
+}
+
+// A button's label, as large as fits the button's width in every language.
+engine::GameObject* buttonLabel(engine::Engine& e, engine::GameObject* button, const char* name,
+                                const std::string& label, float width) {
+    const float unitWidth = engine::TextFit::size(label, 1, true).x;
+    const float size = unitWidth > 0 ? std::min(30.0f, (width - 24) / unitWidth) : 30.0f;
+    auto* at = Widgets::fill(e, button, name, 6);
+    Widgets::text(at, label, size, Palette::text(), true);
+    return &at->gameObject();
+}
+
+engine::Button* labelledButton(engine::Engine& e, engine::GameObject* parent, const char* name,
+                               Vec2 pos, float width, const char* labelName,
+                               const std::string& label) {
+    auto* rt = Widgets::element(e, parent, name, {0.5f, 0}, pos, {width, kButtonHeight});
+    engine::Button* b = Widgets::button(rt, Palette::button());
+    buttonLabel(e, &rt->gameObject(), labelName, label, width);
+    return b;
+}
+
+void buildResult(engine::Engine& e, engine::GameObject* root, GameOverManager& gm) {
+    auto* stage =
+        Widgets::element(e, root, N::StageResult, {0.5f, 1}, {0, -60}, {480, 200}, {0.5f, 1});
+    gm.ProgressModeResult = &stage->gameObject();
+    gm.ProgressModeText =
+        textAt(e, &stage->gameObject(), N::StageText, {0, -100}, {480, 200}, 48, Palette::text());
+    auto* arcade =
+        Widgets::element(e, root, N::ScoreResult, {0.5f, 1}, {0, -60}, {480, 200}, {0.5f, 1});
+    gm.ScoreAttackResult = &arcade->gameObject();
+    gm.scoreText =
+        textAt(e, &arcade->gameObject(), N::Score, {0, -60}, {480, 110}, 72, Palette::accent());
+    gm.scoreBestText =
+        textAt(e, &arcade->gameObject(), N::Best, {0, -150}, {480, 50}, 28, Palette::text());
+}
+
+void buildExperience(engine::Engine& e, engine::GameObject* root, GameOverManager& gm) {
+    gm.xpTimeText = textAt(e, root, N::XpTime, {0, -290}, {480, 40}, 28, Palette::text());
+    gm.xpBonusText = textAt(e, root, N::XpBonus, {0, -330}, {480, 40}, 26, Palette::text());
+    gm.xpDouble = textAt(e, root, N::XpDouble, {0, -370}, {480, 40}, 26, Palette::accent());
+}
+
+engine::Template statLine() {
+    return {N::StatLine, [](engine::GameObject& line) {
+                engine::Engine& e = line.engine();
+                line.addComponent<engine::RectTransform>()->place({0.5f, 1}, {0, 0},
+                                                                  {0, kStatLineHeight});
+                auto* filler = line.addComponent<GameOverStatLine>();
+                auto* label = Widgets::element(e, &line, "GameOver/StatLabel", {0, 0.5f}, {0, 0},
+                                               {360, kStatLineHeight}, {0, 0.5f});
+                filler->label = Widgets::text(label, "", 22, Palette::text());
+                filler->label->alignment = engine::TextAlign::Left;
+                auto* value = Widgets::element(e, &line, "GameOver/StatValue", {1, 0.5f}, {0, 0},
+                                               {100, kStatLineHeight}, {1, 0.5f});
+                filler->value = Widgets::text(value, "", 22, Palette::accent(), true);
+                filler->value->alignment = engine::TextAlign::Right;
+            }};
+}
+
+void buildStats(engine::Engine& e, engine::GameObject* root, GameOverManager& gm) {
+    auto* stats = Widgets::element(e, root, N::Stats, {0.5f, 1}, {0, -410}, {480, 330}, {0.5f, 1});
+    auto* layout = stats->gameObject().addComponent<engine::VerticalLayout>();
+    layout->spacing = 2;
+    gm.statsTargetContainer = &stats->gameObject();
+    gm.statlineTemplate = statLine();
+}
+
+void buildButtons(engine::Engine& e, engine::GameObject* root, GameOverManager& gm) {
+    engine::Button* retryButton =
+        labelledButton(e, root, N::Retry, {-120, 40 + kButtonHeight / 2 + 96}, kHalfWidth,
+                       N::RetryIcon, Terms::Text("gameover/Retry"));
+    auto* retry = retryButton->gameObject().addComponent<Retry>();
+    retry->button = retryButton;
+    retry->iconRetry = e.find(N::RetryIcon);
+    retry->iconNext = buttonLabel(e, &retryButton->gameObject(), N::NextIcon,
+                                  Terms::Text("gameover/Next"), kHalfWidth);
+    engine::Handle<Retry> retryHandle(retry);
+    retryButton->onClick.add([retryHandle] {
+        if (retryHandle)
+            retryHandle->Play();
+    });
+    engine::Button* menu =
+        labelledButton(e, root, N::Menu, {120, 40 + kButtonHeight / 2 + 96}, kHalfWidth,
+                       "GameOver/MenuLabel", Terms::Text("gameover/Menu"));
+    menu->onClick.add([] { GameManager::GoToMainMenu(); });
+    engine::Button* board =
+        labelledButton(e, root, N::Leaderboard, {0, 40 + kButtonHeight / 2}, 468,
+                       "GameOver/LeaderboardLabel", Terms::Text("gameover/Leaderboard"));
+    engine::Handle<GameOverManager> manager(&gm);
+    board->onClick.add([manager] {
+        if (manager)
+            manager->ShowLeaderboard();
+    });
+    gm.leaderboardButton = &board->gameObject();
+}
+
+}  // namespace
+
+void buildGameOverScene(engine::Engine& e) {
+    e.beginConstruction();
+    engine::GameObject* camera = e.createObject("Main Camera");
+    camera->transform().setPosition({0, 0, -10});
+    camera->addComponent<engine::Camera>()->backgroundColor = Palette::background();
+    engine::GameObject* root = e.createObject(N::Root);
+    root->addComponent<engine::Canvas>();
+    auto* gm = root->addComponent<GameOverManager>();
+    // Deep shades of the result colours, so the texts stay readable over them.
+    gm->OnWinColor = {0.06f, 0.32f, 0.14f, 1};
+    gm->OnLoseColor = {0.38f, 0.07f, 0.09f, 1};
+    gm->NeutralColor = {0.13f, 0.13f, 0.40f, 1};
+    buildResult(e, root, *gm);
+    buildExperience(e, root, *gm);
+    buildStats(e, root, *gm);
+    buildButtons(e, root, *gm);
+    e.endConstruction();
+}
+
+void registerGameOverScene(engine::Engine& e) {
+    e.registerScene("gameover", [](engine::Engine& en) { buildGameOverScene(en); });
+}
+
+}  // namespace Halvo

@@ -1,0 +1,92 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "app/runner/ModeChoice.h"
+#include "app/runner/RunnerScenes.h"
+#include "app/runner/RunnerServices.h"
+#include "app/window/WindowApp.h"
+#include "engine/platform/AssetsFolder.h"
+#include "engine/platform/Localization.h"
+#include "engine/render/Palette.h"
+#include "engine/scene/Engine.h"
+#include "game/modes/Gamemode.h"
+#include "game/shell/GameOverManager.h"
+#include "game/ui/Terms.h"
+#include "tests/window/GameProcess.h"
+
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
+
+using namespace window_test;
+
+namespace {
+
+// Pixels of the 540 × 960 window from the top left: the middle of the stage text, a point of
+// the Retry button above its label, and a corner of the background.
+constexpr int kStageTextX = 270, kStageTextY = 160;
+constexpr int kRetryX = 150, kRetryY = 750;
+
+// The game-over screen of a won third Basic stage, drawn by the window in `language`.
+Picture shootGameOver(const std::string& language) {
+    const std::string file = shotPath("gameover-" + language + ".png");
+    std::filesystem::create_directories(std::filesystem::path(file).parent_path());
+    std::filesystem::remove(file);
+    ::setenv("ALSOFT_DRIVERS", "null", 1);
+    if (!std::getenv("DISPLAY"))
+        ::setenv("SDL_VIDEODRIVER", "dummy", 1);
+    engine::Localization tables =
+        engine::Localization::loadFolder(engine::AssetsFolder::sourceTreeAssets() / "lang");
+    tables.setLanguage(language);
+    Halvo::Terms::Install(&tables);
+    halvo::window::WindowOptions options;
+    options.fixedDelta = true;
+    options.screenshots.push_back({file, 2.5});
+    halvo::app::RunnerServices services;
+#if defined(__SANITIZE_ADDRESS__)
+    __lsan_disable();
+#endif
+    int code = halvo::window::runWindowed(options, [&services](halvo::window::WindowContext& ctx) {
+        ctx.engine.setService<Halvo::GamemodeServices>(&services);
+        halvo::app::registerRunnerScenes(ctx.engine);
+        halvo::app::createRoot(ctx.engine);
+        Halvo::Gamemode& mode = halvo::app::chooseMode("BasicStage", 3);
+        Halvo::Gamemode::currentMode = &mode;
+        Halvo::Gamemode::lastPlayed = mode.gameMode;
+        mode.StageResult(true, 99);
+        Halvo::GameOverManager::isSessionSuccess = true;
+        Halvo::GameOverManager::score = 40;
+        ctx.engine.loadScene("gameover");
+        ctx.onClose = [&ctx] { ctx.engine.setService<Halvo::GamemodeServices>(nullptr); };
+    });
+#if defined(__SANITIZE_ADDRESS__)
+    __lsan_enable();
+#endif
+    Halvo::Terms::Install(nullptr);
+    EXPECT_EQ(code, 0);
+    return loadPicture(file);
+}
+
+void expectColour(const Picture& p, int x, int y, engine::Color c, const char* what) {
+    const auto* px = p.at(x, y);
+    EXPECT_NEAR(px[0], c.r * 255, 14) << what;
+    EXPECT_NEAR(px[1], c.g * 255, 14) << what;
+    EXPECT_NEAR(px[2], c.b * 255, 14) << what;
+}
+
+}  // namespace
+
+TEST(GameOverWindow, TheWindowDrawsTheGameOverScreenInEitherLanguage) {
+    Picture english = shootGameOver("en");
+    Picture french = shootGameOver("fr");
+    ASSERT_FALSE(english.empty());
+    ASSERT_FALSE(french.empty());
+    for (const Picture* p : {&english, &french}) {
+        expectColour(*p, 2, 2, engine::Color{0.06f, 0.32f, 0.14f, 1}, "won background");
+        expectColour(*p, kRetryX, kRetryY, engine::Palette::button(), "Retry");
+    }
+    EXPECT_GT(differingShare(english, french, kStageTextX, kStageTextY, 60), 0.05);
+}
