@@ -20,6 +20,8 @@ void GameOverStatLine::Fill(const TrackableFloat& statistic) {
     std::string shown;
     if (statistic.isTime) {
         shown = ExtensionMethods::ToShortForm(TimeSpan(std::floor(v)));
+        if (shown.empty())
+            shown = "0s";  // the short form of less than a second is empty
     } else if (v == std::floor(v)) {
         shown = fmt::format("{}", static_cast<long long>(v));
     } else {
