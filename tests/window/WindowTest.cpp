@@ -301,8 +301,9 @@ TEST(Window, ATapOfAMissingWidgetEndsTheRunAsHeadlessWithItsLine) {
     EXPECT_EQ(headless.exitCode, 2);
     const std::string message =
         "halvo: input file '" + script + "', line 2: no active widget matches 'Nowhere'";
-    EXPECT_EQ(window.errors.rfind(message, 0), 0u) << window.errors;
-    EXPECT_EQ(headless.errors.rfind(message, 0), 0u) << headless.errors;
+    // A development build logs before it: the message is a line of its own.
+    EXPECT_NE(window.errors.find(message + "\n"), std::string::npos) << window.errors;
+    EXPECT_NE(headless.errors.find(message + "\n"), std::string::npos) << headless.errors;
 }
 
 TEST(Window, AfterAMatchTheGameOverScreenStaysUntilRetryStartsTheNextMatch) {
