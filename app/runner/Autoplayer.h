@@ -32,7 +32,7 @@ public:
     float reactionMin = 0.03f, reactionMax = 0.06f;
 
 private:
-    /// The flyer to play for now, once noticed.
+    /// The flyer the player is dealing with at `now`, once it has noticed it.
     const Flyer* flyerInSight(const BoardSnapshot& board, double now);
     /// The turn that readies the board while no flyer is in sight.
     float idleTurn(const BoardSnapshot& board, const TurnReach& reach);

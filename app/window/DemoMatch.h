@@ -16,7 +16,8 @@ class VisualIntensityManager;
 
 namespace halvo::window {
 
-/// A small stand-in match for the window until the real match scene exists: elements come on
+/// The self-playing demo board's own small match (`--demo`), apart from the real match scene:
+/// elements come on
 /// the beat, stick, and a same-colour group adding up to 8 is removed and scored, with
 /// floating scores, the chain message and the combo meter; an element stuck too far out costs
 /// a life (with a shake); the countdown or the last life ends it with a flash, and it starts

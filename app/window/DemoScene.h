@@ -8,8 +8,8 @@ namespace halvo::window {
 
 /// Registers the scene "demo": a dock the pointer turns, coloured numbered elements flying in
 /// and sticking to it, a score, and the element trails, all built from the engine's own
-/// components. It stands in for the match until the match scene exists, and gives the window
-/// tests something real to draw.
+/// components. It is the window's `--demo` board, and gives the window tests a board that plays
+/// by itself.
 void registerDemoScene(engine::Engine& engine);
 
 }  // namespace halvo::window

@@ -72,7 +72,7 @@ void DistanceJoint2D::build() {
     }
     b2Body* other = connected_ ? connected_->body_ : world_->groundBody();
     if (!other)
-        return;  // the connected body is out of the simulation for now
+        return;  // the connected body is out of the simulation at the moment
     destroyJoint();
     b2DistanceJointDef def;
     def.bodyA = own->body_;
