@@ -1,9 +1,9 @@
 #include "app/runner/CommandLine.h"
 
+#include "app/runner/GamePlatform.h"
 #include "app/runner/HeadlessRunner.h"
 #include "app/runner/MatchRunner.h"
 #include "app/runner/Options.h"
-#include "app/runner/GamePlatform.h"
 #include "app/runner/SaveExchange.h"
 #include "engine/platform/PlayerNotices.h"
 #include "engine/scene/Engine.h"
@@ -49,9 +49,8 @@ int runHeadlessCommand(const Options& options, GamePlatform& platform, std::ostr
     long frames = 0;
     {
         engine::Engine engine;
-        platform.attach(engine);
+        AttachedPlatform attached(platform, engine);
         frames = runHeadless(engine, options);
-        platform.detach(engine);
     }
     out << "halvo: ran " << frames << " frames headless\n" << std::flush;
     if (!out) {

@@ -81,4 +81,21 @@ private:
     engine::Resources resources_;
 };
 
+/// The platform serves an engine while this lives (GamePlatform::attach); leaving writes what is
+/// pending (GamePlatform::detach). The engine must outlive it.
+class AttachedPlatform {
+public:
+    AttachedPlatform(GamePlatform& platform, engine::Engine& engine)
+        : platform_(platform), engine_(engine) {
+        platform.attach(engine);
+    }
+    ~AttachedPlatform() { platform_.detach(engine_); }
+    AttachedPlatform(const AttachedPlatform&) = delete;
+    AttachedPlatform& operator=(const AttachedPlatform&) = delete;
+
+private:
+    GamePlatform& platform_;
+    engine::Engine& engine_;
+};
+
 }  // namespace halvo::app

@@ -100,22 +100,6 @@ private:
     engine::SubscriptionId sceneLoaded_ = 0;
 };
 
-// The platform serves this engine while the run lasts; what is pending is written at the end.
-class AttachedPlatform {
-public:
-    AttachedPlatform(GamePlatform& platform, engine::Engine& engine)
-        : platform_(platform), engine_(engine) {
-        platform.attach(engine);
-    }
-    ~AttachedPlatform() { platform_.detach(engine_); }
-    AttachedPlatform(const AttachedPlatform&) = delete;
-    AttachedPlatform& operator=(const AttachedPlatform&) = delete;
-
-private:
-    GamePlatform& platform_;
-    engine::Engine& engine_;
-};
-
 // The player's progress after the match, as the save holds it.
 void addProgress(nlohmann::ordered_json& result) {
     if (Halvo::GameManager* root = Halvo::GameManager::instance) {

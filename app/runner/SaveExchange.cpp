@@ -1,9 +1,5 @@
 #include "app/runner/SaveExchange.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <nlohmann/json.hpp>
 
 #include <optional>
@@ -11,6 +7,7 @@
 #include "app/runner/GamePlatform.h"
 #include "app/runner/RunnerServices.h"
 #include "engine/platform/AtomicFile.h"
+#include "engine/platform/FileReader.h"
 #include "engine/scene/Engine.h"
 #include "game/persistence/SaveManager.h"
 #include "game/progression/DailyObjective.h"
@@ -21,39 +18,6 @@
 
 namespace halvo::app {
 namespace {
-
-constexpr std::size_t kMaxDocumentBytes = 4 * 1024 * 1024;
-
-// A save document from outside: never waits on a pipe or a device, never reads without bound.
-std::optional<std::string> readDocument(const std::string& file, std::string& error) {
-    const int fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-    if (fd < 0) {
-        error = "cannot be opened";
-        return std::nullopt;
-    }
-    struct stat info {};
-    std::optional<std::string> text;
-    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-        error = "is not a regular file";
-    } else if (static_cast<std::size_t>(info.st_size) > kMaxDocumentBytes) {
-        error = "is larger than a save document can be (4 MB)";
-    } else {
-        std::string buffer(static_cast<std::size_t>(info.st_size), '\0');
-        std::size_t got = 0;
-        while (got < buffer.size()) {
-            const ssize_t n = ::read(fd, buffer.data() + got, buffer.size() - got);
-            if (n <= 0)
-                break;
-            got += static_cast<std::size_t>(n);
-        }
-        if (got == buffer.size())
-            text = std::move(buffer);
-        else
-            error = "could not be read whole";
-    }
-    ::close(fd);
-    return text;
-}
 
 // What a document lacks to be a save document; empty when it has everything.
 std::string missingMember(const nlohmann::json& doc) {
@@ -68,24 +32,23 @@ std::string missingMember(const nlohmann::json& doc) {
 // services, so that the catalogues are those of a game), the save loaded. A read-only session
 // writes nothing, whatever loading asked for.
 struct SaveSession {
-    SaveSession(GamePlatform& p, bool readOnly) : platform(p), readOnly(readOnly) {
-        // The modes' services first: the root builds the catalogue as it is created.
-        platform.attach(engine);
+    SaveSession(GamePlatform& p, bool readOnly) : attached(p, engine), readOnly(readOnly) {
+        // The modes' services are registered first: the root builds the catalogue as it is
+        // created.
         engine.createObject("GameManager")->addComponent<Halvo::GameManager>();
     }
     ~SaveSession() {
         if (readOnly)
             Halvo::SaveManager::markForSaving = false;
-        platform.detach(engine);
     }
     SaveSession(const SaveSession&) = delete;
     SaveSession& operator=(const SaveSession&) = delete;
 
-    GamePlatform& platform;
-    bool readOnly;
     engine::Engine engine;
     Halvo::RootGamemodeServices modes;
     ScopedGamemodeServices installed{engine, modes};
+    AttachedPlatform attached;
+    bool readOnly;
 };
 
 }  // namespace
@@ -135,12 +98,14 @@ int listCatalogue(ListWhat what, std::optional<long> day, GamePlatform& platform
 }
 
 int importSave(const std::string& file, GamePlatform& platform, std::ostream& err) {
-    std::string error;
-    std::optional<std::string> text = readDocument(file, error);
-    if (!text) {
-        err << "halvo: the save document '" << file << "' " << error << '\n';
+    // A save document from outside: never waits on a pipe or a device, never reads unbounded.
+    const engine::FileReader::Result read =
+        engine::FileReader::read(file, engine::FileReader::kSaveLimit);
+    if (!read.text) {
+        err << "halvo: the save document '" << file << "' " << read.error << '\n';
         return 2;
     }
+    const std::optional<std::string>& text = read.text;
     nlohmann::json doc = nlohmann::json::parse(*text, nullptr, false);
     if (!doc.is_object()) {
         err << "halvo: '" << file << "' is not a save document: it is not a JSON object\n";
