@@ -37,8 +37,8 @@ int runWindow(const halvo::app::Options& options, halvo::app::GamePlatform& plat
     }
     const halvo::window::WindowOptions windowOptions = halvo::window::windowOptionsFrom(options);
     auto seed = options.seed;
-    // Without menus yet, the window opens on a match: the first Basic stage unless asked.
-    const std::string mode = options.mode.value_or("BasicStage");
+    // The window opens on the main menu, or straight on a match when one is asked for.
+    const std::optional<std::string> mode = options.mode;
     const auto stage = options.stage;
     const bool demo = options.demo;
     // The modes load their scenes through the root's services, as in the headless runner.
@@ -57,10 +57,13 @@ int runWindow(const halvo::app::Options& options, halvo::app::GamePlatform& plat
                 ctx.engine.loadScene("demo");
                 return;
             }
-            // The real match, drawn by the window's views.
+            // The real game, its matches drawn by the window's views.
             halvo::app::registerRunnerScenes(ctx.engine);
-            halvo::window::attachGameplayView(ctx.engine, mode);
-            halvo::window::startMatch(mode, stage);
+            halvo::window::attachGameplayView(ctx.engine, mode.value_or(""));
+            if (mode)
+                halvo::window::startMatch(*mode, stage);
+            else
+                ctx.engine.loadScene("startmenu");
         });
 }
 

@@ -23,8 +23,6 @@ const char* matchFlagWithoutMode(const Options& o) {
         return "--trace";
     if (o.autoplay)
         return "--autoplay";
-    if (o.inputFile)
-        return "--input";
     if (o.stage)
         return "--stage";
     return nullptr;
@@ -46,18 +44,7 @@ int runHeadlessCommand(const Options& options, GamePlatform& platform, std::ostr
         err << "halvo: " << flag << " needs --mode NAME\n" << usageLine() << '\n';
         return 2;
     }
-    long frames = 0;
-    {
-        engine::Engine engine;
-        AttachedPlatform attached(platform, engine);
-        frames = runHeadless(engine, options);
-    }
-    out << "halvo: ran " << frames << " frames headless\n" << std::flush;
-    if (!out) {
-        err << "halvo: cannot write to standard output\n";
-        return kExitFailure;
-    }
-    return 0;
+    return runGameHeadless(options, platform, out, err);
 }
 
 }  // namespace halvo::app

@@ -1,27 +1,103 @@
 #include "app/runner/HeadlessRunner.h"
 
 #include <cmath>
+#include <memory>
 
+#include "app/runner/GamePlatform.h"
+#include "app/runner/RunnerScenes.h"
 #include "engine/core/FirstFrameReport.h"
+#include "engine/input/ScriptedInput.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/platform/InputScriptFile.h"
+#include "engine/platform/TerminationSignals.h"
+#include "engine/scene/Engine.h"
+#include "engine/ui/WidgetTapTargets.h"
+#include "game/persistence/SaveManager.h"
+#include "game/shell/RootGamemodeServices.h"
 
 namespace halvo::app {
+namespace {
 
-long runHeadless(engine::Engine& engine, const Options& options) {
-    const float delta = static_cast<float>(1.0 / options.fps);
+long frameCount(const Options& options) {
+    if (options.frames)
+        return *options.frames;
+    const double seconds = options.seconds ? *options.seconds : 10;
+    return static_cast<long>(std::llround(seconds * options.fps));
+}
+
+std::unique_ptr<engine::ScriptedInput> loadScript(const Options& options, engine::Vec2 screen) {
+    if (!options.inputFile)
+        return nullptr;
+    return std::make_unique<engine::ScriptedInput>(engine::readInputScript(*options.inputFile),
+                                                   screen);
+}
+
+struct Ran {
     long frames = 0;
-    if (options.frames) {
-        frames = *options.frames;
-    } else if (options.seconds) {
-        frames = static_cast<long>(std::llround(*options.seconds * options.fps));
-    } else {
-        frames = static_cast<long>(std::llround(10 * options.fps));
+    int code = 0;
+};
+
+// The game lives in this scope: its engine, its services and the platform's attachment.
+Ran play(const Options& options, GamePlatform& platform, std::ostream& err) {
+    engine::Engine engine;
+    engine::PhysicsWorld physics(engine);  // goes before the engine
+    AttachedPlatform attached(platform, engine);
+    if (options.seed)
+        engine.random().reseed(*options.seed);
+    auto script = loadScript(options, engine.input().screenSize());
+    engine::WidgetTapTargets targets(engine);
+    if (script) {
+        script->setTapTargets(&targets);
+        engine.input().setSource(script.get());
     }
-    for (long i = 0; i < frames; ++i) {
+    Halvo::RootGamemodeServices services;
+    engine.setService<Halvo::GamemodeServices>(&services);
+    startGame(engine);
+    const float delta = static_cast<float>(1.0 / options.fps);
+    const long limit = frameCount(options);
+    Ran ran;
+    while (ran.frames < limit) {
         engine.tick(delta);
-        if (i == 0)
+        if (ran.frames++ == 0)
             engine::reportFirstFrame();
+        if (script && script->failure()) {
+            err << "halvo: " << engine::inputScriptMessage(*options.inputFile, *script->failure())
+                << '\n';
+            ran.code = 2;
+            break;
+        }
+        if (engine.quitRequested()) {
+            ran.code = engine.quitExitCode();
+            break;
+        }
+        if (engine::TerminationSignals::received())
+            break;
     }
-    return frames;
+    Halvo::SaveManager::AfterUpdate();
+    engine.input().setSource(nullptr);
+    engine.setService<Halvo::GamemodeServices>(nullptr);
+    return ran;
+}
+
+}  // namespace
+
+int runGameHeadless(const Options& options, GamePlatform& platform, std::ostream& out,
+                    std::ostream& err) {
+    Ran ran;
+    try {
+        ran = play(options, platform, err);
+    } catch (const engine::InputScriptFileError& e) {
+        err << "halvo: " << e.what() << '\n';
+        return 2;
+    }
+    if (ran.code == 2)
+        return ran.code;
+    out << "halvo: ran " << ran.frames << " frames headless\n" << std::flush;
+    if (!out) {
+        err << "halvo: cannot write to standard output\n";
+        return 1;
+    }
+    return ran.code;
 }
 
 }  // namespace halvo::app

@@ -3,6 +3,7 @@
 #include "game/online/OnlineDialogs.h"
 #include "game/scenes/GameOverScene.h"
 #include "game/scenes/GameplayScene.h"
+#include "game/scenes/MainMenuScene.h"
 #include "game/shell/GameManager.h"
 
 namespace halvo::app {
@@ -13,13 +14,19 @@ void registerRunnerScenes(engine::Engine& engine) {
     if (!engine.hasScene("gameover"))
         Halvo::registerGameOverScene(engine);
     if (!engine.hasScene("startmenu"))
-        engine.registerScene("startmenu", [](engine::Engine&) {});
+        Halvo::registerMainMenuScene(engine);
 }
 
 void createRoot(engine::Engine& engine) {
     engine::GameObject* root = engine.createObject("GameManager");
     root->addComponent<Halvo::GameManager>();
     Halvo::BuildOnlineDialogs(engine);
+}
+
+void startGame(engine::Engine& engine) {
+    registerRunnerScenes(engine);
+    createRoot(engine);
+    engine.loadScene("startmenu");
 }
 
 }  // namespace halvo::app

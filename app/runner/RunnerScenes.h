@@ -4,13 +4,15 @@
 
 namespace halvo::app {
 
-/// Registers the three scenes a match needs: the game's "gameplay" and "gameover", and an empty
-/// "startmenu", which has no builder, so a run still goes from start to end. A scene already
+/// Registers the game's three scenes: "startmenu", "gameplay" and "gameover". A scene already
 /// registered under one of those names is kept.
 void registerRunnerScenes(engine::Engine& engine);
 
 /// Creates the root object (the GameManager, which builds the catalogues) and keeps it across
 /// scene loads.
 void createRoot(engine::Engine& engine);
+
+/// Starts the game as a player sees it: the three scenes, the root object, then the main menu.
+void startGame(engine::Engine& engine);
 
 }  // namespace halvo::app

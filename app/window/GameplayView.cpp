@@ -182,15 +182,6 @@ void attachGameplayView(engine::Engine& engine, const std::string& modeName) {
             decorate(engine);
             return;
         }
-        if (scene == "startmenu" && Halvo::GameManager::instance) {
-            // The window has no menu screens: leaving a match asks whether to leave the game;
-            // no plays on.
-            engine::Engine* e = &engine;
-            Halvo::matchServiceRefs().dialogs->Confirm(
-                Halvo::Terms::Text("Common/quit confirm"), [e] { e->requestQuit(0); },
-                [modeName] { startMatch(modeName); });
-            return;
-        }
         // The game-over scene draws itself; its Retry starts the next match.
     });
 }

@@ -191,8 +191,12 @@ void Canvas::update() {
         drag(*p);
     } else if (phase == kUp) {
         if (Selectable* s = pressed_.get()) {
+            // A control whose group stopped taking the pointer while it was held (a panel
+            // that started to leave) lets go without acting.
             auto* rt = s->gameObject().getComponent<RectTransform>();
-            s->pointerUp(*p, rt && rt->contains(*p));
+            const bool inside =
+                rt && rt->contains(*p) && CanvasGroup::acceptsPointer(s->gameObject());
+            s->pointerUp(*p, inside);
         }
         pressed_ = nullptr;
     }

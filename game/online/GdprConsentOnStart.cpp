@@ -1,5 +1,8 @@
 #include "game/online/GdprConsentOnStart.h"
 
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiText.h"
+
 #include "engine/platform/Preferences.h"
 #include "engine/scene/Engine.h"
 #include "game/online/OnlineWidgets.h"
@@ -30,7 +33,11 @@ GdprConsentOnStart* BuildGdprConsent(engine::Engine& e, engine::GameObject* pare
     engine::GameObject* canvas = OnlineWidgets::canvas(e, parent, "GdprCanvas");
     engine::GameObject* window =
         OnlineWidgets::panel(e, canvas, "GdprNotice", engine::Color{0, 0, 0, 0.9f});
-    OnlineWidgets::label(e, window, "GdprText", Terms::Text("gdpr/Notice"), 80, 28);
+    engine::UiText* text =
+        OnlineWidgets::label(e, window, "GdprText", Terms::Text("gdpr/Notice"), 150, 28);
+    // The notice is a paragraph: it wraps inside a box tall enough for every language.
+    text->wrap = true;
+    text->gameObject().getComponent<engine::RectTransform>()->sizeDelta = {460, 300};
     auto* consent = canvas->addComponent<GdprConsentOnStart>();
     OnlineWidgets::button(e, window, "GdprConsentOk", {0, -80}, Terms::Text("Common/OK"),
                           [consent] { consent->sawConsent(); });

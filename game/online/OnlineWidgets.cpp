@@ -38,7 +38,7 @@ engine::Button* OnlineWidgets::button(engine::Engine& e, engine::GameObject* par
                                       const char* name, engine::Vec2 at, const std::string& text,
                                       std::function<void()> onClick) {
     engine::GameObject* o = e.createObject(name, parent);
-    o->addComponent<engine::RectTransform>()->place({0.5f, 0.5f}, at, {200, 70});
+    o->addComponent<engine::RectTransform>()->place({0.5f, 0.5f}, at, {220, 84});
     auto* bg = o->addComponent<engine::UiImage>("", engine::Color{0.25f, 0.45f, 0.8f, 1});
     auto* b = o->addComponent<engine::Button>();
     b->targetGraphic = bg;

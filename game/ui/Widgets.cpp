@@ -1,9 +1,12 @@
 #include "game/ui/Widgets.h"
 
+#include <algorithm>
 #include "engine/render/Palette.h"
 #include "engine/scene/Engine.h"
+
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/TextFit.h"
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiText.h"
 
@@ -47,6 +50,26 @@ engine::Button* Widgets::button(engine::RectTransform* at, engine::Color color) 
     engine::UiImage* bg = image(at, "panel", color);
     auto* b = at->gameObject().addComponent<engine::Button>();
     b->targetGraphic = bg;
+    return b;
+}
+
+engine::UiText* Widgets::fittedLabel(engine::Engine& e, engine::RectTransform* at,
+                                     const std::string& name, const std::string& label,
+                                     float maxSize) {
+    const float width = at->rect().w;
+    const float unitWidth = engine::TextFit::size(label, 1, true).x;
+    const float size = unitWidth > 0 ? std::min(maxSize, (width - 24) / unitWidth) : maxSize;
+    engine::RectTransform* inner = fill(e, &at->gameObject(), name, 6);
+    return text(inner, label, size, engine::Palette::text(), true);
+}
+
+engine::Button* Widgets::labelledButton(engine::Engine& e, engine::GameObject* parent,
+                                        const std::string& name, engine::Vec2 anchor,
+                                        engine::Vec2 pos, engine::Vec2 size,
+                                        const std::string& label, engine::Color color) {
+    engine::RectTransform* at = element(e, parent, name, anchor, pos, size);
+    engine::Button* b = button(at, color);
+    fittedLabel(e, at, name + "Label", label);
     return b;
 }
 

@@ -33,6 +33,15 @@ struct Widgets {
                                 engine::Color color, bool bold = false);
     /// A rounded button with a background the press darkens.
     static engine::Button* button(engine::RectTransform* at, engine::Color color);
+    /// A one-line label over `at`, as large as fits its width (up to `maxSize`) in any language.
+    static engine::UiText* fittedLabel(engine::Engine& e, engine::RectTransform* at,
+                                       const std::string& name, const std::string& label,
+                                       float maxSize = 30);
+    /// A button named `name` with a fitted label, anchored at `anchor` of `parent`.
+    static engine::Button* labelledButton(engine::Engine& e, engine::GameObject* parent,
+                                          const std::string& name, engine::Vec2 anchor,
+                                          engine::Vec2 pos, engine::Vec2 size,
+                                          const std::string& label, engine::Color color);
 };
 
 }  // namespace Halvo

@@ -90,8 +90,8 @@ TEST_F(Readers, APreferencesFileInTheWayIsKeptAsideAndThePlayerIsTold) {
         EXPECT_NE(r.err.find("; the file was kept as " + prefs.string() + ".unreadable-"),
                   std::string::npos)
             << r.err;
-        // Out of the way, so that the next write makes a plain file there.
-        EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(prefs)));
+        // Out of the way: the game's own write made a plain file there.
+        EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(prefs)));
     }
 }
 

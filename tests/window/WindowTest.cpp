@@ -35,7 +35,8 @@ std::string shotArgs(const std::string& file, double at) {
 
 Picture takeOne(const std::string& file, double at, const std::string& extra = "") {
     std::filesystem::remove(shotPath(file));
-    RunResult r = runGame("--seed 5 --fixed-delta " + shotArgs(file, at) + " " + extra);
+    RunResult r =
+        runGame("--mode BasicStage --seed 5 --fixed-delta " + shotArgs(file, at) + " " + extra);
     EXPECT_EQ(r.exitCode, 0) << r.errors;
     return loadPicture(shotPath(file));
 }
@@ -201,10 +202,10 @@ TEST(Window, ThePauseControlStopsTheMatchAndOpensThePanelAndTheQuitQuestion) {
     for (const char* f : {"pause-a.png", "pause-panel.png", "quit-question.png",
                           "pause-after-no.png", "resumed.png"})
         std::filesystem::remove(shotPath(f));
-    RunResult r =
-        runGame("--seed 3 --fixed-delta --input '" + script + "' " + shotArgs("pause-a.png", 2.5) +
-                " " + shotArgs("pause-panel.png", 4.0) + " " + shotArgs("quit-question.png", 4.6) +
-                " " + shotArgs("pause-after-no.png", 5.4) + " " + shotArgs("resumed.png", 7.0));
+    RunResult r = runGame("--mode BasicStage --seed 3 --fixed-delta --input '" + script + "' " +
+                          shotArgs("pause-a.png", 2.5) + " " + shotArgs("pause-panel.png", 4.0) +
+                          " " + shotArgs("quit-question.png", 4.6) + " " +
+                          shotArgs("pause-after-no.png", 5.4) + " " + shotArgs("resumed.png", 7.0));
     ASSERT_EQ(r.exitCode, 0) << r.errors;
     Picture a = loadPicture(shotPath("pause-a.png"));
     Picture panel = loadPicture(shotPath("pause-panel.png"));
@@ -270,7 +271,7 @@ TEST(Window, AnUnknownModeIsRefused) {
     EXPECT_NE(r.errors.find("NoSuchMode"), std::string::npos) << r.errors;
 }
 
-TEST(Window, LeavingAMatchAsksWhetherToLeaveTheGameAndYesEndsIt) {
+TEST(Window, LeavingAMatchGoesToTheMenuWhoseBackKeyAsksToQuitAndYesEndsIt) {
     std::string script = writeScript("leave.txt",
                                      "2.00 down 0.911 0.056\n"  // the pause control
                                      "2.05 up 0.911 0.056\n"
@@ -278,13 +279,16 @@ TEST(Window, LeavingAMatchAsksWhetherToLeaveTheGameAndYesEndsIt) {
                                      "3.05 up 0.5 0.604\n"
                                      "4.00 down 0.315 0.5625\n"  // Yes: the match is left
                                      "4.05 up 0.315 0.5625\n"
-                                     "5.00 down 0.305 0.63\n"  // Yes: the game ends
-                                     "5.05 up 0.305 0.63\n");
+                                     "5.00 tap GdprConsentOk\n"
+                                     "5.50 tap Menu/Play\n"  // the main menu is there
+                                     "6.50 back\n"
+                                     "7.50 back\n"  // the quit question
+                                     "8.00 tap ConfirmBox/Yes\n");
     std::filesystem::remove(shotPath("leave-question.png"));
     std::filesystem::remove(shotPath("leave-after.png"));
     RunResult r =
-        runGame("--fixed-delta --seconds 12 --input '" + script + "' " +
-                shotArgs("leave-question.png", 4.5) + " " + shotArgs("leave-after.png", 9.0));
+        runGame("--mode BasicStage --fixed-delta --seconds 12 --input '" + script + "' " +
+                shotArgs("leave-question.png", 7.9) + " " + shotArgs("leave-after.png", 9.0));
     ASSERT_EQ(r.exitCode, 0) << r.errors;
     Picture question = loadPicture(shotPath("leave-question.png"));
     ASSERT_FALSE(question.empty()) << "the quit question was on screen";

@@ -1,0 +1,121 @@
+#include "game/scenes/MainMenuPanel.h"
+
+#include <string>
+
+#include "engine/render/Palette.h"
+#include "engine/scene/Engine.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiImage.h"
+#include "engine/ui/UiText.h"
+#include "game/currency/UiIapMoneyText.h"
+#include "game/progression/XpManager.h"
+#include "game/scenes/MenuPanels.h"
+#include "game/shell/GameManager.h"
+#include "game/ui/MenuActions.h"
+#include "game/ui/MenuSlide.h"
+#include "game/ui/Terms.h"
+#include "game/ui/Widgets.h"
+
+namespace Halvo {
+namespace {
+
+using engine::Palette;
+using engine::Vec2;
+
+constexpr float kButtonHeight = 84;
+constexpr float kColumnWidth = 228;
+constexpr float kRowStep = 100;
+
+// Activating a panel opens it (its MenuSlide answers the activation).
+void opensPanel(engine::Button* button, const MenuPanelHandles& panels, const std::string& id) {
+    auto found = panels.find(id);
+    if (found == panels.end())
+        return;
+    engine::Handle<engine::GameObject> panel = found->second;
+    button->onClick.add([panel] {
+        if (panel)
+            panel->setActive(true);
+    });
+}
+
+void buildStatus(engine::Engine& e, engine::GameObject& main) {
+    auto* title = Widgets::element(e, &main, "Menu/Title", {0.5f, 1}, {0, -90}, {480, 110});
+    engine::UiText* name =
+        Widgets::text(title, Terms::Text("menu/GameName"), 80, Palette::accent(), true);
+    name->raycastTarget = false;
+    auto* level = Widgets::element(e, &main, "Menu/Level", {0.5f, 1}, {-110, -185}, {250, 56});
+    const int lv = GameManager::instance ? GameManager::instance->experience().Level() : 0;
+    Widgets::text(level, Terms::Format("menu/Level", {std::to_string(lv)}), 30, Palette::text(),
+                  true);
+    auto* money = Widgets::element(e, &main, "Menu/Currency", {0.5f, 1}, {150, -185}, {170, 56});
+    auto* star = Widgets::element(e, &money->gameObject(), "Menu/CurrencyIcon", {0, 0.5f}, {24, 0},
+                                  {44, 44});
+    Widgets::image(star, "icon_star", Palette::accent())->raycastTarget = false;
+    auto* count = Widgets::element(e, &money->gameObject(), "Menu/CurrencyText", {0, 0.5f},
+                                   {100, 0}, {110, 56});
+    auto* counter = count->gameObject().addComponent<UiIapMoneyText>();
+    counter->text = Widgets::text(count, "", 32, Palette::text(), true);
+}
+
+engine::Button* gridButton(engine::Engine& e, engine::GameObject& main, const std::string& name,
+                           const std::string& key, int row, int column) {
+    const float x = column == 0 ? -(kColumnWidth / 2 + 12) : kColumnWidth / 2 + 12;
+    return Widgets::labelledButton(e, &main, name, {0.5f, 1}, {x, -430 - row * kRowStep},
+                                   {kColumnWidth, kButtonHeight}, Terms::Text(key),
+                                   Palette::button());
+}
+
+void buildButtons(engine::Engine& e, engine::GameObject& main, MenuActions& actions,
+                  const MenuPanelHandles& handles) {
+    engine::Button* play =
+        Widgets::labelledButton(e, &main, "Menu/Play", {0.5f, 1}, {0, -310}, {468, 110},
+                                Terms::Text("menu/Play"), Palette::accent());
+    opensPanel(play, handles, "Modes");
+    engine::Button* howTo = gridButton(e, main, "Menu/HowToPlay", "menu/HowToPlay", 0, 0);
+    howTo->onClick.add([] {
+        GameManager* root = GameManager::instance;
+        if (root && root->HowToPlayPanel)
+            root->HowToPlayPanel->setActive(true);
+    });
+    const auto& panels = menuPanels();
+    int slot = 1;
+    for (std::size_t i = 1; i < panels.size(); ++i, ++slot)
+        opensPanel(
+            gridButton(e, main, "Menu/" + panels[i].id, panels[i].titleKey, slot / 2, slot % 2),
+            handles, panels[i].id);
+    engine::Handle<MenuActions> act(&actions);
+    gridButton(e, main, "Menu/Leaderboards", "menu/Leaderboards", slot / 2, slot % 2)
+        ->onClick.add([act] {
+            if (act)
+                act->ShowGooglePlayLeaderboards();
+        });
+    ++slot;
+    gridButton(e, main, "Menu/Trophies", "menu/Trophies", slot / 2, slot % 2)->onClick.add([act] {
+        if (act)
+            act->ShowGooglePlayAchievements();
+    });
+    ++slot;
+    const float quitY = -430 - ((slot + 1) / 2) * kRowStep;
+    Widgets::labelledButton(e, &main, "Menu/Quit", {0.5f, 1}, {0, quitY}, {468, kButtonHeight},
+                            Terms::Text("menu/Quit"), Palette::button())
+        ->onClick.add([act] {
+            if (act)
+                act->QuitGame();
+        });
+}
+
+}  // namespace
+
+void buildMainMenuPanel(engine::Engine& e, engine::GameObject& canvas,
+                        const MenuPanelHandles& panels) {
+    engine::RectTransform* rt = Widgets::fill(e, &canvas, "Panel/Main");
+    engine::GameObject& main = rt->gameObject();
+    main.addComponent<engine::CanvasGroup>();
+    buildStatus(e, main);
+    buildButtons(e, main, *canvas.getComponent<MenuActions>(), panels);
+    main.addComponent<MenuSlide>();
+}
+
+}  // namespace Halvo

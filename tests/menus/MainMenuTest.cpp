@@ -1,0 +1,198 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/runner/RunnerScenes.h"
+#include "app/runner/RunnerServices.h"
+#include "engine/input/ScriptedInput.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/platform/AssetsFolder.h"
+#include "engine/platform/Localization.h"
+#include "engine/scene/Engine.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiText.h"
+#include "engine/ui/WidgetTapTargets.h"
+#include "game/persistence/GameSettings.h"
+#include "game/shell/GameManager.h"
+#include "game/ui/ConfirmBox.h"
+#include "game/ui/DialogNames.h"
+#include "game/ui/MenuActions.h"
+#include "game/ui/MenuSlide.h"
+#include "game/ui/Terms.h"
+
+namespace {
+
+constexpr float kFrame = 1.0f / 60.0f;
+using Halvo::MenuSlide;
+
+// The game started as a player starts it, in English, on the main menu.
+class MainMenu : public testing::Test {
+protected:
+    void SetUp() override {
+        tables = std::make_unique<engine::Localization>(
+            engine::Localization::loadFolder(engine::AssetsFolder::sourceTreeAssets() / "lang"));
+        tables->setLanguage("en");
+        Halvo::Terms::Install(tables.get());
+        halvo::app::startGame(e);
+        run(0.1f);
+    }
+    void TearDown() override { Halvo::Terms::Install(nullptr); }
+
+    void run(float seconds) {
+        for (float t = 0; t < seconds; t += kFrame)
+            e.tick(kFrame);
+    }
+    // Plays a script of taps by name, its times counted from now; false when a name found no
+    // widget.
+    bool play(const std::string& text, float seconds) {
+        std::istringstream lines(text);
+        std::ostringstream shifted;
+        double at = 0;
+        std::string rest;
+        while (lines >> at && std::getline(lines, rest))
+            shifted << (at + e.clock().realTime()) << rest << '\n';
+        engine::ScriptedInput script(engine::ScriptedInput::parse(shifted.str()),
+                                     e.input().screenSize(), engine::ScriptedInput::Device::Mouse);
+        engine::WidgetTapTargets targets(e);
+        script.setTapTargets(&targets);
+        e.input().setSource(&script);
+        run(seconds);
+        e.input().setSource(nullptr);
+        return !script.failure().has_value();
+    }
+    // A panel of the menu's canvas, shown or not.
+    MenuSlide* panel(const std::string& id) {
+        engine::GameObject* canvas = e.find("MainMenu");
+        if (!canvas)
+            return nullptr;
+        for (engine::GameObject* child : canvas->children())
+            if (child->name() == "Panel/" + id)
+                return child->getComponent<MenuSlide>();
+        return nullptr;
+    }
+    int shownPanels() {
+        int n = 0;
+        for (engine::GameObject* child : e.find("MainMenu")->children())
+            n += child->getComponent<MenuSlide>() && child->activeSelf() ? 1 : 0;
+        return n;
+    }
+    std::vector<std::string> breadcrumb() const {
+        std::vector<std::string> names;
+        for (const auto& h : MenuSlide::ariane)
+            names.push_back(h ? h->gameObject().name() : "<gone>");
+        return names;
+    }
+    std::string current() const {
+        return MenuSlide::currentMenu ? MenuSlide::currentMenu->gameObject().name() : "<none>";
+    }
+    std::string question() {
+        engine::GameObject* o = e.find(Halvo::DialogNames::Question);
+        auto* t = o ? o->getComponent<engine::UiText>() : nullptr;
+        return t ? t->text : "";
+    }
+
+    engine::Engine e;
+    engine::PhysicsWorld physics{e};
+    halvo::app::RunnerServices services;
+    halvo::app::ScopedGamemodeServices installed{e, services};
+    std::unique_ptr<engine::Localization> tables;
+};
+
+}  // namespace
+
+TEST_F(MainMenu, ForwardAndBackWalkTheBreadcrumb) {
+    EXPECT_EQ(current(), "Panel/Main");
+    panel("Settings")->gameObject().setActive(true);
+    run(1);
+    EXPECT_EQ(current(), "Panel/Settings");
+    EXPECT_EQ(breadcrumb(), std::vector<std::string>{"Panel/Main"});
+    panel("Language")->gameObject().setActive(true);
+    run(1);
+    EXPECT_EQ(breadcrumb(), (std::vector<std::string>{"Panel/Main", "Panel/Settings"}));
+    panel("Language")->Back();
+    run(1);
+    EXPECT_EQ(current(), "Panel/Settings");
+    EXPECT_EQ(breadcrumb(), std::vector<std::string>{"Panel/Main"});
+    panel("Settings")->Back();
+    run(1);
+    EXPECT_EQ(current(), "Panel/Main");
+    EXPECT_TRUE(MenuSlide::ariane.empty());
+    EXPECT_EQ(shownPanels(), 1);
+}
+
+TEST_F(MainMenu, OpeningTheMainPanelFromAnyDepthEmptiesTheBreadcrumb) {
+    panel("Settings")->gameObject().setActive(true);
+    run(1);
+    panel("Rewards")->gameObject().setActive(true);
+    run(1);
+    panel("Main")->gameObject().setActive(true);
+    run(1);
+    EXPECT_EQ(current(), "Panel/Main");
+    EXPECT_TRUE(MenuSlide::ariane.empty());
+}
+
+TEST_F(MainMenu, OpeningThePanelInPlaceChangesNothing) {
+    panel("Settings")->gameObject().setActive(true);
+    run(1);
+    const auto before = breadcrumb();
+    panel("Settings")->Open();
+    run(1);
+    EXPECT_EQ(current(), "Panel/Settings");
+    EXPECT_EQ(breadcrumb(), before);
+}
+
+TEST_F(MainMenu, TheBackKeyClosesADialogFirstThenWalksBackThenAsksToQuit) {
+    Halvo::GameSettings::HasUserFinishedTutorial.Value(true);
+    ASSERT_TRUE(play("0.1 tap Menu/Settings\n", 1));
+    EXPECT_EQ(current(), "Panel/Settings");
+    Halvo::ConfirmBox::Confirm("Sure?", nullptr, nullptr);
+    run(0.2f);
+    ASSERT_TRUE(Halvo::ConfirmBox::IsOpen());
+    ASSERT_TRUE(play("0.1 back\n", 0.5f));
+    EXPECT_FALSE(Halvo::ConfirmBox::IsOpen());
+    EXPECT_EQ(current(), "Panel/Settings");
+    ASSERT_TRUE(play("0.1 back\n", 1));
+    EXPECT_EQ(current(), "Panel/Main");
+    EXPECT_FALSE(Halvo::ConfirmBox::IsOpen());
+    ASSERT_TRUE(play("0.1 back\n", 0.5f));
+    ASSERT_TRUE(Halvo::ConfirmBox::IsOpen());
+    EXPECT_EQ(question(), "Do you really want to quit?");
+    ASSERT_TRUE(play("0.1 tap ConfirmBox/Yes\n", 0.3f));
+    EXPECT_TRUE(e.quitRequested());
+    EXPECT_EQ(e.quitExitCode(), 0);
+}
+
+// While the main panel fades out and the next fades in both are active: the key must walk
+// back once, not also ask to quit.
+TEST_F(MainMenu, TheBackKeyDuringATransitionOnlyWalksBack) {
+    Halvo::GameSettings::HasUserFinishedTutorial.Value(true);
+    ASSERT_TRUE(play("0.1 tap Menu/Settings\n0.15 back\n", 1.5f));
+    EXPECT_FALSE(Halvo::ConfirmBox::IsOpen());
+    EXPECT_EQ(current(), "Panel/Main");
+    EXPECT_EQ(shownPanels(), 1);
+}
+
+TEST_F(MainMenu, QuickTapsDuringTransitionsLeaveOnePanelInPlace) {
+    ASSERT_TRUE(play("0.1 tap Menu/Settings\n0.12 tap Menu/Rewards\n0.14 tap Menu/Daily\n", 2));
+    EXPECT_EQ(current(), "Panel/Settings");
+    EXPECT_EQ(shownPanels(), 1);
+    EXPECT_EQ(panel("Settings")->rTransform->anchoredPosition.x, 0);
+}
+
+TEST_F(MainMenu, TheSocialScreensNeedTheSettingOn) {
+    Halvo::GameSettings::isSocialServiceAllowed.Value(false);
+    ASSERT_TRUE(play("0.1 tap Menu/Leaderboards\n", 0.5f));
+    ASSERT_TRUE(Halvo::ConfirmBox::IsOpen());
+    EXPECT_EQ(question(), "Google Play Games service is disabled in the Game Options.");
+}
+
+TEST_F(MainMenu, TheMenuSurvivesTinyAndHugeWindows) {
+    for (engine::Vec2 size : {engine::Vec2{320, 480}, engine::Vec2{2560, 1440}}) {
+        e.input().setScreenSize(size);
+        ASSERT_TRUE(play("0.1 tap Menu/Settings\n1.0 tap Back/Settings\n", 2));
+        EXPECT_EQ(current(), "Panel/Main");
+    }
+}
