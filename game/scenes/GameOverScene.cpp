@@ -12,9 +12,9 @@
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiText.h"
 #include "engine/ui/VerticalLayout.h"
+#include "game/progression/StatLine.h"
 #include "game/shell/GameManager.h"
 #include "game/shell/GameOverManager.h"
-#include "game/shell/GameOverStatLine.h"
 #include "game/shell/Retry.h"
 #include "game/ui/GameOverNames.h"
 #include "game/ui/Terms.h"
@@ -30,7 +30,7 @@ namespace N = GameOverNames;
 // Canvas units of the 540 × 960 reference canvas: buttons are 84 units tall, 56
 // density-independent pixels on a phone that shows the reference width as 360 of them.
 constexpr float kButtonHeight = 84;
-constexpr float kStatLineHeight = 34;
+constexpr float kStatLineHeight = 46;
 constexpr float kHalfWidth = 228;
 
 engine::UiText* textAt(engine::Engine& e, engine::GameObject* parent, const char* name, Vec2 pos,
@@ -81,20 +81,38 @@ void buildExperience(engine::Engine& e, engine::GameObject* root, GameOverManage
     gm.xpDouble = textAt(e, root, N::XpDouble, {0, -370}, {480, 40}, 26, Palette::accent());
 }
 
+engine::UiText* lineText(engine::Engine& e, engine::GameObject& line, const char* name,
+                         engine::Vec2 anchor, engine::Vec2 pos, engine::Vec2 size, float fontSize,
+                         engine::Color color, engine::TextAlign align) {
+    auto* at = Widgets::element(e, &line, name, anchor, pos, size, anchor);
+    engine::UiText* t = Widgets::text(at, "", fontSize, color, fontSize > 20);
+    t->alignment = align;
+    return t;
+}
+
+// A statistic's line: its name and this game's value, and under them today's and the
+// overall value with their labels.
 engine::Template statLine() {
     return {N::StatLine, [](engine::GameObject& line) {
                 engine::Engine& e = line.engine();
+                using engine::TextAlign;
                 line.addComponent<engine::RectTransform>()->place({0.5f, 1}, {0, 0},
                                                                   {0, kStatLineHeight});
-                auto* filler = line.addComponent<GameOverStatLine>();
-                auto* label = Widgets::element(e, &line, "GameOver/StatLabel", {0, 0.5f}, {0, 0},
-                                               {360, kStatLineHeight}, {0, 0.5f});
-                filler->label = Widgets::text(label, "", 22, Palette::text());
-                filler->label->alignment = engine::TextAlign::Left;
-                auto* value = Widgets::element(e, &line, "GameOver/StatValue", {1, 0.5f}, {0, 0},
-                                               {100, kStatLineHeight}, {1, 0.5f});
-                filler->value = Widgets::text(value, "", 22, Palette::accent(), true);
-                filler->value->alignment = engine::TextAlign::Right;
+                auto* s = line.addComponent<StatLine>();
+                engine::Color dim = Palette::text();
+                dim.a = 0.75f;
+                s->title = lineText(e, line, "GameOver/StatLabel", {0, 1}, {0, 0}, {330, 26}, 22,
+                                    Palette::text(), TextAlign::Left);
+                s->currentStat = lineText(e, line, "GameOver/StatValue", {1, 1}, {0, 0}, {140, 26},
+                                          22, Palette::accent(), TextAlign::Right);
+                s->todayLabel = lineText(e, line, "GameOver/StatTodayLabel", {0, 0}, {12, 0},
+                                         {130, 18}, 15, dim, TextAlign::Left);
+                s->todayStat = lineText(e, line, "GameOver/StatToday", {0, 0}, {142, 0}, {100, 18},
+                                        15, dim, TextAlign::Left);
+                s->overalLabel = lineText(e, line, "GameOver/StatOverallLabel", {0, 0}, {252, 0},
+                                          {100, 18}, 15, dim, TextAlign::Left);
+                s->overallStat = lineText(e, line, "GameOver/StatOverall", {0, 0}, {352, 0},
+                                          {128, 18}, 15, dim, TextAlign::Left);
             }};
 }
 

@@ -10,7 +10,7 @@
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiText.h"
 #include "game/currency/UiIapMoneyText.h"
-#include "game/progression/XpManager.h"
+#include "game/progression/XpJauge.h"
 #include "game/scenes/MenuPanels.h"
 #include "game/shell/GameManager.h"
 #include "game/ui/MenuActions.h"
@@ -40,15 +40,29 @@ void opensPanel(engine::Button* button, const MenuPanelHandles& panels, const st
     });
 }
 
+// The level as text over a gauge of the way to the next level.
+void buildXpJauge(engine::Engine& e, engine::GameObject& main, Vec2 pos, Vec2 size) {
+    auto* at = Widgets::element(e, &main, "Menu/Level", {0.5f, 1}, pos, size);
+    Widgets::image(at, "panel", Palette::button())->raycastTarget = false;
+    auto* fillAt = Widgets::fill(e, &at->gameObject(), "Menu/LevelFill", 6);
+    engine::UiImage* fill = Widgets::image(fillAt, "white", Palette::accent());
+    fill->type = engine::UiImage::Type::Filled;
+    fill->fillAmount = 0;
+    fill->color.a = 0.55f;
+    fill->raycastTarget = false;
+    auto* textAt = Widgets::fill(e, &at->gameObject(), "Menu/LevelText");
+    auto* jauge = at->gameObject().addComponent<XpJauge>();
+    jauge->jauge = fill;
+    jauge->text = Widgets::text(textAt, "", 30, Palette::text(), true);
+    jauge->valuePrefix = Terms::Text("menu/LevelPrefix");
+}
+
 void buildStatus(engine::Engine& e, engine::GameObject& main) {
     auto* title = Widgets::element(e, &main, "Menu/Title", {0.5f, 1}, {0, -90}, {480, 110});
     engine::UiText* name =
         Widgets::text(title, Terms::Text("menu/GameName"), 80, Palette::accent(), true);
     name->raycastTarget = false;
-    auto* level = Widgets::element(e, &main, "Menu/Level", {0.5f, 1}, {-110, -185}, {250, 56});
-    const int lv = GameManager::instance ? GameManager::instance->experience().Level() : 0;
-    Widgets::text(level, Terms::Format("menu/Level", {std::to_string(lv)}), 30, Palette::text(),
-                  true);
+    buildXpJauge(e, main, {-100, -185}, {270, 56});
     auto* money = Widgets::element(e, &main, "Menu/Currency", {0.5f, 1}, {150, -185}, {170, 56});
     auto* star = Widgets::element(e, &money->gameObject(), "Menu/CurrencyIcon", {0, 0.5f}, {24, 0},
                                   {44, 44});

@@ -7,6 +7,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiText.h"
+#include "game/scenes/DailyPanel.h"
 #include "game/scenes/MenuSummaryPanels.h"
 #include "game/ui/MenuSlide.h"
 #include "game/ui/Terms.h"
@@ -23,7 +24,7 @@ const std::vector<MenuPanelSpec>& menuPanels() {
         {"Language", "menu/Language", nullptr},
         {"Achievements", "menu/Achievements", buildAchievementsSummary},
         {"Rewards", "menu/Rewards", buildRewardsSummary},
-        {"Daily", "menu/Daily", buildDailySummary},
+        {"Daily", "menu/Daily", buildDailyPanel},
     };
     return panels;
 }

@@ -8,7 +8,6 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiText.h"
 #include "game/progression/Achievement.h"
-#include "game/progression/DailyObjective.h"
 #include "game/progression/Reward.h"
 #include "game/ui/Terms.h"
 #include "game/ui/Widgets.h"
@@ -22,7 +21,7 @@ std::string counted(const std::string& key, int done, int total) {
 
 void summaryLine(engine::Engine& e, engine::GameObject& panel, const std::string& name,
                  const std::string& text, float y) {
-    auto* at = Widgets::element(e, &panel, name, {0.5f, 1}, {0, y}, {460, 60});
+    auto* at = Widgets::element(e, &panel, name, {0.5f, 1}, {0, y}, {460, 90});
     engine::UiText* t = Widgets::text(at, text, 30, engine::Palette::text(), true);
     t->wrap = true;
 }
@@ -34,7 +33,7 @@ void buildAchievementsSummary(engine::Engine& e, engine::GameObject& panel) {
     summaryLine(e, panel, "Achievements/Points",
                 counted("menu/AchievementPoints", s.pointsCurrent, s.pointsMax), -220);
     summaryLine(e, panel, "Achievements/Unlocked",
-                counted("menu/AchievementsUnlocked", s.quantityCurrent, s.quantityMax), -300);
+                counted("menu/AchievementsUnlocked", s.quantityCurrent, s.quantityMax), -330);
 }
 
 void buildRewardsSummary(engine::Engine& e, engine::GameObject& panel) {
@@ -45,18 +44,6 @@ void buildRewardsSummary(engine::Engine& e, engine::GameObject& panel) {
         owned += r->Bought() ? 1 : 0;
     }
     summaryLine(e, panel, "Rewards/Owned", counted("menu/RewardsOwned", owned, revealed), -220);
-}
-
-void buildDailySummary(engine::Engine& e, engine::GameObject& panel) {
-    int done = 0;
-    int total = 0;
-    for (DailyObjectiveType type : DailyObjective::typeList) {
-        for (const DailyObjective* d : DailyObjective::ActiveList(type)) {
-            ++total;
-            done += d->completed ? 1 : 0;
-        }
-    }
-    summaryLine(e, panel, "Daily/Done", counted("menu/DailyDone", done, total), -220);
 }
 
 }  // namespace Halvo

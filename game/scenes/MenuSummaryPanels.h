@@ -11,7 +11,5 @@ namespace Halvo {
 void buildAchievementsSummary(engine::Engine& e, engine::GameObject& panel);
 /// How many rewards are owned out of those revealed.
 void buildRewardsSummary(engine::Engine& e, engine::GameObject& panel);
-/// How many of today's objectives are done.
-void buildDailySummary(engine::Engine& e, engine::GameObject& panel);
 
 }  // namespace Halvo

@@ -12,6 +12,7 @@
 #include "game/progression/ObjectiveCatalogue.h"
 #include "game/progression/Reward.h"
 #include "game/progression/RewardCatalogue.h"
+#include "game/progression/XpJauge.h"
 #include "game/progression/XpManager.h"
 #include "game/shell/GameManagerOnline.h"
 #include "game/shell/RootServices.h"
@@ -64,6 +65,7 @@ void GameManager::forgetEarlierRun() {
     SaveManager::ResetForNewRun();
     IapMoney::ResetForNewRun();
     UiIapMoneyText::initalBootDone = false;
+    XpJauge::initalBootDone = false;
 }
 
 void GameManager::createServices() {
@@ -73,6 +75,9 @@ void GameManager::createServices() {
     // A service a test registered before the root stays; the root's fills the gaps.
     keepRegisteredServices(engine(), services);
     services.registerIn(engine());
+    // The progress widgets read the experience and its displayed values.
+    engine().setService<XpManager>(xp_.get());
+    engine().setService<IAppRoot>(this);
     if (!engine().service<IAchievementReporter>()) {
         achievementReporter_ = makeAchievementReporter();
         engine().setService<IAchievementReporter>(achievementReporter_.get());
@@ -119,6 +124,10 @@ void GameManager::onDestroy() {
     ClearRewards();
     ClearObjectives();
     services.unregisterFrom(engine());
+    if (engine().service<XpManager>() == xp_.get())
+        engine().setService<XpManager>(nullptr);
+    if (engine().service<IAppRoot>() == this)
+        engine().setService<IAppRoot>(nullptr);
     if (achievementReporter_ &&
         engine().service<IAchievementReporter>() == achievementReporter_.get())
         engine().setService<IAchievementReporter>(nullptr);
@@ -143,6 +152,14 @@ void GameManager::Quit() {
     engine::Engine* e = &engine();
     matchServiceRefs().dialogs->Confirm(
         Terms::Text("Common/quit confirm"), [e] { e->requestQuit(0); }, nullptr);
+}
+
+void GameManager::PlayBenchmark() {
+    Gamemode* mode = Gamemode::getByGameModeAndDifficulty(GameModesEnum::Benchmark, 0);
+    if (!mode)
+        return;
+    Gamemode::currentMode = mode;
+    mode->Play();
 }
 
 void GameManager::BenchmarkMode(bool on) {

@@ -7,6 +7,7 @@
 #include "engine/scene/Component.h"
 #include "game/modes/GamemodeCatalogue.h"
 #include "game/progression/Trackables.h"
+#include "game/services/AppRoot.h"
 #include "game/services/GameServices.h"
 #include "game/shell/GameState.h"
 
@@ -22,7 +23,10 @@ class XpManager;
 /// first frame wires the reactions to states, days, levels and rewards and enters the main
 /// menu. It also owns the scene names, the sign-in, the quit question, the bonus-on-start
 /// offer and the rate prompt.
-class GameManager : public engine::Component, public Trackables, public GamemodeCatalogue {
+class GameManager : public engine::Component,
+                    public Trackables,
+                    public GamemodeCatalogue,
+                    public IAppRoot {
 public:
     /// The live root; null before the first creation and after it is gone.
     static inline GameManager* instance = nullptr;
@@ -45,7 +49,10 @@ public:
     /// Sets the state to MainMenu, then loads the menu scene.
     static void GoToMainMenu();
     /// Asks whether to leave the game; yes ends the program.
-    void Quit();
+    void Quit() override;
+    void ReturnToMainMenu() override { GoToMainMenu(); }
+    void PlayBenchmark() override;
+    bool HasTutorialPanel() const override { return static_cast<bool>(HowToPlayPanel); }
 
     /// Signs in to the social games service on entering the main menu, when allowed.
     void SocialServiceActivate();

@@ -13,7 +13,7 @@
 #include "game/progression/TrackableFloat.h"
 #include "game/progression/XpManager.h"
 #include "game/shell/GameManager.h"
-#include "game/shell/GameOverStatLine.h"
+#include "game/progression/StatLine.h"
 #include "game/ui/Terms.h"
 
 namespace Halvo {
@@ -149,8 +149,8 @@ void GameOverManager::addStatLines() {
     ++linesAdded_;
     TrackableFloat* stat = pendingStats_[nextStat_++];
     if (line) {
-        if (auto* filler = line->getComponent<GameOverStatLine>())
-            filler->Fill(*stat);
+        if (auto* filler = line->getComponent<StatLine>())
+            filler->SetFromTrackableFloat(*stat);
     }
 }
 

@@ -1,9 +1,9 @@
 #include "game/ui/MenuActions.h"
 
-#include "game/modes/Gamemode.h"
 #include "game/persistence/GameSettings.h"
+#include "game/services/AppRoot.h"
 #include "game/services/GameServices.h"
-#include "game/shell/GameManager.h"
+#include "game/services/Services.h"
 #include "game/ui/Terms.h"
 
 namespace Halvo {
@@ -14,7 +14,7 @@ void MenuActions::awake() {
 }
 
 void MenuActions::start() {
-    gameManager = GameManager::instance;
+    gameManager = Service<IAppRoot>();
 }
 
 void MenuActions::onDestroy() {
@@ -39,21 +39,23 @@ void MenuActions::ShowGooglePlayAchievements() {
     showSocial(openSocialAchievements);
 }
 
+IAppRoot* MenuActions::root() const {
+    return gameManager ? gameManager : Service<IAppRoot>();
+}
+
 void MenuActions::GoToMainMenu() {
-    GameManager::GoToMainMenu();
+    if (IAppRoot* r = root())
+        r->ReturnToMainMenu();
 }
 
 void MenuActions::QuitGame() {
-    if (GameManager* root = gameManager ? gameManager : GameManager::instance)
-        root->Quit();
+    if (IAppRoot* r = root())
+        r->Quit();
 }
 
 void MenuActions::Benchmark() {
-    Gamemode* mode = Gamemode::getByGameModeAndDifficulty(GameModesEnum::Benchmark, 0);
-    if (!mode)
-        return;
-    Gamemode::currentMode = mode;
-    mode->Play();
+    if (IAppRoot* r = root())
+        r->PlayBenchmark();
 }
 
 }  // namespace Halvo

@@ -6,7 +6,7 @@
 
 namespace Halvo {
 
-class GameManager;
+class IAppRoot;
 
 /// What the menu's buttons do beyond moving between panels: the social service's own screens,
 /// the main menu, quitting and the benchmark.
@@ -14,7 +14,8 @@ class MenuActions : public engine::Component {
 public:
     /// The first one created; later ones do not replace it.
     static inline MenuActions* instance = nullptr;
-    GameManager* gameManager = nullptr;
+    /// The root object, taken before the first frame.
+    IAppRoot* gameManager = nullptr;
 
     /// How the social service's own screens are shown (set by the menu scene).
     std::function<void()> openSocialLeaderboards;
@@ -31,6 +32,7 @@ public:
     void onDestroy() override;
 
 private:
+    IAppRoot* root() const;
     void showSocial(const std::function<void()>& open);
 };
 

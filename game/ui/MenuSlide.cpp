@@ -8,7 +8,8 @@
 #include "engine/ui/RectTransform.h"
 #include "game/feedback/AudioManager.h"
 #include "game/persistence/GameSettings.h"
-#include "game/shell/GameManager.h"
+#include "game/services/AppRoot.h"
+#include "game/services/Services.h"
 #include "game/ui/ConfirmBox.h"
 #include "game/ui/ExtensionMethods.h"
 
@@ -197,13 +198,13 @@ void MenuSlide::handleBackKey() {
         ConfirmBox::ForceClose();
         return;
     }
-    GameManager* root = GameManager::instance;
+    IAppRoot* root = Service<IAppRoot>();
     if (mainMenu.get() == this) {
         if (root)
             root->Quit();
         return;
     }
-    if (!root || !root->HowToPlayPanel || GameSettings::HasUserFinishedTutorial)
+    if (!root || !root->HasTutorialPanel() || GameSettings::HasUserFinishedTutorial)
         Back();
 }
 

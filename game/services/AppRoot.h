@@ -1,0 +1,21 @@
+#pragma once
+
+namespace Halvo {
+
+/// What the screens below the root object ask of it: leaving, returning to the menu, the
+/// benchmark, and whether the first-run tutorial panel is there. The root registers itself
+/// under this type in the engine's registry.
+class IAppRoot {
+public:
+    virtual ~IAppRoot() = default;
+    /// Asks whether to leave the game; yes ends the program.
+    virtual void Quit() = 0;
+    /// Sets the state to the main menu and loads its scene.
+    virtual void ReturnToMainMenu() = 0;
+    /// Makes the benchmark mode current and plays it.
+    virtual void PlayBenchmark() = 0;
+    /// True while the menu scene's how-to-play panel exists.
+    virtual bool HasTutorialPanel() const = 0;
+};
+
+}  // namespace Halvo

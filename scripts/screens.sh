@@ -1,0 +1,62 @@
+#!/usr/bin/env bash
+# Draws every screen of the game in a real window, in English and French, at the phone sizes
+# 540x960 and 1080x1920, into OUT (default build/screens): OUT/<screen>-<lang>-<size>.png.
+# Usage: scripts/screens.sh [OUT] [BUILD]
+set -euo pipefail
+out=${1:-build/screens}
+build=${2:-build}
+game="$build/app/halvo"
+mkdir -p "$out"
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+export ALSOFT_DRIVERS=null HOME="$work/home" XDG_DATA_HOME="$work/xdg"
+
+# A data folder whose player has seen the notice and finished the tutorial, level 1 on the way to 2, 40 stars.
+returning_player() {
+  local dir=$1
+  rm -rf "$dir"
+  "$game" --data-dir "$dir" --export-save "$work/fresh.json" >/dev/null
+  python3 - "$work/fresh.json" "$work/returning.json" <<'PY'
+import json, sys
+doc = json.load(open(sys.argv[1]))
+s = doc["GameSettings"]
+s["BoolsValues"][s["BoolsKeys"].index("HasUserFinishedTutorial")] = True
+doc["XpManager"]["xp"] = 1.6
+doc["IapMoney"]["Value"] = 40
+json.dump(doc, open(sys.argv[2], "w"))
+PY
+  "$game" --data-dir "$dir" --import-save "$work/returning.json" >/dev/null
+}
+
+# shoot NAME AT SCRIPT [ARGS...]: one picture per language and size.
+shoot() {
+  local name=$1 at=$2 script=$3
+  shift 3
+  printf '%b' "$script" >"$work/$name.txt"
+  for lang in en fr; do
+    for size in 540x960 1080x1920; do
+      local data="$work/data-$name-$lang-$size"
+      if [[ $name == first-* ]]; then rm -rf "$data"; else returning_player "$data"; fi
+      LANG="${lang}_FR.UTF-8" LC_ALL= LC_MESSAGES= "$game" --data-dir "$data" --size "$size" \
+        --fixed-delta --input "$work/$name.txt" "$@" \
+        --screenshot "$out/$name-$lang-$size.png" --screenshot-at "$at" >/dev/null 2>"$work/err" ||
+        { echo "screens: $name $lang $size failed:" >&2; cat "$work/err" >&2; exit 1; }
+    done
+  done
+  echo "screens: $name"
+}
+
+ok='0.3 tap GdprConsentOk\n'
+shoot first-start 1.0 ''
+shoot first-howtoplay 1.5 "$ok"
+shoot menu 1.5 "$ok"
+shoot panel-modes 2.0 "${ok}0.8 tap Menu/Play\n"
+for panel in Settings Language Achievements Rewards Daily; do
+  shoot "panel-${panel,,}" 2.0 "${ok}0.8 tap Menu/$panel\n"
+done
+shoot quit-question 1.6 "${ok}1.0 back\n"
+shoot social-disabled 1.8 "${ok}1.0 tap Menu/Leaderboards\n"
+shoot match 3.0 '' --mode BasicStage --seed 4
+shoot pause 3.0 '2.0 back\n' --mode BasicStage --seed 4
+shoot gameover 28 '' --mode BasicSA --seed 4
+shoot gameover-after 30 '28.5 tap ConfirmBox/Continue\n' --mode BasicSA --seed 4

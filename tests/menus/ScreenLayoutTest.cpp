@@ -1,0 +1,73 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/runner/RunnerScenes.h"
+#include "app/runner/RunnerServices.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/platform/AssetsFolder.h"
+#include "engine/platform/Localization.h"
+#include "engine/scene/Engine.h"
+#include "game/scenes/MenuPanels.h"
+#include "game/ui/MenuSlide.h"
+#include "game/ui/Terms.h"
+#include "tests/support/LayoutCheck.h"
+
+namespace {
+
+constexpr float kFrame = 1.0f / 60.0f;
+
+// The game started in one language, on its main menu.
+class ScreenLayout : public testing::TestWithParam<std::string> {
+protected:
+    void SetUp() override {
+        tables = std::make_unique<engine::Localization>(
+            engine::Localization::loadFolder(engine::AssetsFolder::sourceTreeAssets() / "lang"));
+        tables->setLanguage(GetParam());
+        Halvo::Terms::Install(tables.get());
+        halvo::app::startGame(e);
+        run(0.5f);
+    }
+    void TearDown() override { Halvo::Terms::Install(nullptr); }
+    void run(float seconds) {
+        for (float t = 0; t < seconds; t += kFrame)
+            e.tick(kFrame);
+    }
+    void expectTidy(const std::string& what) {
+        for (const std::string& p :
+             layout_check::problems(e, {"MainMenu", "Dialogs", "GdprCanvas"}))
+            ADD_FAILURE() << what << ": " << p;
+    }
+    engine::GameObject* panel(const std::string& id) {
+        for (engine::GameObject* child : e.find("MainMenu")->children())
+            if (child->name() == "Panel/" + id)
+                return child;
+        return nullptr;
+    }
+
+    engine::Engine e;
+    engine::PhysicsWorld physics{e};
+    halvo::app::RunnerServices services;
+    halvo::app::ScopedGamemodeServices installed{e, services};
+    std::unique_ptr<engine::Localization> tables;
+};
+
+}  // namespace
+
+TEST_P(ScreenLayout, EveryPanelKeepsItsTextsInTheirBoxesAndItsControlsLargeEnough) {
+    expectTidy("first start");
+    for (const Halvo::MenuPanelSpec& spec : Halvo::menuPanels()) {
+        engine::GameObject* p = panel(spec.id);
+        ASSERT_NE(p, nullptr) << spec.id;
+        p->setActive(true);
+        run(1.5f);
+        expectTidy(spec.id);
+        p->getComponent<Halvo::MenuSlide>()->Back();
+        run(1.5f);
+    }
+    expectTidy("main");
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, ScreenLayout, testing::Values("en", "fr"));

@@ -1,0 +1,65 @@
+#include <gtest/gtest.h>
+
+#include "engine/platform/AssetsFolder.h"
+#include "engine/platform/Localization.h"
+#include "engine/scene/Engine.h"
+#include "engine/ui/UiText.h"
+#include "game/progression/StatLine.h"
+#include "game/progression/TrackableFloatCumulative.h"
+#include "game/progression/TrackableFloatMax.h"
+#include "game/ui/Terms.h"
+
+namespace {
+
+engine::UiText* textUnder(engine::Engine& e, engine::GameObject* line, const char* name) {
+    return e.createObject(name, line)->addComponent<engine::UiText>();
+}
+
+}  // namespace
+
+TEST(StatLine, ALineShowsTheGameTodayAndOverallWithTheLabelsOfItsKind) {
+    auto tables =
+        engine::Localization::loadFolder(engine::AssetsFolder::sourceTreeAssets() / "lang");
+    tables.setLanguage("en");
+    Halvo::Terms::Install(&tables);
+    engine::Engine e;
+    engine::GameObject* o = e.createObject("line");
+    auto* line = o->addComponent<Halvo::StatLine>();
+    line->title = textUnder(e, o, "title");
+    line->currentStat = textUnder(e, o, "current");
+    line->todayStat = textUnder(e, o, "today");
+    line->todayLabel = textUnder(e, o, "todayLabel");
+    line->overallStat = textUnder(e, o, "overall");
+    line->overalLabel = textUnder(e, o, "overallLabel");
+
+    Halvo::TrackableFloatCumulative time(901, "Time played");
+    time.isTime = true;
+    Halvo::TrackableFloatCumulative chains(902, "Chains");
+    Halvo::TrackableFloatMax speed(903, "Highest tempo");
+    struct Case {
+        Halvo::TrackableFloat* stat;
+        float game, today, overall;
+        const char* current;
+        const char* todayText;
+        const char* todayLabel;
+        const char* overallLabel;
+    } cases[] = {
+        {&time, 90.7f, 95, 4000, "+1m30s", "1m35s", "Total Today", "Total"},
+        {&chains, 3, 12.5f, 40, "+3", "12.5", "Total Today", "Total"},
+        {&speed, 3.5f, 4, 9, "3.5", "4", "Today's Best", "Best"},
+        {&time, 0.4f, 0.4f, 0.4f, "+0s", "0s", "Total Today", "Total"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.current);
+        c.stat->CurrentGame(c.game);
+        c.stat->Today(c.today);
+        c.stat->Overall(c.overall);
+        line->SetFromTrackableFloat(*c.stat);
+        EXPECT_EQ(line->title->text, c.stat->description);
+        EXPECT_EQ(line->currentStat->text, c.current);
+        EXPECT_EQ(line->todayStat->text, c.todayText);
+        EXPECT_EQ(line->todayLabel->text, c.todayLabel);
+        EXPECT_EQ(line->overalLabel->text, c.overallLabel);
+    }
+    Halvo::Terms::Install(nullptr);
+}
