@@ -25,6 +25,8 @@ const std::vector<std::string_view>& TermKeys::All() {
         "Common/No",
         "Common/Continue",
 
+        "language/Choose",
+
         "gameover/StageBeaten",
         "gameover/StageFailed",
         "gameover/FailedAt",
