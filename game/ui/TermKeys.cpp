@@ -50,6 +50,7 @@ const std::vector<std::string_view>& TermKeys::All() {
         "daily/Title",
         "daily/TimeLeft",
         "daily/AllDone",
+        "language/Choose",
 
         "gameover/StageBeaten",
         "gameover/StageFailed",

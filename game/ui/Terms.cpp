@@ -10,10 +10,29 @@ engine::Localization*& installed() {
     return localization;
 }
 
+// The installed localisation's subscription that passes its changes on to LanguageChanged().
+engine::SubscriptionId& forwarding() {
+    static engine::SubscriptionId id = 0;
+    return id;
+}
+
 }  // namespace
 
 void Terms::Install(engine::Localization* localization) {
+    if (installed())
+        installed()->languageChanged.remove(forwarding());
     installed() = localization;
+    forwarding() = 0;
+    if (localization) {
+        forwarding() = localization->languageChanged.add(
+            [](const std::string& code) { LanguageChanged().invoke(code); });
+    }
+}
+
+engine::Event<const std::string&>& Terms::LanguageChanged() {
+    // Never freed: objects that outlive the end of main may still unsubscribe from it.
+    static auto* changed = new engine::Event<const std::string&>();
+    return *changed;
 }
 
 engine::Localization* Terms::Installed() {
@@ -35,6 +54,10 @@ std::string Terms::FormatNamed(const std::string& key,
 
 std::vector<std::string> Terms::Languages() {
     return installed() ? installed()->languages() : std::vector<std::string>{};
+}
+
+std::vector<std::string> Terms::LanguageCodes() {
+    return installed() ? installed()->codes() : std::vector<std::string>{};
 }
 
 bool Terms::ChooseLanguage(const std::string& nameOrCode) {

@@ -28,6 +28,12 @@ public:
 
     /// The names of the languages, in the localisation's order (empty without one).
     static std::vector<std::string> Languages();
+    /// The codes of the languages ("en", "fr"), in the order of Languages().
+    static std::vector<std::string> LanguageCodes();
+    /// Fired with the new language's code whenever the installed localisation changes its
+    /// current language. It lives as long as the program, so screens may subscribe to it
+    /// whatever localisation is installed, and before one is.
+    static engine::Event<const std::string&>& LanguageChanged();
     /// The player picks a language: it becomes current and is kept in the device
     /// preferences of the local save backend. False for an unknown language or without an
     /// installed localisation.
