@@ -9,6 +9,7 @@
 #include "game/scenes/MenuPanels.h"
 #include "game/shell/GameManager.h"
 #include "game/ui/MenuActions.h"
+#include "game/ui/MenuLanguageReload.h"
 #include "game/ui/MenuSlide.h"
 
 namespace Halvo {
@@ -21,6 +22,7 @@ void buildMainMenuScene(engine::Engine& e) {
     engine::GameObject* canvas = e.createObject("MainMenu");
     canvas->addComponent<engine::Canvas>();
     canvas->addComponent<MenuActions>();
+    canvas->addComponent<MenuLanguageReload>();
     MenuPanelHandles panels;
     for (const MenuPanelSpec& spec : menuPanels())
         panels[spec.id] = &buildMenuPanel(e, *canvas, spec).gameObject();

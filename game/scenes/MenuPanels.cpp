@@ -8,6 +8,7 @@
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiText.h"
 #include "game/scenes/DailyPanel.h"
+#include "game/scenes/LanguagePanel.h"
 #include "game/scenes/MenuSummaryPanels.h"
 #include "game/ui/MenuSlide.h"
 #include "game/ui/Terms.h"
@@ -21,7 +22,7 @@ const std::vector<MenuPanelSpec>& menuPanels() {
     static const std::vector<MenuPanelSpec> panels = {
         {"Modes", "menu/Modes", nullptr},
         {"Settings", "menu/Settings", nullptr},
-        {"Language", "menu/Language", nullptr},
+        {"Language", "menu/Language", buildLanguagePanel},
         {"Achievements", "menu/Achievements", buildAchievementsSummary},
         {"Rewards", "menu/Rewards", buildRewardsSummary},
         {"Daily", "menu/Daily", buildDailyPanel},

@@ -91,6 +91,26 @@ void MenuSlide::playOpenSound() const {
         ExtensionMethods::PlayAsEffect(audio->UiOpenPanel);
 }
 
+void MenuSlide::ShowAtOnce() {
+    engine::Handle<MenuSlide> self(this);
+    if (self == mainMenu || self == currentMenu)
+        return;
+    if (MenuSlide* shown = currentMenu.get()) {
+        shown->gameObject().setActive(false);
+        shown->placeAt(outEndX);
+    }
+    ariane.clear();
+    if (mainMenu)
+        ariane.push_back(mainMenu);
+    currentMenu = self;
+    placeAt(0);
+    if (engine::CanvasGroup* g = group()) {
+        g->alpha = 1;
+        g->interactable = true;
+    }
+    gameObject().setActive(true);
+}
+
 void MenuSlide::Close() {
     TweenSlide(false);
 }

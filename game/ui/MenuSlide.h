@@ -40,6 +40,9 @@ public:
     void Back();
     /// The entering (true) or leaving animation of this panel.
     void TweenSlide(bool slideIn = true);
+    /// Makes this panel the one shown, at once and without animation, as if it had been opened
+    /// from the main panel (a menu rebuilt in another language shows the panel it was on).
+    void ShowAtOnce();
 
     /// Forgets every panel (a new run, or a test).
     static void ResetStatics();

@@ -196,3 +196,14 @@ TEST_F(MainMenu, TheMenuSurvivesTinyAndHugeWindows) {
         EXPECT_EQ(current(), "Panel/Main");
     }
 }
+
+TEST_F(MainMenu, PickingALanguageRebuildsTheMenuInItAndStaysOnTheLanguagePanel) {
+    ASSERT_TRUE(play("0.1 tap Menu/Language\n1.5 tap Language/fr\n", 2.5f));
+    EXPECT_EQ(current(), "Panel/Language");
+    EXPECT_EQ(breadcrumb(), std::vector<std::string>{"Panel/Main"});
+    ASSERT_TRUE(play("0.1 tap Back/Language\n", 1.5f));
+    EXPECT_EQ(current(), "Panel/Main");
+    engine::GameObject* label = e.find("Menu/PlayLabel");
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->getComponent<engine::UiText>()->text, "Jouer");
+}
