@@ -6,21 +6,40 @@
 
 namespace engine {
 
+namespace {
+
+std::string laidOut(const std::string& text, float size, float width, bool wrap, bool bold) {
+    return wrap ? TextFit::wrap(text, size, width, bold) : text;
+}
+
+}  // namespace
+
+float UiText::shownFontSize() {
+    if (!shrinkToFit || text.empty())
+        return fontSize;
+    const Rect r = rectTransform().rect();
+    // Sizes step down by 5 % until the laid-out text fits, as wrapping changes with the size.
+    for (float size = fontSize; size > minFontSize; size *= 0.95f) {
+        const Vec2 need = TextFit::size(laidOut(text, size, r.w, wrap, bold), size, bold);
+        if (need.x <= r.w && need.y <= r.h)
+            return size;
+    }
+    return minFontSize;
+}
+
 std::string UiText::shownText() {
-    if (!wrap)
-        return text;
-    return TextFit::wrap(text, fontSize, rectTransform().rect().w, bold);
+    return laidOut(text, shownFontSize(), rectTransform().rect().w, wrap, bold);
 }
 
 Vec2 UiText::estimatedSize() {
-    return TextFit::size(shownText(), fontSize, bold);
+    return TextFit::size(shownText(), shownFontSize(), bold);
 }
 
 void UiText::drawUi(UiDrawContext& ctx) {
     if (text.empty() || fontSize <= 0)
         return;
     Rect r = rectTransform().rect();
-    float px = fontSize * ctx.scale * ctx.lengthScale();
+    float px = shownFontSize() * ctx.scale * ctx.lengthScale();
     if (px < 1)
         return;
     Vec2 anchor{r.center().x, r.center().y};

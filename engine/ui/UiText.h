@@ -23,6 +23,10 @@ public:
     /// Breaks the text into lines at spaces so that it keeps to the rectangle's width (see
     /// TextFit for how widths are estimated).
     bool wrap = false;
+    /// Draws the text smaller than `fontSize` where it would not fit its rectangle (a name or
+    /// a translation longer than the box), never below `minFontSize`.
+    bool shrinkToFit = false;
+    float minFontSize = 10;
 
     UiText() = default;
     explicit UiText(std::string t, float size = 32) : text(std::move(t)), fontSize(size) {}
@@ -31,6 +35,8 @@ public:
     std::string shownText();
     /// The estimated size of the shown text in canvas units (see TextFit).
     Vec2 estimatedSize();
+    /// The font size the text is drawn at: `fontSize`, or less with `shrinkToFit`.
+    float shownFontSize();
 
     void drawUi(UiDrawContext& ctx) override;
 };

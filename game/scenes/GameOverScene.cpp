@@ -8,11 +8,14 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/TextFit.h"
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiText.h"
 #include "engine/ui/VerticalLayout.h"
+#include "game/feedback/UiColorPulse.h"
 #include "game/progression/StatLine.h"
+#include "game/progression/XpJauge.h"
 #include "game/shell/GameManager.h"
 #include "game/shell/GameOverManager.h"
 #include "game/shell/Retry.h"
@@ -75,10 +78,32 @@ void buildResult(engine::Engine& e, engine::GameObject* root, GameOverManager& g
         textAt(e, &arcade->gameObject(), N::Best, {0, -150}, {480, 50}, 28, Palette::text());
 }
 
+// The level over a gauge that fills with what the match earned (the gauge still shows the
+// experience from before the match when the scene opens).
+void buildXpJauge(engine::Engine& e, engine::GameObject* root) {
+    auto* at = Widgets::element(e, root, N::Level, {0.5f, 1}, {0, -272}, {300, 50});
+    Widgets::image(at, "panel", Palette::button())->raycastTarget = false;
+    auto* fillAt = Widgets::fill(e, &at->gameObject(), "GameOver/LevelFill", 6);
+    engine::UiImage* fill = Widgets::image(fillAt, "white", Palette::accent());
+    fill->type = engine::UiImage::Type::Filled;
+    fill->fillAmount = 0;
+    fill->color.a = 0.55f;
+    fill->raycastTarget = false;
+    auto* pulse = fillAt->gameObject().addComponent<UiImagePulse>();
+    pulse->setEnabled(false);
+    auto* textAt = Widgets::fill(e, &at->gameObject(), "GameOver/LevelText");
+    auto* jauge = at->gameObject().addComponent<XpJauge>();
+    jauge->jauge = fill;
+    jauge->LevelUpPulseScript = pulse;
+    jauge->text = Widgets::text(textAt, "", 28, Palette::text(), true);
+    jauge->valuePrefix = Terms::Text("menu/LevelPrefix");
+}
+
 void buildExperience(engine::Engine& e, engine::GameObject* root, GameOverManager& gm) {
-    gm.xpTimeText = textAt(e, root, N::XpTime, {0, -290}, {480, 40}, 28, Palette::text());
-    gm.xpBonusText = textAt(e, root, N::XpBonus, {0, -330}, {480, 40}, 26, Palette::text());
-    gm.xpDouble = textAt(e, root, N::XpDouble, {0, -370}, {480, 40}, 26, Palette::accent());
+    buildXpJauge(e, root);
+    gm.xpTimeText = textAt(e, root, N::XpTime, {0, -318}, {480, 36}, 26, Palette::text());
+    gm.xpBonusText = textAt(e, root, N::XpBonus, {0, -352}, {480, 36}, 24, Palette::text());
+    gm.xpDouble = textAt(e, root, N::XpDouble, {0, -386}, {480, 36}, 24, Palette::accent());
 }
 
 engine::UiText* lineText(engine::Engine& e, engine::GameObject& line, const char* name,
@@ -87,6 +112,7 @@ engine::UiText* lineText(engine::Engine& e, engine::GameObject& line, const char
     auto* at = Widgets::element(e, &line, name, anchor, pos, size, anchor);
     engine::UiText* t = Widgets::text(at, "", fontSize, color, fontSize > 20);
     t->alignment = align;
+    t->shrinkToFit = true;
     return t;
 }
 
@@ -116,11 +142,19 @@ engine::Template statLine() {
             }};
 }
 
+// The statistics scroll inside the room left between the experience and the buttons.
 void buildStats(engine::Engine& e, engine::GameObject* root, GameOverManager& gm) {
-    auto* stats = Widgets::element(e, root, N::Stats, {0.5f, 1}, {0, -410}, {480, 330}, {0.5f, 1});
-    auto* layout = stats->gameObject().addComponent<engine::VerticalLayout>();
-    layout->spacing = 2;
-    gm.statsTargetContainer = &stats->gameObject();
+    auto* view = Widgets::element(e, root, N::Stats, {0.5f, 1}, {0, -410}, {480, 320}, {0.5f, 1});
+    auto* scroll = view->gameObject().addComponent<engine::ScrollView>();
+    auto* content = Widgets::element(e, &view->gameObject(), "GameOver/StatList", {0.5f, 1}, {0, 0},
+                                     {0, 0}, {0.5f, 1});
+    content->anchorMin = {0, 1};
+    content->anchorMax = {1, 1};
+    auto* layout = content->gameObject().addComponent<engine::VerticalLayout>();
+    layout->fitHeight = true;
+    layout->spacing = 4;
+    scroll->content = content;
+    gm.statsTargetContainer = &content->gameObject();
     gm.statlineTemplate = statLine();
 }
 

@@ -10,6 +10,7 @@ inline constexpr const char* StageText = "GameOver/StageText";
 inline constexpr const char* ScoreResult = "GameOver/ScoreResult";
 inline constexpr const char* Score = "GameOver/Score";
 inline constexpr const char* Best = "GameOver/Best";
+inline constexpr const char* Level = "GameOver/Level";
 inline constexpr const char* XpTime = "GameOver/XpTime";
 inline constexpr const char* XpBonus = "GameOver/XpBonus";
 inline constexpr const char* XpDouble = "GameOver/XpDouble";

@@ -218,7 +218,9 @@ TEST_F(GameOverFlow, TheFirstSevenStatisticsComeAQuarterSecondApartThenOneAFrame
         all[i]->showToPlayer = i % 2 == 0 && i < 24;
     const int visible = 12;
     endStage(1, true);
-    auto lines = [&] { return static_cast<int>(e.find(N::Stats)->children().size()); };
+    auto lines = [&] {
+        return static_cast<int>(e.find(N::Stats)->children().front()->children().size());
+    };
     int frames = 0;
     auto tickUntilLines = [&](int n) {
         while (lines() < n && frames < 600) {

@@ -4,13 +4,16 @@
 #include <string>
 #include <vector>
 
+#include "app/runner/ModeChoice.h"
 #include "app/runner/RunnerScenes.h"
 #include "app/runner/RunnerServices.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/AssetsFolder.h"
 #include "engine/platform/Localization.h"
 #include "engine/scene/Engine.h"
+#include "game/modes/Gamemode.h"
 #include "game/scenes/MenuPanels.h"
+#include "game/shell/GameOverManager.h"
 #include "game/ui/MenuSlide.h"
 #include "game/ui/Terms.h"
 #include "tests/support/LayoutCheck.h"
@@ -68,6 +71,23 @@ TEST_P(ScreenLayout, EveryPanelKeepsItsTextsInTheirBoxesAndItsControlsLargeEnoug
         run(1.5f);
     }
     expectTidy("main");
+}
+
+TEST_P(ScreenLayout, TheGameOverScreenOfAStageAndOfAnArcadeMatchIsTidy) {
+    for (const char* modeName : {"BasicStage", "BasicSA"}) {
+        Halvo::Gamemode& mode = halvo::app::chooseMode(modeName, std::nullopt);
+        Halvo::Gamemode::currentMode = &mode;
+        Halvo::Gamemode::lastPlayed = mode.gameMode;
+        if (mode.hasStages)
+            mode.StageResult(false, 75);
+        Halvo::GameOverManager::isSessionSuccess = false;
+        Halvo::GameOverManager::score = 12345;
+        Halvo::GameOverManager::completionInfo = "75%";
+        e.loadScene("gameover");
+        run(4);
+        for (const std::string& p : layout_check::problems(e, {"GameOver"}))
+            ADD_FAILURE() << modeName << ": " << p;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, ScreenLayout, testing::Values("en", "fr"));

@@ -46,3 +46,34 @@ TEST_F(WrappedText, BreaksToItsRectangle) {
     EXPECT_EQ(t->shownText(), "one two\nthree");
     EXPECT_FLOAT_EQ(t->estimatedSize().y, 2 * TextFit::kLineHeight * 10);
 }
+
+TEST_F(WrappedText, ShrinksToFitItsRectangleOnlyWhereItWouldNotFit) {
+    struct Case {
+        const char* text;
+        bool wrap;
+        float width, height;
+        float expectedSize;
+    } cases[] = {
+        {"short", false, 100, 20, 10},                  // fits at its size
+        {"a long line of text", false, 57, 20, 5},      // 19 characters in 57 units
+        {"one two three", true, 45, 12, 5.4f},          // one line would need 78 units
+        {"far too long for any box", false, 10, 5, 4},  // stops at the smallest size
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        auto* rt = element("text", {0.5f, 0.5f}, {0, 0}, {c.width, c.height});
+        auto* t = rt->gameObject().addComponent<engine::UiText>(c.text, 10);
+        t->wrap = c.wrap;
+        t->shrinkToFit = true;
+        t->minFontSize = 4;
+        EXPECT_LE(t->shownFontSize(), 10);
+        if (c.expectedSize == 4) {
+            EXPECT_FLOAT_EQ(t->shownFontSize(), 4);
+            continue;
+        }
+        const engine::Vec2 need = t->estimatedSize();
+        EXPECT_LE(need.x, c.width);
+        EXPECT_LE(need.y, c.height);
+        EXPECT_NEAR(t->shownFontSize(), c.expectedSize, c.expectedSize * 0.06f);
+    }
+}
