@@ -55,7 +55,14 @@ void XpJauge::SetAfterLoading() {
     CheckForXpChange(0, false);
 }
 
+// The level-changed event comes before the experience changes (its listeners still read the
+// old level), so the gauge looks a frame later, when the new experience is there to show.
 void XpJauge::CheckForXpChange(int newLevel) {
+    startRoutine(checkNextFrame(newLevel));
+}
+
+engine::Routine XpJauge::checkNextFrame(int newLevel) {
+    co_await engine::nextFrame();
     CheckForXpChange(newLevel, true);
 }
 

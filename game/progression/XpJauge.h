@@ -45,6 +45,7 @@ public:
 
 private:
     engine::Routine animate(int level, float fraction);
+    engine::Routine checkNextFrame(int newLevel);
     float fill() const;
     void setFill(float value);
 

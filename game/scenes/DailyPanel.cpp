@@ -54,10 +54,12 @@ engine::GameObject* goalBox(engine::Engine& e, engine::GameObject& panel, const 
     return b;
 }
 
-void buildChallenge(engine::Engine& e, engine::GameObject& panel, const std::string& name, float y,
-                    Text& text, Text& modes, Text& percent, Text& money, Object& tick) {
+engine::GameObject* buildChallenge(engine::Engine& e, engine::GameObject& panel,
+                                   const std::string& name, float y, Text& text, Text& modes,
+                                   Text& percent, Text& money, Object& tick) {
     engine::GameObject* box = goalBox(e, panel, name, y, text, money, tick, percent);
     modes = textIn(e, box, name + "/Modes", {0, 0}, {190, 24}, {360, 36}, 18, Palette::accent());
+    return box;
 }
 
 void buildFooter(engine::Engine& e, engine::GameObject& panel, MenuGeneratorDailyObjective& d) {
@@ -88,14 +90,18 @@ void buildFooter(engine::Engine& e, engine::GameObject& panel, MenuGeneratorDail
 
 void buildDailyPanel(engine::Engine& e, engine::GameObject& panel) {
     auto* d = panel.addComponent<MenuGeneratorDailyObjective>();
-    goalBox(e, panel, "Daily/Cumulative", -160, d->CumulativeText, d->CumulativeIapMoneyValue,
-            d->CumulativeCompletionImage, d->CumulativeCompletionText);
-    buildChallenge(e, panel, "Daily/Challenge1", -320, d->Challenge1Text,
-                   d->Challenge1AllowedGamemodes, d->Challenge1CompletionText,
-                   d->Challenge1IapMoneyValue, d->Challenge1CompletionImage);
-    buildChallenge(e, panel, "Daily/Challenge2", -480, d->Challenge2Text,
-                   d->Challenge2AllowedGamemodes, d->Challenge2CompletionText,
-                   d->Challenge2IapMoneyValue, d->Challenge2CompletionImage);
+    auto* none = Widgets::element(e, &panel, "Daily/None", {0.5f, 1}, {0, -300}, {460, 200});
+    Widgets::text(none, Terms::Text("daily/None"), 28, Palette::text(), true)->wrap = true;
+    d->noObjectives = &none->gameObject();
+    d->objectiveBoxes.push_back(goalBox(e, panel, "Daily/Cumulative", -160, d->CumulativeText,
+                                        d->CumulativeIapMoneyValue, d->CumulativeCompletionImage,
+                                        d->CumulativeCompletionText));
+    d->objectiveBoxes.push_back(buildChallenge(
+        e, panel, "Daily/Challenge1", -320, d->Challenge1Text, d->Challenge1AllowedGamemodes,
+        d->Challenge1CompletionText, d->Challenge1IapMoneyValue, d->Challenge1CompletionImage));
+    d->objectiveBoxes.push_back(buildChallenge(
+        e, panel, "Daily/Challenge2", -480, d->Challenge2Text, d->Challenge2AllowedGamemodes,
+        d->Challenge2CompletionText, d->Challenge2IapMoneyValue, d->Challenge2CompletionImage));
     buildFooter(e, panel, *d);
 }
 

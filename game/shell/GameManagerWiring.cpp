@@ -3,6 +3,7 @@
 #include "engine/scene/Engine.h"
 #include "game/feedback/AudioManager.h"
 #include "game/persistence/GameSettings.h"
+#include "game/progression/ActivateBasedOnXpLevel.h"
 #include "game/progression/Objective.h"
 #include "game/progression/Reward.h"
 #include "game/progression/XpManager.h"
@@ -81,6 +82,7 @@ void GameManager::wireLevelAndRewards() {
     xp_->OnLevelChanged.add([this](int level) {
         XpLevelUpdAdd(level);
         CheckIfTrackableFloatShouldBeActive(level);
+        ActivateBasedOnXpLevel::UpdateObjectsAll(level);
         onLevelBoundRefresh.invoke();
     });
     rewardBoughtHandler_ = Reward::OnRewardBought.add([this] { RewardBoughtAdd(); });

@@ -60,6 +60,9 @@ std::string allowedModes(const DailyObjective& d, engine::Color separator) {
 void MenuGeneratorDailyObjective::onEnable() {
     auto& cumulative = DailyObjective::ActiveList(DailyObjectiveType::Cumulative);
     focus_ = engine().input().focusChanged.add([this](bool gained) { onFocus(gained); });
+    show(noObjectives, cumulative.empty());
+    for (Object& box : objectiveBoxes)
+        show(box, !cumulative.empty());
     if (cumulative.empty())
         return;
     fillCumulative(*cumulative.front());

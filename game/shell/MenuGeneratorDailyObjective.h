@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/core/Event.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Math.h"
@@ -35,6 +37,10 @@ public:
     Text GlobalIapMoneyValue;
     Object GlobalCompletionImage;
     engine::Handle<Timer> TimeLeft;
+    /// Shown instead of the goals while the day has none (before its first check).
+    Object noObjectives;
+    /// The goal boxes, hidden while the day has none.
+    std::vector<Object> objectiveBoxes;
 
     /// The day-changed listener: back to the main menu, which shows the new day.
     void ReloadMainMenu(int useless);

@@ -46,10 +46,9 @@ const std::vector<std::string_view>& TermKeys::All() {
         "stats/Best",
         "stats/TotalToday",
         "stats/Total",
-        "stats/Game",
-        "daily/Title",
         "daily/TimeLeft",
         "daily/AllDone",
+        "daily/None",
         "language/Choose",
 
         "gameover/StageBeaten",
