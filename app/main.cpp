@@ -8,7 +8,6 @@
 #include "app/runner/Options.h"
 #include "app/runner/RunnerScenes.h"
 #include "app/runner/RunnerServices.h"
-#include "app/window/DemoScene.h"
 #include "app/window/GameplayView.h"
 #include "app/window/WindowApp.h"
 #include "app/window/WindowFeedback.h"
@@ -40,28 +39,21 @@ int runWindow(const halvo::app::Options& options, halvo::app::GamePlatform& plat
     // Without menus yet, the window opens on a match: the first Basic stage unless asked.
     const std::string mode = options.mode.value_or("BasicStage");
     const auto stage = options.stage;
-    const bool demo = options.demo;
     // The modes load their scenes through the root's services, as in the headless runner.
     Halvo::RootGamemodeServices services;
-    return halvo::window::runWindowed(
-        windowOptions,
-        [seed, mode, stage, demo, &platform, &services](halvo::window::WindowContext& ctx) {
-            platform.attach(ctx.engine);
-            ctx.engine.setService<Halvo::GamemodeServices>(&services);
-            ctx.onClose = [&platform, &ctx] { platform.detach(ctx.engine); };
-            if (seed)
-                ctx.engine.random().reseed(*seed);
-            halvo::window::installFeedback(ctx);
-            if (demo) {
-                halvo::window::registerDemoScene(ctx.engine);
-                ctx.engine.loadScene("demo");
-                return;
-            }
-            // The real match, drawn by the window's views.
-            halvo::app::registerRunnerScenes(ctx.engine);
-            halvo::window::attachGameplayView(ctx.engine, mode);
-            halvo::window::startMatch(mode, stage);
-        });
+    return halvo::window::runWindowed(windowOptions, [seed, mode, stage, &platform, &services](
+                                                         halvo::window::WindowContext& ctx) {
+        platform.attach(ctx.engine);
+        ctx.engine.setService<Halvo::GamemodeServices>(&services);
+        ctx.onClose = [&platform, &ctx] { platform.detach(ctx.engine); };
+        if (seed)
+            ctx.engine.random().reseed(*seed);
+        halvo::window::installFeedback(ctx);
+        // The real match, drawn by the window's views.
+        halvo::app::registerRunnerScenes(ctx.engine);
+        halvo::window::attachGameplayView(ctx.engine);
+        halvo::window::startMatch(mode, stage);
+    });
 }
 
 }  // namespace

@@ -37,6 +37,13 @@ const std::vector<std::string_view>& TermKeys::All() {
         "gameover/Menu",
         "gameover/Leaderboard",
 
+        "match/Next",
+        "match/Combo",
+        "match/Tempo",
+        "match/Paused",
+        "match/Resume",
+        "match/Quit",
+
         "gamemode/BasicStage",
         "gamemode/BasicSA",
         "gamemode/Classic8Stage",
