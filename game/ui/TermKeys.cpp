@@ -43,6 +43,7 @@ const std::vector<std::string_view>& TermKeys::All() {
         "match/Paused",
         "match/Resume",
         "match/Quit",
+        "match/Chain",
 
         "gamemode/BasicStage",
         "gamemode/BasicSA",
