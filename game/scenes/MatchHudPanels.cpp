@@ -48,7 +48,7 @@ engine::Button* labelledButton(engine::Engine& e, engine::GameObject* parent, co
 }
 
 // A hidden layer over the whole canvas that darkens the board and keeps the pointer from it,
-// with a box in the middle and its title at the top.
+// with a box in the middle and its title at the top; returns the box.
 engine::GameObject* modal(engine::Engine& e, engine::GameObject* root, const char* name, Vec2 size,
                           const std::string& title, float titleHeight) {
     auto* layer = W::fill(e, root, name);
