@@ -54,12 +54,10 @@ void drawFloatingScores(GameplayManager& gm) {
                                 }};
 }
 
-// The chain message is a world text above the dock, so its bounce and turn show.
+// The chain message is a world text, so its bounce and turn show.
 void drawChainMessage(GameplayManager& gm) {
     if (!gm.ggMessage || !gm.ggMessage->text)
         return;
-    GameObject& message = gm.ggMessage->gameObject();
-    message.transform().setPosition({0, 3.2f, 0});
     drawAsWorldText(gm.ggMessage->text->gameObject(), 1.0f, Palette::textOutline(), 20);
 }
 
