@@ -8,7 +8,6 @@
 #include "app/runner/Options.h"
 #include "app/runner/RunnerScenes.h"
 #include "app/runner/RunnerServices.h"
-#include "app/window/DemoScene.h"
 #include "app/window/GameplayView.h"
 #include "app/window/WindowApp.h"
 #include "app/window/WindowFeedback.h"
@@ -40,31 +39,24 @@ int runWindow(const halvo::app::Options& options, halvo::app::GamePlatform& plat
     // The window opens on the main menu, or straight on a match when one is asked for.
     const std::optional<std::string> mode = options.mode;
     const auto stage = options.stage;
-    const bool demo = options.demo;
     // The modes load their scenes through the root's services, as in the headless runner.
     Halvo::RootGamemodeServices services;
-    return halvo::window::runWindowed(
-        windowOptions,
-        [seed, mode, stage, demo, &platform, &services](halvo::window::WindowContext& ctx) {
-            platform.attach(ctx.engine);
-            ctx.engine.setService<Halvo::GamemodeServices>(&services);
-            ctx.onClose = [&platform, &ctx] { platform.detach(ctx.engine); };
-            if (seed)
-                ctx.engine.random().reseed(*seed);
-            halvo::window::installFeedback(ctx);
-            if (demo) {
-                halvo::window::registerDemoScene(ctx.engine);
-                ctx.engine.loadScene("demo");
-                return;
-            }
-            // The real game, its matches drawn by the window's views.
-            halvo::app::registerRunnerScenes(ctx.engine);
-            halvo::window::attachGameplayView(ctx.engine, mode.value_or(""));
-            if (mode)
-                halvo::window::startMatch(*mode, stage);
-            else
-                ctx.engine.loadScene("startmenu");
-        });
+    return halvo::window::runWindowed(windowOptions, [seed, mode, stage, &platform, &services](
+                                                         halvo::window::WindowContext& ctx) {
+        platform.attach(ctx.engine);
+        ctx.engine.setService<Halvo::GamemodeServices>(&services);
+        ctx.onClose = [&platform, &ctx] { platform.detach(ctx.engine); };
+        if (seed)
+            ctx.engine.random().reseed(*seed);
+        halvo::window::installFeedback(ctx);
+        // The real game, its matches drawn by the window's views.
+        halvo::app::registerRunnerScenes(ctx.engine);
+        halvo::window::attachGameplayView(ctx.engine);
+        if (mode)
+            halvo::window::startMatch(*mode, stage);
+        else
+            ctx.engine.loadScene("startmenu");
+    });
 }
 
 }  // namespace

@@ -51,8 +51,6 @@ std::vector<OptionSpec> makeTable() {
          [](O& o, S v) { o.inputFile = pathOption("--input", v); }},
         {"--autoplay", "", kPlay, "a built-in player plays the match",
          [](O& o, S) { o.autoplay = true; }},
-        {"--demo", "", kPlay, "the window shows the self-playing demo board",
-         [](O& o, S) { o.demo = true; }},
         {"--headless", "", kPlay, "run without a window", [](O& o, S) { o.headless = true; }},
         {"--frames", "N", kLength, "stop after N frames (headless)",
          [](O& o, S v) {

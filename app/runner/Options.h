@@ -38,7 +38,6 @@ struct Options {
     bool help = false;
     bool version = false;
     bool headless = false;
-    bool demo = false;       ///< the window shows its self-playing demo board instead of a match
     bool benchmark = false;  ///< measure the run
     std::optional<ListWhat> list;
 

@@ -16,6 +16,11 @@ void FlashingScreen::awake() {
         myCG = gameObject().getComponent<engine::CanvasGroup>();
 }
 
+FlashingScreen::~FlashingScreen() {
+    if (instance == this)
+        instance = nullptr;
+}
+
 void FlashingScreen::onDestroy() {
     if (instance == this)
         instance = nullptr;

@@ -34,6 +34,10 @@ public:
     void Flash(float oneFlashDuration = 1, int flashQuantity = 1);
     void Flash(float oneFlashDuration, int flashQuantity, engine::Color color);
 
+    /// An engine torn down frees its objects without their destroy hooks: the instance
+    /// never outlives its component.
+    ~FlashingScreen() override;
+
     void awake() override;
     void onDestroy() override;
     void update() override;

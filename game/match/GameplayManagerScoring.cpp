@@ -15,6 +15,7 @@
 #include "game/match/ScoreFloating.h"
 #include "game/match/bubble.h"
 #include "game/shell/GameManager.h"
+#include "game/ui/Terms.h"
 
 namespace Halvo {
 
@@ -122,7 +123,8 @@ void GameplayManager::removeEnemies(int colorClass, int toGroupId, int bonusScor
     } else {
         combo += 4 * level;
         if (ggMessage)
-            ggMessage->SetRank(d->color, level, "Chain +" + std::to_string(5 * level));
+            ggMessage->SetRank(d->color, level,
+                               Terms::Format("match/Chain", {std::to_string(5 * level)}));
         if (gm) {
             gm->Stat_Chains->Add(1);
             gm->Stat_ChainLevel->Input(static_cast<float>(chain.chainLevel));

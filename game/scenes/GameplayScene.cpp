@@ -9,6 +9,7 @@
 #include "game/match/GameplayManager.h"
 #include "game/match/Looks.h"
 #include "game/match/Timer.h"
+#include "game/scenes/MatchHudScene.h"
 
 namespace Halvo {
 
@@ -90,6 +91,7 @@ void buildGameplayScene(engine::Engine& e) {
     buildBoard(e, *gm);
     buildDisplays(e, *gm);
     buildMatchComponents(e, *gm);
+    buildMatchHud(e, *gm);
     e.endConstruction();
 }
 

@@ -27,7 +27,8 @@ class GameplayManager;
 void buildMatchComponents(engine::Engine& e, GameplayManager& gm);
 
 /// Builds the match scene into `e`: the match controller with its displays and countdowns, the
-/// rotator holding the dock and its four shapes, the play zone, the aim point and the template.
+/// rotator holding the dock and its four shapes, the play zone, the aim point, the template and
+/// the match interface.
 void buildGameplayScene(engine::Engine& e);
 
 /// Registers the scene "gameplay" with the engine.

@@ -85,7 +85,9 @@ engine::Template makeScoreFloatingTemplate() {
 void buildMatchComponents(engine::Engine& e, GameplayManager& gm) {
     gm.frequencyManager = e.createObject("FrequencyManager")->addComponent<FrequencyManager>();
     buildCombo(e, gm);
+    // The chain message shows above the dock, clear of the elements around it.
     engine::GameObject* chain = e.createObject("ChainMessage");
+    chain->transform().setPosition({0, 3.2f, 0});
     auto* message = chain->addComponent<GGmessage>();
     message->text = chain->addComponent<TextField>();
     gm.ggMessage = message;

@@ -63,6 +63,14 @@ const std::vector<std::string_view>& TermKeys::All() {
         "gameover/Menu",
         "gameover/Leaderboard",
 
+        "match/Next",
+        "match/Combo",
+        "match/Tempo",
+        "match/Paused",
+        "match/Resume",
+        "match/Quit",
+        "match/Chain",
+
         "gamemode/BasicStage",
         "gamemode/BasicSA",
         "gamemode/Classic8Stage",

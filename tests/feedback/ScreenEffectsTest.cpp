@@ -133,6 +133,20 @@ TEST_F(ScreenEffects, OnlyTheFirstFlashStays) {
     EXPECT_FALSE(h);
 }
 
+TEST(FlashingScreenInstance, AnEngineTornDownWithItsFlashLeavesRoomForTheNextOne) {
+    for (int i = 0; i < 2; ++i) {
+        SCOPED_TRACE(i);
+        engine::Engine e;
+        engine::GameObject* o = e.createObject("flash");
+        engine::Handle<engine::GameObject> kept(o);
+        auto* f = o->addComponent<FlashingScreen>();
+        e.tick(kFrame);
+        EXPECT_TRUE(kept);
+        EXPECT_EQ(FlashingScreen::instance, f);
+    }
+    EXPECT_EQ(FlashingScreen::instance, nullptr);
+}
+
 TEST_F(ScreenEffects, ShakeStaysWithinItsAmountAndEndsExactlyAtRest) {
     engine::Camera* cam = camera();
     cam->gameObject().addComponent<CameraShake>();

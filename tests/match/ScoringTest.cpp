@@ -2,9 +2,12 @@
 
 #include <string>
 
+#include "engine/platform/AssetsFolder.h"
+#include "engine/platform/Localization.h"
 #include "game/match/ComboManager.h"
 #include "game/match/GGmessage.h"
 #include "game/match/Timer.h"
+#include "game/ui/Terms.h"
 
 namespace match_test {
 
@@ -111,6 +114,14 @@ INSTANTIATE_TEST_SUITE_P(Groups, ComboLevelSum,
                              ComboSumCase{{spread(11), spread(20), {4, 4}}, 4}));
 
 TEST_F(ScoringTest, ConsecutiveLandingsChainWithGrowingBonusAndMessage) {
+    // The message is the player's language's.
+    engine::Localization tables =
+        engine::Localization::loadFolder(engine::AssetsFolder::sourceTreeAssets() / "lang");
+    tables.setLanguage("en");
+    Halvo::Terms::Install(&tables);
+    struct Uninstall {
+        ~Uninstall() { Halvo::Terms::Install(nullptr); }
+    } uninstall;
     Parameters::Common().goalScore = 1000;
     startMatch();
     std::vector<int> totals;

@@ -15,11 +15,16 @@ namespace {
 // The dock sits at the centre of the default 540 × 960 window.
 constexpr int kCentreX = 270, kCentreY = 480;
 
-// Pixels with a clear colour: the elements and their trails, not the dark background, the
-// grey dock or the faint halo.
-int colourfulPixels(const Picture& p) {
+// The rows of the default window between the match interface's top and bottom bands.
+constexpr int kBoardTop = 200, kBoardBottom = 760;
+
+// Pixels with a clear colour in rows [top, bottom): the elements and their trails, not the
+// dark background, the grey dock or the faint halo.
+int colourfulPixels(const Picture& p, int top = 0, int bottom = -1) {
+    if (bottom < 0 || bottom > p.h)
+        bottom = p.h;
     int n = 0;
-    for (int y = 0; y < p.h; ++y) {
+    for (int y = std::max(top, 0); y < bottom; ++y) {
         for (int x = 0; x < p.w; ++x) {
             const auto* c = p.at(x, y);
             int hi = std::max({c[0], c[1], c[2]}), lo = std::min({c[0], c[1], c[2]});
@@ -59,14 +64,19 @@ TEST(Window, StartsInARealWindowAndDrawsTheBoardOnTheDarkBackground) {
 }
 
 TEST(Window, ElementsFlyInAndStayOnTheBoard) {
-    // The demo board launches on a quick beat from an empty dock.
-    Picture early = takeOne("elements-early.png", 0.05, "--demo");
-    Picture later = takeOne("elements-later.png", 4.0, "--demo");
+    // The first Basic stage at its slowest tempo: a flyer every two seconds, no touch.
+    Picture early = takeOne("elements-early.png", 0.05);
+    Picture later = takeOne("elements-later.png", 4.0);
+    Picture latest = takeOne("elements-latest.png", 8.0);
     ASSERT_FALSE(early.empty());
     ASSERT_FALSE(later.empty());
-    // At least three more element discs (each some 2,000 clearly coloured pixels inside its
-    // white ring and around its number) than at the start.
-    EXPECT_GT(colourfulPixels(later), colourfulPixels(early) + 3 * 2000);
+    ASSERT_FALSE(latest.empty());
+    // Flyers have joined the starting ring (each element disc some 1,000 clearly coloured
+    // pixels inside its white ring and around its number)...
+    EXPECT_GT(colourfulPixels(later, kBoardTop, kBoardBottom),
+              colourfulPixels(early, kBoardTop, kBoardBottom) + 3 * 1000);
+    // ...and the docked elements below the dock stay where they are.
+    EXPECT_LT(differingShare(later, latest, kCentreX, kCentreY + 120, 100), 0.02);
 }
 
 TEST(Window, ADragAroundTheDockTurnsIt) {
@@ -145,7 +155,7 @@ TEST(Window, BadWindowFlagsAreRefusedWithUsage) {
 namespace {
 
 // The score digits inside the score box at the top, and the chain message's line.
-constexpr int kScoreX = 270, kScoreY = 80, kChainY = 230;
+constexpr int kScoreX = 270, kScoreY = 80, kChainY = 292;
 
 double regionChange(const Picture& a, const Picture& b, int cx, int cy, int halfW, int halfH) {
     // A wide, low box: compare rows of squares across it.
@@ -157,12 +167,13 @@ double regionChange(const Picture& a, const Picture& b, int cx, int cy, int half
 
 }  // namespace
 
-TEST(Window, AScriptedMatchScoresAndShowsItsChainMessageAndFloatingScores) {
+TEST(Window, AMatchScoresAndShowsItsChainMessageAndFloatingScores) {
     std::filesystem::remove(shotPath("match-start.png"));
     std::filesystem::remove(shotPath("chain-message.png"));
-    // The demo board's scripted match removes a group and shows a chain within nine seconds.
-    RunResult r = runGame("--demo --seed 3 --fixed-delta " + shotArgs("match-start.png", 1.0) +
-                          " " + shotArgs("chain-message.png", 9.0));
+    // With this seed and no touch, the first Basic stage removes groups and chains one at 12 s.
+    RunResult r =
+        runGame("--mode BasicStage --seed 14 --fixed-delta --seconds 14 " +
+                shotArgs("match-start.png", 1.0) + " " + shotArgs("chain-message.png", 13.8));
     ASSERT_EQ(r.exitCode, 0) << r.errors;
     Picture start = loadPicture(shotPath("match-start.png"));
     Picture chain = loadPicture(shotPath("chain-message.png"));
@@ -191,14 +202,10 @@ TEST(Window, TheScoreOfARealMatchChangesAfterARemoval) {
 
 TEST(Window, ThePauseControlStopsTheMatchAndOpensThePanelAndTheQuitQuestion) {
     std::string script = writeScript("pause.txt",
-                                     "2.00 down 0.911 0.056\n"  // the pause control
-                                     "2.05 up 0.911 0.056\n"
-                                     "4.20 down 0.5 0.604\n"  // Quit on the panel
-                                     "4.25 up 0.5 0.604\n"
-                                     "5.00 down 0.685 0.5625\n"  // No
-                                     "5.05 up 0.685 0.5625\n"
-                                     "5.60 down 0.5 0.51\n"  // Resume
-                                     "5.65 up 0.5 0.51\n");
+                                     "2.00 tap Hud/Pause\n"
+                                     "4.20 tap Hud/Quit\n"
+                                     "5.00 tap Hud/QuitNo\n"
+                                     "5.60 tap Hud/Resume\n");
     for (const char* f : {"pause-a.png", "pause-panel.png", "quit-question.png",
                           "pause-after-no.png", "resumed.png"})
         std::filesystem::remove(shotPath(f));
@@ -243,9 +250,8 @@ TEST(Window, TheRealMatchSceneIsDrawnWithItsDockAndStartingElements) {
     ASSERT_FALSE(p.empty());
     const auto* centre = p.at(kCentreX, kCentreY);
     EXPECT_GT(centre[0] + centre[1] + centre[2], 300);  // the dock
-    Picture demo = takeOne("demo-start.png", 0.05, "--demo");
     // The starting ring of the match: several element discs around the dock.
-    EXPECT_GT(colourfulPixels(p), colourfulPixels(demo) + 4 * 2000);
+    EXPECT_GT(colourfulPixels(p, kBoardTop, kBoardBottom), 8 * 1000);
 }
 
 TEST(Window, BadCommandsGiveTheSameMessageAndCodeHeadlessAndInTheWindow) {
@@ -271,28 +277,45 @@ TEST(Window, AnUnknownModeIsRefused) {
     EXPECT_NE(r.errors.find("NoSuchMode"), std::string::npos) << r.errors;
 }
 
-TEST(Window, LeavingAMatchGoesToTheMenuWhoseBackKeyAsksToQuitAndYesEndsIt) {
+TEST(Window, QuitAndYesOnThePausePanelLeaveTheMatch) {
     std::string script = writeScript("leave.txt",
-                                     "2.00 down 0.911 0.056\n"  // the pause control
-                                     "2.05 up 0.911 0.056\n"
-                                     "3.00 down 0.5 0.604\n"  // Quit on the panel
-                                     "3.05 up 0.5 0.604\n"
-                                     "4.00 down 0.315 0.5625\n"  // Yes: the match is left
-                                     "4.05 up 0.315 0.5625\n"
+                                     "2.00 tap Hud/Pause\n"
+                                     "3.00 tap Hud/Quit\n"
+                                     "4.00 tap Hud/QuitYes\n");
+    for (const char* f : {"leave-question.png", "leave-after.png"})
+        std::filesystem::remove(shotPath(f));
+    RunResult r =
+        runGame("--mode BasicStage --fixed-delta --seconds 6 --input '" + script + "' " +
+                shotArgs("leave-question.png", 3.5) + " " + shotArgs("leave-after.png", 5.0));
+    ASSERT_EQ(r.exitCode, 0) << r.errors;
+    Picture question = loadPicture(shotPath("leave-question.png"));
+    Picture after = loadPicture(shotPath("leave-after.png"));
+    ASSERT_FALSE(question.empty()) << "the quit question was on screen";
+    ASSERT_FALSE(after.empty());
+    // The question's box covers the middle; after yes neither it nor the dock is drawn.
+    const auto* box = question.at(kCentreX, kCentreY);
+    engine::Color light = engine::Palette::backgroundLight();
+    EXPECT_NEAR(box[2], light.b * 255, 12);
+    EXPECT_GT(differingShare(question, after, kCentreX, kCentreY, 100), 0.2);
+    const auto* centre = after.at(kCentreX, kCentreY);
+    EXPECT_LT(centre[0] + centre[1] + centre[2], 300) << "the dock is still drawn";
+}
+
+TEST(Window, FromAMatchToTheMenuWhoseBackKeyAsksToQuitAndYesEndsTheGame) {
+    std::string script = writeScript("leave-game.txt",
+                                     "2.00 tap Hud/Pause\n"
+                                     "3.00 tap Hud/Quit\n"
+                                     "4.00 tap Hud/QuitYes\n"
                                      "5.00 tap GdprConsentOk\n"
                                      "5.50 tap Menu/Play\n"  // the main menu is there
                                      "6.50 back\n"
                                      "7.50 back\n"  // the quit question
                                      "8.00 tap ConfirmBox/Yes\n");
-    std::filesystem::remove(shotPath("leave-question.png"));
-    std::filesystem::remove(shotPath("leave-after.png"));
-    RunResult r =
-        runGame("--mode BasicStage --fixed-delta --seconds 12 --input '" + script + "' " +
-                shotArgs("leave-question.png", 7.9) + " " + shotArgs("leave-after.png", 9.0));
+    std::filesystem::remove(shotPath("leave-game-after.png"));
+    RunResult r = runGame("--mode BasicStage --fixed-delta --seconds 12 --input '" + script + "' " +
+                          shotArgs("leave-game-after.png", 9.0));
     ASSERT_EQ(r.exitCode, 0) << r.errors;
-    Picture question = loadPicture(shotPath("leave-question.png"));
-    ASSERT_FALSE(question.empty()) << "the quit question was on screen";
-    EXPECT_FALSE(std::filesystem::exists(shotPath("leave-after.png")))
+    EXPECT_FALSE(std::filesystem::exists(shotPath("leave-game-after.png")))
         << "the game went on after yes";
 }
 

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "engine/core/Handle.h"
+#include "engine/scene/Component.h"
+#include "game/match/MatchHud.h"
+
+namespace Halvo {
+
+class GameplayManager;
+
+/// Copies the match's state into its interface after every update: score, lives, countdown,
+/// tempo, combo level and the next element; the pause panel follows the match's pause,
+/// whether the pause control or the back key paused it.
+class MatchHudBinder : public engine::Component {
+public:
+    MatchHud hud;
+    engine::Handle<GameplayManager> match;
+
+    /// True while the game is in its pause state.
+    static bool IsPaused();
+    /// Pauses (`on`) or resumes the match; nothing when it already is so.
+    void SetPaused(bool on);
+
+    void lateUpdate() override;
+
+private:
+    void showPause();
+    void showCountdown(const GameplayManager& gm);
+    void showTempo(const GameplayManager& gm);
+    void showNextElement();
+
+    int shownBpm_ = -1;
+};
+
+}  // namespace Halvo
