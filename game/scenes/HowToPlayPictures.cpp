@@ -1,11 +1,13 @@
 #include "game/scenes/HowToPlayPictures.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
 #include "engine/render/Palette.h"
 #include "engine/scene/Engine.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/TextFit.h"
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiText.h"
 #include "game/scenes/GameplayScene.h"
@@ -85,9 +87,12 @@ public:
         }
     }
 
+    // A bold text, smaller than `fontSize` where it would not fit `size.x` in one line.
     engine::UiText* label(const std::string& text, Vec2 at, Vec2 size, float fontSize, Color c) {
         auto* rt = Widgets::element(e_, box_, "HowToPlay/Label", {0.5f, 0.5f}, at, size);
-        return Widgets::text(rt, text, fontSize, c, true);
+        const float unitWidth = engine::TextFit::size(text, 1, true).x;
+        const float fitting = unitWidth > 0 ? std::min(fontSize, size.x / unitWidth) : fontSize;
+        return Widgets::text(rt, text, fitting, c, true);
     }
 
 private:
@@ -155,15 +160,15 @@ void HowToPlayPictures::matchValue(engine::Engine& e, engine::GameObject* box) {
     const char* numbers[] = {"3", "4", "1"};
     for (int i = 0; i < 3; ++i)
         s.element({-190.0f + 58 * static_cast<float>(i), 72}, Green, 60, numbers[i]);
-    s.label("= 8", {10, 72}, {110, 60}, 42, Palette::accent());
-    s.sprite("spark", {150, 72}, 120, colourOf(Green));
-    s.sprite("disc", {150, 72}, 26, faded(text, 0.9f));
+    s.label("= 8", {40, 72}, {110, 60}, 42, Palette::accent());
+    s.sprite("spark", {165, 72}, 130, colourOf(Green));
+    s.sprite("disc", {165, 72}, 26, faded(text, 0.9f));
     // Numbers hidden: every element counts 1.
     for (int i = 0; i < 4; ++i)
-        s.element({-200.0f + 52 * static_cast<float>(i), -72}, Blue, 54);
-    s.label("= 4", {10, -72}, {110, 60}, 42, Palette::accent());
-    s.sprite("spark", {150, -72}, 120, colourOf(Blue));
-    s.sprite("disc", {150, -72}, 26, faded(text, 0.9f));
+        s.element({-205.0f + 50 * static_cast<float>(i), -72}, Blue, 52);
+    s.label("= 4", {40, -72}, {110, 60}, 42, Palette::accent());
+    s.sprite("spark", {165, -72}, 130, colourOf(Blue));
+    s.sprite("disc", {165, -72}, 26, faded(text, 0.9f));
 }
 
 void HowToPlayPictures::chains(engine::Engine& e, engine::GameObject* box) {
@@ -172,13 +177,13 @@ void HowToPlayPictures::chains(engine::Engine& e, engine::GameObject* box) {
     for (int i = 0; i < 3; ++i) {
         const Vec2 at{-160.0f + 160 * static_cast<float>(i), 30};
         const Color c = colourOf(colours[i]);
-        s.sprite("spark", at, 130, faded(c, 0.9f));
+        s.sprite("spark", at, 150, c);
         for (float degrees : {90.0f, 210.0f, 330.0f})
             s.element(around(at, 21, degrees), colours[i], 40);
         if (i > 0) {
             s.label(Terms::Format("howtoplay/ChainLabel", {std::to_string(5 * i)}), {at.x, -92},
-                    {156, 40}, 26, c);
-            s.trail({at.x - 150, 30}, {at.x - 70, 30}, 3, Palette::accent());
+                    {140, 40}, 26, c);
+            s.trail({at.x - 125, 30}, {at.x - 35, 30}, 3, Palette::accent());
         }
     }
 }

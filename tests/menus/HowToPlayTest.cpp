@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -10,6 +11,8 @@
 #include "engine/platform/Localization.h"
 #include "engine/platform/MemoryPreferences.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiText.h"
 #include "game/modes/Gamemode.h"
 #include "game/persistence/GameConfig.h"
 #include "game/persistence/GameSettings.h"
@@ -241,5 +244,33 @@ TEST_F(HowToPlayTest, DisableObjectInTutorialHidesOnlyDuringTheTutorial) {
         game.e.destroy(extra);
         Halvo::GameManager::GoToMainMenu();
         game.run(0.1f);
+    }
+}
+
+TEST_F(HowToPlayTest, EveryTextFitsItsBoxInEveryLanguage) {
+    for (const char* code : {"en", "fr"}) {
+        SCOPED_TRACE(code);
+        tables->setLanguage(code);
+        engine::GameObject* canvas = game.e.createObject("Canvas");
+        canvas->addComponent<engine::Canvas>();
+        engine::GameObject* panel = Halvo::buildHowToPlayPanel(game.e, *canvas);
+        std::vector<engine::GameObject*> open{panel};
+        int texts = 0;
+        while (!open.empty()) {
+            engine::GameObject* o = open.back();
+            open.pop_back();
+            open.insert(open.end(), o->children().begin(), o->children().end());
+            auto* t = o->getComponent<engine::UiText>();
+            if (!t || t->text.empty())
+                continue;
+            ++texts;
+            const engine::Vec2 used = t->estimatedSize();
+            const engine::Rect box = t->rectTransform().rect();
+            EXPECT_LE(used.x, box.w + 0.01f) << o->name() << ": " << t->text;
+            EXPECT_LE(used.y, box.h + 0.01f) << o->name() << ": " << t->text;
+            EXPECT_GE(t->fontSize, 18) << o->name() << " is too small to read";
+        }
+        EXPECT_GE(texts, 20);
+        game.e.destroy(canvas);
     }
 }
