@@ -40,6 +40,20 @@ std::ostream& operator<<(std::ostream& out, const Buttons& b) {
                << ", close " << b.close;
 }
 
+// Clicks a button twice within one frame's updates, as two quick taps reach it before the
+// scene it asked for is loaded at the end of the frame.
+class DoubleClick : public engine::Component {
+public:
+    engine::Handle<engine::Button> button;
+    void update() override {
+        if (engine::Button* b = button.get()) {
+            b->onClick.invoke();
+            b->onClick.invoke();
+        }
+        button = nullptr;
+    }
+};
+
 // The root of a fresh install on memory preferences, English texts, the test menu.
 class HowToPlayTest : public testing::Test {
 protected:
@@ -211,8 +225,7 @@ TEST_F(HowToPlayTest, ADoubleTapOnPlayStartsOneMatch) {
     toLastPage();
     auto* play = game.e.find("HowToPlay/Play")->getComponent<engine::Button>();
     ASSERT_NE(play, nullptr);
-    play->onClick.invoke();
-    play->onClick.invoke();
+    game.e.createObject("Player")->addComponent<DoubleClick>()->button = play;
     game.run(0.2f);
     EXPECT_EQ(game.e.currentScene(), "gameplay");
     EXPECT_EQ(game.loaded, "startmenu;gameplay;");
