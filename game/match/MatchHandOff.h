@@ -6,7 +6,7 @@ namespace Halvo {
 
 /// What the match hands back to the mode it played and to the settings, and the few mode values
 /// the ending reads that CurrentModeView does not carry. An empty entry is skipped (or reads
-/// 0 / false); the settings entries stay empty until the settings exist.
+/// 0 / false); the root fills setHasUserFinishedTutorial while it lives.
 struct MatchHandOff {
     std::function<void(bool isSuccess, int loseProgressPercent)> StageResult;
     std::function<void(int score)> SetHiscore;

@@ -15,6 +15,7 @@
 #include "game/match/SoundBpm.h"
 #include "game/match/bubble.h"
 #include "game/scenes/GameplayScene.h"
+#include "game/shell/DisableObjectInTutorial.h"
 
 namespace Halvo {
 
@@ -124,6 +125,8 @@ void buildMatchComponents(engine::Engine& e, GameplayManager& gm) {
     area->setTrigger(true);
     auto* power = control->addComponent<ClickTriggerPower>();
     power->receiver = &gm;
+    // The tutorial gives no power, so its first match has no control for one.
+    control->addComponent<DisableObjectInTutorial>();
 }
 
 }  // namespace Halvo

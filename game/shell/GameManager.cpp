@@ -4,6 +4,7 @@
 #include "engine/scene/Engine.h"
 #include "game/currency/IapMoney.h"
 #include "game/currency/UiIapMoneyText.h"
+#include "game/match/MatchHandOff.h"
 #include "game/persistence/GameConfig.h"
 #include "game/persistence/GameSettings.h"
 #include "game/persistence/SaveManager.h"
@@ -47,6 +48,10 @@ void GameManager::awake() {
     createServices();
     createOnline();
     GameSettings::Init(rootSettingsReactions(*this));
+    // The tutorial match's end marks the tutorial as finished.
+    MatchHandOff::current().setHasUserFinishedTutorial = [](bool on) {
+        GameSettings::HasUserFinishedTutorial.Value(on);
+    };
     buildCatalogues();
     sceneLoadedHandler_ =
         engine().sceneLoaded.add([this](const std::string&) { engine().clock().setTimeScale(1); });
@@ -135,6 +140,7 @@ void GameManager::onDestroy() {
     if (SaveManager::content == saveContainer_.get())
         SaveManager::content = nullptr;
     SaveManager::goToMainMenu = nullptr;
+    MatchHandOff::current().setHasUserFinishedTutorial = nullptr;
     if (instance == this)
         instance = nullptr;
 }
