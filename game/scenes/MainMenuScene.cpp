@@ -5,6 +5,7 @@
 #include "engine/scene/Engine.h"
 #include "engine/ui/Canvas.h"
 #include "game/online/GdprConsentOnStart.h"
+#include "game/scenes/HowToPlayPanel.h"
 #include "game/scenes/MainMenuPanel.h"
 #include "game/scenes/MenuPanels.h"
 #include "game/shell/GameManager.h"
@@ -27,6 +28,11 @@ void buildMainMenuScene(engine::Engine& e) {
     for (const MenuPanelSpec& spec : menuPanels())
         panels[spec.id] = &buildMenuPanel(e, *canvas, spec).gameObject();
     buildMainMenuPanel(e, *canvas, panels);
+    engine::GameObject* howToPlay = buildHowToPlayPanel(e, *canvas);
+    // The root opens it in its first frame while the tutorial is not done; the menu's button
+    // opens it again.
+    if (GameManager::instance)
+        GameManager::instance->HowToPlayPanel = howToPlay;
     BuildGdprConsent(e, nullptr);
     e.endConstruction();
 }

@@ -11,6 +11,7 @@
 #include "game/feedback/FlashingScreen.h"
 #include "game/match/GameplayManager.h"
 #include "game/match/MatchHudBinder.h"
+#include "game/shell/DisableObjectInTutorial.h"
 #include "game/ui/MatchHudNames.h"
 #include "game/ui/Terms.h"
 #include "game/ui/Widgets.h"
@@ -86,6 +87,7 @@ void buildPreviewAndCombo(engine::Engine& e, engine::GameObject* root, MatchHud&
     hud.previewNumber = W::text(W::fill(e, &disc->gameObject(), "Hud/PreviewNumber"), "", 26,
                                 Palette::text(), true);
     auto* combo = W::element(e, root, N::Combo, {0.5f, 0}, {0, 34}, {220, 20});
+    combo->gameObject().addComponent<DisableObjectInTutorial>();
     W::image(combo, "panel", dim(Palette::backgroundLight(), 0.9f));
     hud.comboFill =
         W::image(W::fill(e, &combo->gameObject(), "Hud/ComboFill"), "white", Palette::accent());
@@ -102,6 +104,8 @@ void buildPowerControl(engine::Engine& e, engine::GameObject* root, MatchHud& hu
     auto* bg = W::image(power, "disc", dim(Palette::backgroundLight(), 0.95f));
     auto* b = power->gameObject().addComponent<engine::Button>();
     b->targetGraphic = bg;
+    // The tutorial teaches the board first; its match has no power to use.
+    power->gameObject().addComponent<DisableObjectInTutorial>();
     engine::Handle<GameplayManager> match(&gm);
     b->onClick.add([match] {
         if (match)

@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/scene/Engine.h"
+#include "engine/scene/GameObject.h"
 #include "game/currency/IapMoney.h"
 #include "game/currency/UiIapMoneyText.h"
 #include "game/match/MatchHandOff.h"
@@ -158,6 +159,10 @@ void GameManager::Quit() {
     engine::Engine* e = &engine();
     matchServiceRefs().dialogs->Confirm(
         Terms::Text("Common/quit confirm"), [e] { e->requestQuit(0); }, nullptr);
+}
+
+bool GameManager::HasTutorialPanel() const {
+    return HowToPlayPanel && HowToPlayPanel->activeInHierarchy();
 }
 
 void GameManager::PlayBenchmark() {

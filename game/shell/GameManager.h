@@ -52,7 +52,9 @@ public:
     void Quit() override;
     void ReturnToMainMenu() override { GoToMainMenu(); }
     void PlayBenchmark() override;
-    bool HasTutorialPanel() const override { return static_cast<bool>(HowToPlayPanel); }
+    /// The panel counts while it is shown: a player who left the tutorial match keeps the back
+    /// key on the menu's panels.
+    bool HasTutorialPanel() const override;
 
     /// Signs in to the social games service on entering the main menu, when allowed.
     void SocialServiceActivate();

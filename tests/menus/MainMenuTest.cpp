@@ -37,6 +37,8 @@ protected:
         tables->setLanguage("en");
         Halvo::Terms::Install(tables.get());
         halvo::app::startGame(e);
+        // A returning player: the how-to-play pages do not cover the menu.
+        Halvo::GameSettings::HasUserFinishedTutorial.Value(true);
         run(0.1f);
     }
     void TearDown() override { Halvo::Terms::Install(nullptr); }

@@ -15,6 +15,7 @@
 #include "engine/ui/UiText.h"
 #include "game/feedback/UiColorPulse.h"
 #include "game/match/Timer.h"
+#include "game/persistence/GameSettings.h"
 #include "game/progression/ActivateBasedOnXpLevel.h"
 #include "game/progression/DailyObjective.h"
 #include "game/progression/XpJauge.h"
@@ -37,6 +38,8 @@ protected:
         tables->setLanguage("en");
         Halvo::Terms::Install(tables.get());
         halvo::app::startGame(e);
+        // A returning player: the how-to-play pages do not cover the menu.
+        Halvo::GameSettings::HasUserFinishedTutorial.Value(true);
         run(0.1f);
     }
     void TearDown() override {

@@ -11,8 +11,11 @@
 #include "engine/platform/AssetsFolder.h"
 #include "engine/platform/Localization.h"
 #include "engine/scene/Engine.h"
+#include "engine/ui/Button.h"
 #include "game/modes/Gamemode.h"
+#include "game/persistence/GameSettings.h"
 #include "game/scenes/MenuPanels.h"
+#include "game/shell/GameManager.h"
 #include "game/shell/GameOverManager.h"
 #include "game/ui/MenuSlide.h"
 #include "game/ui/Terms.h"
@@ -61,6 +64,17 @@ protected:
 
 TEST_P(ScreenLayout, EveryPanelKeepsItsTextsInTheirBoxesAndItsControlsLargeEnough) {
     expectTidy("first start");
+    // Every how-to-play page, then the menu of a player who has seen them.
+    for (int page = 2; page < 12; ++page) {
+        engine::GameObject* next = e.find("HowToPlay/Next");
+        if (!next)
+            break;
+        next->getComponent<engine::Button>()->onClick.invoke();
+        run(0.2f);
+        expectTidy("how to play, page " + std::to_string(page));
+    }
+    Halvo::GameSettings::HasUserFinishedTutorial.Value(true);
+    Halvo::GameManager::instance->HowToPlayPanel->setActive(false);
     for (const Halvo::MenuPanelSpec& spec : Halvo::menuPanels()) {
         engine::GameObject* p = panel(spec.id);
         ASSERT_NE(p, nullptr) << spec.id;
