@@ -60,6 +60,13 @@ Affine2 RectTransform::toCanvas() const {
            Affine2::scaling({s.x, s.y}) * Affine2::translation(-p);
 }
 
+std::array<Vec2, 4> RectTransform::worldCorners() const {
+    Rect r = rect();
+    Affine2 m = toCanvas();
+    return {m.apply(r.pointAt({0, 0})), m.apply(r.pointAt({0, 1})), m.apply(r.pointAt({1, 1})),
+            m.apply(r.pointAt({1, 0}))};
+}
+
 bool RectTransform::contains(Vec2 canvasPoint) const {
     return rect().contains(toCanvas().inverse().apply(canvasPoint));
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "engine/render/Affine2.h"
 #include "engine/render/Rect.h"
 #include "engine/scene/Component.h"
@@ -29,6 +31,9 @@ public:
     /// Maps canvas points of this element (and its children) to canvas points on screen,
     /// through the scales and rotations of this element and its parents.
     Affine2 toCanvas() const;
+    /// The four corners of this element as drawn, in canvas units (the interface's world):
+    /// lower left, upper left, upper right, lower right.
+    std::array<Vec2, 4> worldCorners() const;
     /// True when the canvas point lies inside this element as drawn.
     bool contains(Vec2 canvasPoint) const;
 

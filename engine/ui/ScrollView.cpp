@@ -25,6 +25,16 @@ void ScrollView::setContentPosition(float units) {
     if (!std::isfinite(units))
         units = 0;
     content->anchoredPosition.y = std::clamp(units, 0.0f, maxScroll());
+    notifyIfMoved();
+}
+
+void ScrollView::notifyIfMoved() {
+    float position = contentPosition(), extent = maxScroll();
+    if (position == notifiedPosition_ && extent == notifiedMaxScroll_)
+        return;
+    notifiedPosition_ = position;
+    notifiedMaxScroll_ = extent;
+    onValueChanged.invoke(verticalNormalizedPosition());
 }
 
 float ScrollView::verticalNormalizedPosition() const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Event.h"
 #include "engine/ui/Selectable.h"
 
 namespace engine {
@@ -12,6 +13,10 @@ class RectTransform;
 class ScrollView : public Selectable {
 public:
     RectTransform* content = nullptr;
+    /// Told the vertical normalised position whenever the content moved or changed its
+    /// height: at once for a drag or setContentPosition, and after the frame's updates for
+    /// code that moves or resizes the content itself.
+    Event<float> onValueChanged;
 
     /// How far the content can scroll (0 when it fits in the viewport).
     float maxScroll() const;
@@ -24,6 +29,12 @@ public:
 
     bool wantsDrag() const override { return true; }
     void pointerDrag(Vec2 canvasPoint, Vec2 canvasDelta) override;
+    void lateUpdate() override { notifyIfMoved(); }
+
+private:
+    void notifyIfMoved();
+    float notifiedPosition_ = 0;
+    float notifiedMaxScroll_ = 0;
 };
 
 }  // namespace engine

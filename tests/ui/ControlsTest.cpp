@@ -130,6 +130,25 @@ TEST_F(Controls, AScrollViewDragsItsContentWithinItsEnds) {
     EXPECT_FLOAT_EQ(scroll->contentPosition(), 350);
 }
 
+TEST_F(Controls, AScrollViewTellsEachMoveOfItsContentOnce) {
+    auto* viewport = element("viewport", {0.5f, 0.5f}, {0, 0}, {200, 300});
+    viewport->gameObject().addComponent<UiImage>("white");
+    auto* scroll = viewport->gameObject().addComponent<ScrollView>();
+    auto* content = element("content", {0.5f, 1}, {0, 0}, {200, 600}, &viewport->gameObject());
+    content->pivot = {0.5f, 1};
+    scroll->content = content;
+    std::vector<float> heard;
+    scroll->onValueChanged.add([&](float v) { heard.push_back(v); });
+    e.tick(ui_test::kFrame);  // the content's height is news
+    drag({270, 400}, {270, 475});
+    e.tick(ui_test::kFrame);
+    content->anchoredPosition.y = 300;  // moved by code: heard after the frame's updates
+    EXPECT_EQ(heard.size(), 2u);
+    e.tick(ui_test::kFrame);
+    e.tick(ui_test::kFrame);
+    EXPECT_EQ(heard, (std::vector<float>{1, 0.75f, 0}));
+}
+
 TEST_F(Controls, ADragStartedOnAButtonInsideAScrollViewScrollsInsteadOfClicking) {
     auto* viewport = element("viewport", {0.5f, 0.5f}, {0, 0}, {300, 300});
     auto* scroll = viewport->gameObject().addComponent<ScrollView>();

@@ -67,6 +67,19 @@ TEST_F(UiFixture, ChildrenFollowTheirParentAndItsScaleAboutThePivot) {
     EXPECT_FALSE(child->contains({175, 385}));
 }
 
+TEST_F(UiFixture, WorldCornersGoRoundFromTheLowerLeftAsDrawn) {
+    auto* panel = element("panel", {0.5f, 0.5f}, {0, 0}, {200, 100});
+    panel->transform().setLocalScale({-1, 2, 1});  // mirrored: the first corner is on the right
+    auto c = panel->worldCorners();
+    EXPECT_NEAR(c[0].x, 370, 1e-3);
+    EXPECT_NEAR(c[0].y, 380, 1e-3);
+    EXPECT_NEAR(c[1].y, 580, 1e-3);
+    EXPECT_NEAR(c[2].x, 170, 1e-3);
+    EXPECT_NEAR(c[2].y, 580, 1e-3);
+    EXPECT_NEAR(c[3].x, 170, 1e-3);
+    EXPECT_NEAR(c[3].y, 380, 1e-3);
+}
+
 TEST_F(UiFixture, VerticalLayoutStacksActiveChildrenAndFitsItsHeight) {
     auto* list = element("list", {0.5f, 1}, {0, 0}, {300, 0});
     list->pivot = {0.5f, 1};
