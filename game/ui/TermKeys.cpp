@@ -37,6 +37,13 @@ const std::vector<std::string_view>& TermKeys::All() {
         "gameover/Menu",
         "gameover/Leaderboard",
 
+        "modelist/Play",
+        "modelist/Best",
+        "modelist/Free",
+        "modelist/New",
+        "modelist/Locked",
+        "modelist/More",
+
         "gamemode/BasicStage",
         "gamemode/BasicSA",
         "gamemode/Classic8Stage",
