@@ -15,8 +15,8 @@ namespace {
 using engine::Color;
 using engine::Gradient;
 
-constexpr float kSun = 64;
-constexpr float kCurrentSun = 84;
+constexpr float kSun = 56;
+constexpr float kCurrentSun = 72;
 constexpr float kLinkHeight = 8;
 
 enum class Look { Beaten, Current, Ahead };
@@ -75,8 +75,8 @@ ModifierRange core(engine::UiImage* img) {
 void marker(engine::GameObject& root, Look look, float size) {
     engine::Engine& e = root.engine();
     if (look == Look::Current) {
-        auto* ring = layer(root, "StageMap/Ring", "MatchRing", -0.2f * size);
-        ring->color = engine::Palette::text();
+        auto* ring = layer(root, "StageMap/Ring", "StickRing", -0.12f * size);
+        ring->color = engine::Palette::accent();
     } else if (look == Look::Beaten) {
         auto* at = Widgets::element(e, &root, "StageMap/Check", {1, 0}, {2, 2}, {26, 26});
         Widgets::image(at, "disc", engine::Palette::hex(0x2E9E5B))->raycastTarget = false;

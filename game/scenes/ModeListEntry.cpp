@@ -23,7 +23,7 @@ using engine::Palette;
 using engine::Vec2;
 namespace N = ModeListNames;
 
-constexpr float kStagedHeight = 340;
+constexpr float kStagedHeight = 352;
 constexpr float kArcadeHeight = 236;
 constexpr float kButtonHeight = 84;
 
@@ -77,14 +77,14 @@ void buildHeader(engine::Engine& e, engine::GameObject& root, MenuGameModeButton
 
 void buildTexts(engine::Engine& e, engine::GameObject& root, MenuGameModeButton& b) {
     b.details =
-        label(row(e, &root, N::Details, 60, 52), "", 19, Palette::text(), engine::TextAlign::Left);
+        label(row(e, &root, N::Details, 56, 58), "", 17, Palette::text(), engine::TextAlign::Left);
     b.details->wrap = true;
     auto* best =
-        Widgets::element(e, &root, "ModeList/BestLabel", {0, 1}, {16, -116}, {150, 30}, {0, 1});
+        Widgets::element(e, &root, "ModeList/BestLabel", {0, 1}, {16, -116}, {110, 30}, {0, 1});
     const std::string bestText = Terms::Text("modelist/Best");
-    label(best, bestText, fitting(bestText, 150, 22, false), Palette::text(),
+    label(best, bestText, fitting(bestText, 110, 22, false), Palette::text(),
           engine::TextAlign::Left);
-    auto* value = Widgets::element(e, &root, N::Best, {0, 1}, {170, -116}, {120, 30}, {0, 1});
+    auto* value = Widgets::element(e, &root, N::Best, {0, 1}, {130, -116}, {160, 30}, {0, 1});
     b.hiScoreText = label(value, "", 24, Palette::accent(), engine::TextAlign::Left, true);
     auto* bonus = Widgets::element(e, &root, N::XpBonus, {1, 1}, {-16, -116}, {200, 30}, {1, 1});
     b.xpBonusText = label(bonus, "", 22, Palette::accent(), engine::TextAlign::Right);
@@ -173,7 +173,7 @@ void buildEntry(engine::GameObject& root) {
     buildHeader(e, root, *b);
     buildTexts(e, root, *b);
     // Fixed width, so the strip is laid out right before the list's layout places the entry.
-    b->stagesMapGenerator = buildStageMap(e, root, {0, kStagedHeight / 2 - 204}, {460, 104});
+    b->stagesMapGenerator = buildStageMap(e, root, {0, kStagedHeight / 2 - 200}, {460, 100});
     buildBottom(e, root, *b);
 }
 

@@ -45,6 +45,8 @@ void buildModeListPanel(engine::Engine& e, engine::GameObject& panel) {
     list->containerCanvasGroup = group;
     list->gameModeEntryTemplate = modeListEntryTemplate();
     list->moreMessageTemplate = modeListMoreTemplate();
+    // The tutorial is played from the how-to-play pages, and the benchmark is no game.
+    list->modesToIgnore = {GameModesEnum::Tutorial, GameModesEnum::Benchmark};
     engine::Handle<MenuGeneratorGameMode> handle(list);
     scroll->onValueChanged.add([handle](float) {
         if (handle)

@@ -71,7 +71,7 @@ protected:
     }
 
     // Builds the panel and lets the list fill (one entry a frame) and fade in.
-    void open(bool showLocked = true) {
+    void open(bool showLocked = true, bool ignoreNone = false) {
         e.createObject("Main Camera")->addComponent<engine::Camera>();
         engine::GameObject* canvas = e.createObject("Canvas");
         canvas->addComponent<engine::Canvas>();
@@ -85,6 +85,8 @@ protected:
         }
         ASSERT_NE(list_, nullptr);
         list()->showLockedGamemodes = showLocked;
+        if (ignoreNone)
+            list()->modesToIgnore.clear();
         panel->setActive(true);
         run(1.5f);
     }
@@ -139,7 +141,7 @@ protected:
 }  // namespace
 
 TEST_F(ModeListFlow, AFreshInstallListsEveryModeWithOnlyBasicPlayable) {
-    open();
+    open(true, true);
     const auto all = entries();
     ASSERT_EQ(all.size(), 10u);
     EXPECT_FALSE(hasMore());
@@ -159,6 +161,17 @@ TEST_F(ModeListFlow, AFreshInstallListsEveryModeWithOnlyBasicPlayable) {
     EXPECT_TRUE(entryOf(GameModesEnum::BasicStage)->FreePlay->activeSelf());
     EXPECT_EQ(list()->scrollRect->contentPosition(), 0);
     EXPECT_FLOAT_EQ(list()->containerCanvasGroup->alpha, 1);
+}
+
+TEST_F(ModeListFlow, TheGamesListLeavesOutTheTutorialAndTheBenchmark) {
+    open();
+    const auto all = entries();
+    ASSERT_EQ(all.size(), 8u);
+    EXPECT_EQ(all[0]->mode->gameMode, GameModesEnum::BasicStage);
+    EXPECT_EQ(entryOf(GameModesEnum::Tutorial), nullptr);
+    EXPECT_EQ(entryOf(GameModesEnum::Benchmark), nullptr);
+    // Every one of the player's modes is there: nothing more to tell.
+    EXPECT_FALSE(hasMore());
 }
 
 TEST_F(ModeListFlow, WithLockedModesHiddenTheClosingEntryTellsOfMore) {
