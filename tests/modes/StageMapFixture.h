@@ -9,6 +9,7 @@
 #include "engine/scene/Engine.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiText.h"
 #include "game/modes/StageMapBuilder.h"
 #include "game/modes/StagesMapGenerator.h"
 #include "game/modes/SunGenerator.h"
