@@ -11,12 +11,15 @@
 #include "engine/platform/AssetsFolder.h"
 #include "engine/platform/Localization.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Image.h"
+#include "engine/render/SpriteLibrary.h"
 #include "engine/scene/Engine.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollView.h"
+#include "engine/ui/UiImage.h"
 #include "engine/ui/UiText.h"
 #include "engine/ui/WidgetTapTargets.h"
 #include "game/modes/Gamemode.h"
@@ -155,6 +158,7 @@ TEST_F(ModeListFlow, AFreshInstallListsEveryModeWithOnlyBasicPlayable) {
         EXPECT_EQ(b->newModeTag->activeSelf(), basic);
         EXPECT_EQ(b->stagesMapGenerator->gameObject().activeSelf(), b->mode->hasStages);
         EXPECT_EQ(b->statusText->text, b->mode->hasStages ? "Stage mode" : "Arcade mode");
+        EXPECT_EQ(b->Leaderboard->interactable, b->mode->hybridLeaderboard.has_value());
     }
     EXPECT_EQ(entryOf(GameModesEnum::StormStage)->LockedText->text, "Lv. 35");
     EXPECT_EQ(entryOf(GameModesEnum::BasicStage)->playButtonText->text, "Stage 1");
@@ -254,4 +258,20 @@ TEST_F(ModeListFlow, ALockedModeHasNoPlayButtonToTap) {
     open();
     EXPECT_FALSE(play("0.1 tap ModeList/StormStage/Play\n"));
     EXPECT_EQ(gameplayLoads(), 0);
+}
+
+TEST_F(ModeListFlow, AModeShowsItsIconWhenThePictureExists) {
+    engine::SpriteLibrary sprites;
+    engine::Image picture(4, 4);
+    sprites.add(engine::Sprite{"Sprites/Gamemodes/HoldStage", picture, 4, 0});
+    e.setService<engine::SpriteLibrary>(&sprites);
+    open();
+    for (MenuGameModeButton* b : entries()) {
+        const bool hold = b->mode->gameMode == GameModesEnum::HoldStage;
+        EXPECT_EQ(b->modeImage->gameObject().activeSelf(), hold) << b->mode->modeName;
+        if (hold) {
+            EXPECT_EQ(b->modeImage->sprite, "Sprites/Gamemodes/HoldStage");
+        }
+    }
+    e.setService<engine::SpriteLibrary>(nullptr);
 }

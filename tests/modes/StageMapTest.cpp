@@ -8,6 +8,7 @@
 #include "engine/scene/Transform.h"
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiText.h"
+#include "game/modes/ImageLayeredGenerator.h"
 #include "game/modes/ModifierRange.h"
 #include "game/modes/StageMapTemplates.h"
 #include "tests/modes/StageMapFixture.h"
@@ -252,6 +253,38 @@ TEST_P(ModifierLayer, ChangesOnlyWhatItsRangesAllow) {
     m.Alter(seed);
     EXPECT_EQ(o->transform().localScale(), scale);
     EXPECT_FLOAT_EQ(o->transform().localRotation(), turn);
+}
+
+TEST(ImageLayeredGenerator, DrawsWholeSeedsOnAwakeAndGeneratesOnEnableFromItsOwnScale) {
+    engine::Engine e;
+    engine::UiImage* img = nullptr;
+    Halvo::ImageLayeredGenerator* gen = nullptr;
+    engine::GameObject* o = e.instantiate(
+        {"Sun", [&](engine::GameObject& root) {
+             root.setActive(false);
+             root.transform().setLocalScale({2, 2, 1});
+             img = e.createObject("Layer", &root)->addComponent<engine::UiImage>("disc");
+             gen = root.addComponent<Halvo::ImageLayeredGenerator>();
+             gen->randomizeOnAwake = true;
+             gen->generateOnEnable = true;
+             gen->modifierList[1].graphic = img;
+             gen->modifierList[1].gradient = engine::Gradient{{0, {1, 0, 0, 1}}, {1, {0, 1, 0, 1}}};
+         }});
+    EXPECT_EQ(gen->scaleInitial, (engine::Vec3{2, 2, 1}));
+    for (float seed : {gen->seed1, gen->seed2}) {
+        EXPECT_EQ(seed, std::floor(seed));
+        EXPECT_GE(seed, 0);
+        EXPECT_LT(seed, 200);
+    }
+    EXPECT_EQ(img->color, engine::Color::white());
+    o->setActive(true);
+    EXPECT_NE(img->color, engine::Color::white());
+    const float scale = o->transform().localScale().x;
+    EXPECT_GE(scale, 2 * 0.75f);
+    EXPECT_LE(scale, 2.0f);
+    // Generating again from the same seeds changes nothing.
+    gen->Generate();
+    EXPECT_FLOAT_EQ(o->transform().localScale().x, scale);
 }
 
 }  // namespace
