@@ -22,6 +22,7 @@ public:
 
     /// The colour at `t` (clamped to 0..1); white when the gradient has no key.
     Color evaluate(float t) const;
+    /// The keys, sorted by time.
     const std::vector<Key>& keys() const { return keys_; }
 
 private:

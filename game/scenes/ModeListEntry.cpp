@@ -70,14 +70,17 @@ void buildHeader(engine::Engine& e, engine::GameObject& root, MenuGameModeButton
           fitting(fresh, 84, 20, true), Palette::textOutline(), engine::TextAlign::Center, true)
         ->outlineWidth = 0;
     b.newModeTag = &tag->gameObject();
-    auto* icon = Widgets::element(e, &root, "ModeList/Icon", {1, 1}, {-290, -10}, {44, 44}, {1, 1});
+    // Under the badge, right of the description.
+    auto* icon = Widgets::element(e, &root, "ModeList/Icon", {1, 1}, {-16, -60}, {48, 48}, {1, 1});
     b.modeImage = Widgets::image(icon, "", engine::Color::white());
     b.modeImage->preserveAspect = true;
 }
 
 void buildTexts(engine::Engine& e, engine::GameObject& root, MenuGameModeButton& b) {
-    b.details =
-        label(row(e, &root, N::Details, 56, 58), "", 17, Palette::text(), engine::TextAlign::Left);
+    engine::RectTransform* details = row(e, &root, N::Details, 56, 58);
+    details->sizeDelta.x -= 56;  // the icon's room
+    details->anchoredPosition.x -= 28;
+    b.details = label(details, "", 17, Palette::text(), engine::TextAlign::Left);
     b.details->wrap = true;
     auto* best =
         Widgets::element(e, &root, "ModeList/BestLabel", {0, 1}, {16, -116}, {110, 30}, {0, 1});
