@@ -27,6 +27,7 @@
 #include "game/modes/MenuGeneratorGameMode.h"
 #include "game/modes/StagesMapGenerator.h"
 #include "game/modes/SunGenerator.h"
+#include "game/scenes/ModeListEntry.h"
 #include "game/scenes/ModeListPanel.h"
 #include "game/ui/ModeListNames.h"
 #include "game/ui/Terms.h"
@@ -274,4 +275,33 @@ TEST_F(ModeListFlow, AModeShowsItsIconWhenThePictureExists) {
         }
     }
     e.setService<engine::SpriteLibrary>(nullptr);
+}
+
+TEST_F(ModeListFlow, AnEntryPlacedByHandShowsTheModeOfItsValueAtDifficultyZero) {
+    struct Case {
+        GameModesEnum value;
+        const char* shown;  // null: no mode found
+    } cases[] = {{GameModesEnum::StormSA, "Storm Arcade"},
+                 // Hold Arcade is registered at difficulty 1 only.
+                 {GameModesEnum::HoldSA, nullptr}};
+    engine::GameObject* canvas = e.createObject("Canvas");
+    canvas->addComponent<engine::Canvas>();
+    for (const Case& c : cases) {
+        const engine::Template entry = Halvo::modeListEntryTemplate();
+        engine::GameObject* o =
+            e.instantiate({"ByHand",
+                           [&](engine::GameObject& root) {
+                               entry.build(root);
+                               root.getComponent<MenuGameModeButton>()->gameMode = c.value;
+                           }},
+                          canvas);
+        auto* b = o->getComponent<MenuGameModeButton>();
+        if (c.shown) {
+            ASSERT_NE(b->mode, nullptr);
+            EXPECT_EQ(b->modeName->text, c.shown);
+            EXPECT_EQ(o->name(), std::string("ModeList/") + Halvo::GameModesEnumName(c.value));
+        } else {
+            EXPECT_EQ(b->mode, nullptr);
+        }
+    }
 }
