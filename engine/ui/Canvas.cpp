@@ -6,6 +6,7 @@
 #include "engine/scene/Engine.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/RectMask.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Selectable.h"
@@ -55,8 +56,9 @@ void Canvas::walk(GameObject& o, float alpha, std::optional<Rect> clip, const Vi
     }
     visit(o, alpha, clip);
     auto* scroll = o.getComponent<ScrollView>();
+    auto* mask = o.getComponent<RectMask>();
     auto* rt = o.getComponent<RectTransform>();
-    if (scroll && scroll->enabled() && rt)
+    if (((scroll && scroll->enabled()) || (mask && mask->enabled())) && rt)
         clip = narrowed(clip, rt->rect());
     for (GameObject* child : o.children())
         walk(*child, alpha, clip, visit);

@@ -9,6 +9,7 @@
 #include "engine/ui/UiText.h"
 #include "game/scenes/DailyPanel.h"
 #include "game/scenes/LanguagePanel.h"
+#include "game/scenes/ModeListPanel.h"
 #include "game/scenes/MenuSummaryPanels.h"
 #include "game/ui/MenuSlide.h"
 #include "game/ui/Terms.h"
@@ -20,7 +21,7 @@ using engine::Palette;
 
 const std::vector<MenuPanelSpec>& menuPanels() {
     static const std::vector<MenuPanelSpec> panels = {
-        {"Modes", "menu/Modes", nullptr},
+        {"Modes", "menu/Modes", buildModeListPanel},
         {"Settings", "menu/Settings", nullptr},
         {"Language", "menu/Language", buildLanguagePanel},
         {"Achievements", "menu/Achievements", buildAchievementsSummary},

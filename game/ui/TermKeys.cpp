@@ -90,6 +90,12 @@ const std::vector<std::string_view>& TermKeys::All() {
         "match/Resume",
         "match/Quit",
         "match/Chain",
+        "modelist/Play",
+        "modelist/Best",
+        "modelist/Free",
+        "modelist/New",
+        "modelist/Locked",
+        "modelist/More",
 
         "gamemode/BasicStage",
         "gamemode/BasicSA",

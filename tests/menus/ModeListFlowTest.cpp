@@ -1,0 +1,307 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+
+#include "app/runner/RunnerScenes.h"
+#include "app/runner/RunnerServices.h"
+#include "engine/input/ScriptedInput.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/platform/AssetsFolder.h"
+#include "engine/platform/Localization.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Image.h"
+#include "engine/render/SpriteLibrary.h"
+#include "engine/scene/Engine.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollView.h"
+#include "engine/ui/UiImage.h"
+#include "engine/ui/UiText.h"
+#include "engine/ui/WidgetTapTargets.h"
+#include "game/modes/Gamemode.h"
+#include "game/modes/MenuGameModeButton.h"
+#include "game/modes/MenuGeneratorGameMode.h"
+#include "game/modes/StagesMapGenerator.h"
+#include "game/modes/SunGenerator.h"
+#include "game/scenes/ModeListEntry.h"
+#include "game/scenes/ModeListPanel.h"
+#include "game/ui/ModeListNames.h"
+#include "game/ui/Terms.h"
+
+namespace {
+
+constexpr float kFrame = 1.0f / 60.0f;
+namespace N = Halvo::ModeListNames;
+using Halvo::Gamemode;
+using Halvo::GameModesEnum;
+using Halvo::MenuGameModeButton;
+
+// Presses a button twice within one frame's updates, as two quick taps reach it before the
+// match scene is loaded at the end of the frame.
+class DoubleClick : public engine::Component {
+public:
+    engine::Handle<engine::Button> button;
+    void update() override {
+        if (engine::Button* b = button.get()) {
+            b->onClick.invoke();
+            b->onClick.invoke();
+        }
+        button = nullptr;
+    }
+};
+
+// The game with its root and catalogue on a fresh install, English texts, and the mode list in
+// a panel of its own over a 540 × 960 canvas.
+class ModeListFlow : public testing::Test {
+protected:
+    void SetUp() override {
+        tables = std::make_unique<engine::Localization>(
+            engine::Localization::loadFolder(engine::AssetsFolder::sourceTreeAssets() / "lang"));
+        tables->setLanguage("en");
+        Halvo::Terms::Install(tables.get());
+        e.input().setScreenSize({540, 960});
+        halvo::app::registerRunnerScenes(e);
+        halvo::app::createRoot(e);
+        e.tick(kFrame);
+        Gamemode::lastPlayed = GameModesEnum::Null;
+    }
+    void TearDown() override {
+        Gamemode::lastPlayed = GameModesEnum::Null;
+        Halvo::Terms::Install(nullptr);
+    }
+
+    // Builds the panel and lets the list fill (one entry a frame) and fade in.
+    void open(bool showLocked = true, bool ignoreNone = false) {
+        e.createObject("Main Camera")->addComponent<engine::Camera>();
+        engine::GameObject* canvas = e.createObject("Canvas");
+        canvas->addComponent<engine::Canvas>();
+        engine::GameObject* panel = e.createObject("Panel", canvas);
+        panel->addComponent<engine::RectTransform>()->stretch();
+        panel->setActive(false);
+        Halvo::buildModeListPanel(e, *panel);
+        for (engine::GameObject* child : panel->children()) {
+            if (child->name() == N::List)
+                list_ = child->getComponent<Halvo::MenuGeneratorGameMode>();
+        }
+        ASSERT_NE(list_, nullptr);
+        list()->showLockedGamemodes = showLocked;
+        if (ignoreNone)
+            list()->modesToIgnore.clear();
+        panel->setActive(true);
+        run(1.5f);
+    }
+    void run(float seconds) {
+        for (float t = 0; t < seconds; t += kFrame)
+            e.tick(kFrame);
+    }
+    bool play(const std::string& text, float seconds = 0.5f) {
+        engine::ScriptedInput script(engine::ScriptedInput::parse(text), e.input().screenSize(),
+                                     engine::ScriptedInput::Device::Mouse);
+        engine::WidgetTapTargets targets(e);
+        script.setTapTargets(&targets);
+        e.input().setSource(&script);
+        run(seconds);
+        e.input().setSource(nullptr);
+        return !script.failure().has_value();
+    }
+
+    Halvo::MenuGeneratorGameMode* list() { return list_; }
+    std::vector<MenuGameModeButton*> entries() {
+        std::vector<MenuGameModeButton*> out;
+        for (const auto& h : list()->entriesList) {
+            if (auto* b = h->getComponent<MenuGameModeButton>())
+                out.push_back(b);
+        }
+        return out;
+    }
+    MenuGameModeButton* entryOf(GameModesEnum m) {
+        for (MenuGameModeButton* b : entries()) {
+            if (b->mode && b->mode->gameMode == m)
+                return b;
+        }
+        return nullptr;
+    }
+    bool hasMore() {
+        return std::any_of(list()->entriesList.begin(), list()->entriesList.end(),
+                           [](const auto& h) { return h->name() == N::More; });
+    }
+    int gameplayLoads() const {
+        return static_cast<int>(
+            std::count(services.loadedScenes.begin(), services.loadedScenes.end(), "gameplay"));
+    }
+
+    engine::Engine e;
+    engine::PhysicsWorld physics{e};
+    halvo::app::RunnerServices services;
+    halvo::app::ScopedGamemodeServices installed{e, services};
+    std::unique_ptr<engine::Localization> tables;
+    Halvo::MenuGeneratorGameMode* list_ = nullptr;
+};
+
+}  // namespace
+
+TEST_F(ModeListFlow, AFreshInstallListsEveryModeWithOnlyBasicPlayable) {
+    open(true, true);
+    const auto all = entries();
+    ASSERT_EQ(all.size(), 10u);
+    EXPECT_FALSE(hasMore());
+    for (MenuGameModeButton* b : all) {
+        SCOPED_TRACE(b->mode->modeName);
+        const bool basic = b->mode->gameMode == GameModesEnum::BasicStage;
+        EXPECT_EQ(b->PlayPanel->activeSelf(), basic);
+        EXPECT_EQ(b->LockedPanel->activeSelf(), !basic);
+        EXPECT_EQ(b->LockedText->text, "Lv. " + std::to_string(b->mode->levelLock));
+        EXPECT_EQ(b->modeName->text, b->mode->modeName);
+        EXPECT_EQ(b->newModeTag->activeSelf(), basic);
+        EXPECT_EQ(b->stagesMapGenerator->gameObject().activeSelf(), b->mode->hasStages);
+        EXPECT_EQ(b->statusText->text, b->mode->hasStages ? "Stage mode" : "Arcade mode");
+        EXPECT_EQ(b->Leaderboard->interactable, b->mode->hybridLeaderboard.has_value());
+    }
+    EXPECT_EQ(entryOf(GameModesEnum::StormStage)->LockedText->text, "Lv. 35");
+    EXPECT_EQ(entryOf(GameModesEnum::BasicStage)->playButtonText->text, "Stage 1");
+    EXPECT_TRUE(entryOf(GameModesEnum::BasicStage)->FreePlay->activeSelf());
+    EXPECT_EQ(list()->scrollRect->contentPosition(), 0);
+    EXPECT_FLOAT_EQ(list()->containerCanvasGroup->alpha, 1);
+}
+
+TEST_F(ModeListFlow, TheGamesListLeavesOutTheTutorialAndTheBenchmark) {
+    open();
+    const auto all = entries();
+    ASSERT_EQ(all.size(), 8u);
+    EXPECT_EQ(all[0]->mode->gameMode, GameModesEnum::BasicStage);
+    EXPECT_EQ(entryOf(GameModesEnum::Tutorial), nullptr);
+    EXPECT_EQ(entryOf(GameModesEnum::Benchmark), nullptr);
+    // Every one of the player's modes is there: nothing more to tell.
+    EXPECT_FALSE(hasMore());
+}
+
+TEST_F(ModeListFlow, WithLockedModesHiddenTheClosingEntryTellsOfMore) {
+    open(false);
+    const auto all = entries();
+    ASSERT_EQ(all.size(), 1u);
+    EXPECT_EQ(all[0]->mode->gameMode, GameModesEnum::BasicStage);
+    EXPECT_TRUE(hasMore());
+    EXPECT_EQ(list()->entriesList.back()->name(), N::More);
+}
+
+TEST_F(ModeListFlow, ReopeningScrollsToTheModePlayedLast) {
+    Gamemode::lastPlayed = GameModesEnum::StormSA;
+    open();
+    MenuGameModeButton* storm = entryOf(GameModesEnum::StormSA);
+    ASSERT_NE(storm, nullptr);
+    EXPECT_EQ(list()->lastPlayedEntry, &storm->gameObject());
+    const float below =
+        -storm->gameObject().getComponent<engine::RectTransform>()->anchoredPosition.y;
+    ASSERT_GT(below, 0);
+    const float expected = std::min(below, list()->scrollRect->maxScroll());
+    EXPECT_GT(expected, 0);
+    EXPECT_FLOAT_EQ(list()->scrollRect->contentPosition(), expected);
+}
+
+TEST_F(ModeListFlow, APaidModeShowsItsPriceAndExperienceBonus) {
+    Gamemode* classic = Gamemode::getByGameModeAndDifficulty(GameModesEnum::Classic8SA);
+    ASSERT_EQ(classic->costToPlay, 1);
+    classic->isEnabled = true;
+    open();
+    MenuGameModeButton* b = entryOf(GameModesEnum::Classic8SA);
+    EXPECT_EQ(b->xpBonusText->text, "Bonus Xp +30%");
+    EXPECT_TRUE(b->xpBonus->activeSelf());
+    EXPECT_TRUE(b->Pay2Play->activeSelf());
+    EXPECT_FALSE(b->FreePlay->activeSelf());
+    EXPECT_EQ(b->Cost2Play->text, "1");
+    EXPECT_FALSE(entryOf(GameModesEnum::BasicStage)->xpBonus->activeSelf());
+}
+
+TEST_F(ModeListFlow, AStagedModeAtStageTwelveOffersItAndCentresItsMap) {
+    Gamemode* basic = Gamemode::getByGameModeAndDifficulty(GameModesEnum::BasicStage);
+    basic->currentUserHiScore = 1157;  // stage 11 beaten, 57 % of stage 12 reached
+    open();
+    MenuGameModeButton* b = entryOf(GameModesEnum::BasicStage);
+    EXPECT_EQ(b->playButtonText->text, "Stage 12");
+    EXPECT_EQ(b->hiScoreText->text, "1157");
+    Halvo::StagesMapGenerator* map = b->stagesMapGenerator;
+    EXPECT_EQ(map->currentStage, 12);
+    EXPECT_EQ(map->randomKey, static_cast<float>(GameModesEnum::BasicStage));
+    // The current stage sits in the slot after the two beaten ones.
+    std::vector<std::string> numbers;
+    for (const auto& piece : map->entriesList) {
+        if (auto* sun = piece->getComponent<Halvo::SunGenerator>())
+            numbers.push_back(piece->name() + " " + sun->stageText->text);
+    }
+    EXPECT_EQ(numbers,
+              (std::vector<std::string>{"StageMap/BeatenStage 10", "StageMap/BeatenStage 11",
+                                        "StageMap/CurrentStage 12", "StageMap/Stage 13"}));
+}
+
+TEST_F(ModeListFlow, TappingPlayByNameStartsTheModesMatchOnce) {
+    open();
+    ASSERT_TRUE(play("0.1 tap ModeList/BasicStage/Play\n"));
+    EXPECT_EQ(e.currentScene(), "gameplay");
+    EXPECT_EQ(gameplayLoads(), 1);
+    EXPECT_EQ(Gamemode::lastPlayed, GameModesEnum::BasicStage);
+}
+
+TEST_F(ModeListFlow, ADoubleTapOnPlayStartsOneMatch) {
+    open();
+    auto* button = e.find("ModeList/BasicStage/Play")->getComponent<engine::Button>();
+    ASSERT_NE(button, nullptr);
+    e.createObject("Player")->addComponent<DoubleClick>()->button = button;
+    run(0.2f);
+    EXPECT_EQ(e.currentScene(), "gameplay");
+    EXPECT_EQ(gameplayLoads(), 1);
+}
+
+TEST_F(ModeListFlow, ALockedModeHasNoPlayButtonToTap) {
+    open();
+    EXPECT_FALSE(play("0.1 tap ModeList/StormStage/Play\n"));
+    EXPECT_EQ(gameplayLoads(), 0);
+}
+
+TEST_F(ModeListFlow, AModeShowsItsIconWhenThePictureExists) {
+    engine::SpriteLibrary sprites;
+    engine::Image picture(4, 4);
+    sprites.add(engine::Sprite{"Sprites/Gamemodes/HoldStage", picture, 4, 0});
+    e.setService<engine::SpriteLibrary>(&sprites);
+    open();
+    for (MenuGameModeButton* b : entries()) {
+        const bool hold = b->mode->gameMode == GameModesEnum::HoldStage;
+        EXPECT_EQ(b->modeImage->gameObject().activeSelf(), hold) << b->mode->modeName;
+        if (hold) {
+            EXPECT_EQ(b->modeImage->sprite, "Sprites/Gamemodes/HoldStage");
+        }
+    }
+    e.setService<engine::SpriteLibrary>(nullptr);
+}
+
+TEST_F(ModeListFlow, AnEntryPlacedByHandShowsTheModeOfItsValueAtDifficultyZero) {
+    struct Case {
+        GameModesEnum value;
+        const char* shown;  // null: no mode found
+    } cases[] = {{GameModesEnum::StormSA, "Storm Arcade"},
+                 // Hold Arcade is registered at difficulty 1 only.
+                 {GameModesEnum::HoldSA, nullptr}};
+    engine::GameObject* canvas = e.createObject("Canvas");
+    canvas->addComponent<engine::Canvas>();
+    for (const Case& c : cases) {
+        const engine::Template entry = Halvo::modeListEntryTemplate();
+        engine::GameObject* o =
+            e.instantiate({"ByHand",
+                           [&](engine::GameObject& root) {
+                               entry.build(root);
+                               root.getComponent<MenuGameModeButton>()->gameMode = c.value;
+                           }},
+                          canvas);
+        auto* b = o->getComponent<MenuGameModeButton>();
+        if (c.shown) {
+            ASSERT_NE(b->mode, nullptr);
+            EXPECT_EQ(b->modeName->text, c.shown);
+            EXPECT_EQ(o->name(), std::string("ModeList/") + Halvo::GameModesEnumName(c.value));
+        } else {
+            EXPECT_EQ(b->mode, nullptr);
+        }
+    }
+}
