@@ -37,6 +37,17 @@ const std::vector<std::string_view>& TermKeys::All() {
         "gameover/Menu",
         "gameover/Leaderboard",
 
+        "settings/Music",
+        "settings/MusicVolume",
+        "settings/Sound",
+        "settings/EffectsVolume",
+        "settings/Vibration",
+        "settings/BatterySaver",
+        "settings/SimplifiedControls",
+        "settings/SocialService",
+        "settings/ColourBlindAid",
+        "settings/ReducedFlashes",
+
         "gamemode/BasicStage",
         "gamemode/BasicSA",
         "gamemode/Classic8Stage",
