@@ -21,7 +21,7 @@ public:
     /// Where the class is read, such as an element's own colour class.
     std::function<int()> source;
     /// The symbol's tint: dark, so it reads on every element colour.
-    engine::Color tint{0.06f, 0.06f, 0.1f, 0.62f};
+    engine::Color tint{0.04f, 0.04f, 0.08f, 0.56f};
 
     /// The picture name of a class ("symbol_circle", ...), "" for a negative class. There are
     /// eight symbols; classes beyond them start the list again.

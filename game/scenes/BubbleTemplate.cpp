@@ -44,7 +44,7 @@ void buildBubble(engine::GameObject& root) {
     look(root, "MatchRing", "ring_match", false);
     look(root, "DangerRing", "ring_danger", false)->addComponent<PulseLook>();
     engine::GameObject* symbol = look(root, "ColourSymbol", "symbol_circle", true);
-    symbol->transform().setLocalScale({0.62f, 0.62f, 1});
+    symbol->transform().setLocalScale({0.9f, 0.9f, 1});
     engine::Handle<bubble> owner(b);
     symbol->addComponent<ColourSymbol>()->source = [owner] {
         return owner ? owner->colorClass : -1;
