@@ -11,6 +11,7 @@
 #include "engine/render/TextMesh.h"
 #include "engine/scene/Engine.h"
 #include "game/common/TextField.h"
+#include "game/feedback/ReducedFlashes.h"
 #include "game/match/Looks.h"
 
 namespace halvo::window {
@@ -54,6 +55,8 @@ void addSpriteView(engine::GameObject& o, const Halvo::SpriteLook& look) {
     if (it != artTable().end()) {
         r->size = it->second.size;
         r->sortingOrder = it->second.order;
+    } else if (look.sprite.rfind("symbol_", 0) == 0) {
+        r->sortingOrder = 4;  // over the element and its rings, under its number
     }
     o.addComponent<LookView>();
 }
@@ -76,12 +79,17 @@ void LookView::lateUpdate() {
         return;
     engine::Color c = look->color;
     if (auto* pulse = gameObject().getComponent<Halvo::PulseLook>(); pulse && pulse->duration > 0) {
-        float t = static_cast<float>(std::fmod(engine().clock().time(), 2.0 * pulse->duration));
-        float k = t < pulse->duration ? t / pulse->duration : 2 - t / pulse->duration;
+        const float half = Halvo::ReducedFlashes::BlinkHalfPeriod(pulse->duration);
+        float t = static_cast<float>(std::fmod(engine().clock().time(), 2.0 * half));
+        float k = t < half ? t / half : 2 - t / half;
         c = engine::lerp(pulse->baseColor, engine::Palette::danger(), k);
     }
-    if (auto* r = gameObject().getComponent<engine::SpriteRenderer>())
+    if (auto* r = gameObject().getComponent<engine::SpriteRenderer>()) {
         r->color = c;
+        // Pictures outside the match's table (a colour symbol) may change with the look.
+        if (r->sprite != look->sprite && artTable().find(look->sprite) == artTable().end())
+            r->sprite = look->sprite;
+    }
     if (auto* p = gameObject().getComponent<engine::ParticleEmitter>()) {
         p->startColor = {c.r, c.g, c.b, 0.6f};
         p->endColor = {c.r, c.g, c.b, 0};

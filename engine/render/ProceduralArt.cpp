@@ -280,6 +280,63 @@ Sprite ProceduralArt::icon(const char* name, int px) {
     return make(full.c_str(), std::move(img), static_cast<float>(px));
 }
 
+const std::vector<const char*>& ProceduralArt::symbolNames() {
+    static const std::vector<const char*> names{"circle", "triangle", "square", "cross",
+                                                "star",   "diamond",  "plus",   "ring"};
+    return names;
+}
+
+namespace {
+
+// The distance field of one colour symbol; the symbols fill about 0.8 shape units around
+// the centre so they read at the size of an element.
+float symbolDistance(const char* name, Vec2 p) {
+    auto n = [&](const char* s) { return std::strcmp(name, s) == 0; };
+    auto seg = [](Vec2 q, Vec2 a, Vec2 b, float w) { return sdSegment(q, a, b) - w; };
+    if (n("triangle")) {
+        static const std::vector<Vec2> tri{{0, 0.82f}, {-0.8f, -0.6f}, {0.8f, -0.6f}};
+        return sdPolygon(p, tri) - 0.04f;
+    }
+    if (n("square"))
+        return sdBox(p, {0.62f, 0.62f}, 0.03f);
+    if (n("cross"))
+        return std::min(seg(p, {-0.6f, -0.6f}, {0.6f, 0.6f}, 0.17f),
+                        seg(p, {-0.6f, 0.6f}, {0.6f, -0.6f}, 0.17f));
+    if (n("star")) {
+        static const std::vector<Vec2> star = [] {
+            std::vector<Vec2> v;
+            for (int i = 0; i < 10; ++i)
+                v.push_back(
+                    Vec2{0, i % 2 == 0 ? 0.9f : 0.38f}.rotated(36.0f * static_cast<float>(i)));
+            return v;
+        }();
+        return sdPolygon(p, star) - 0.03f;
+    }
+    if (n("diamond")) {
+        static const std::vector<Vec2> diamond{{0, 0.88f}, {-0.6f, 0}, {0, -0.88f}, {0.6f, 0}};
+        return sdPolygon(p, diamond) - 0.03f;
+    }
+    if (n("plus"))
+        return std::min(sdBox(p, {0.8f, 0.17f}, 0.04f), sdBox(p, {0.17f, 0.8f}, 0.04f));
+    if (n("ring"))
+        return std::abs(sdCircle(p, 0.62f)) - 0.16f;
+    return sdCircle(p, 0.8f);
+}
+
+}  // namespace
+
+Sprite ProceduralArt::symbol(const char* name, int px) {
+    const auto& names = symbolNames();
+    const char* known = names.front();
+    for (const char* s : names) {
+        if (std::strcmp(s, name) == 0)
+            known = s;
+    }
+    Image img = iconShape(px, [known](Vec2 p) { return symbolDistance(known, p); });
+    std::string full = std::string("symbol_") + known;
+    return make(full.c_str(), std::move(img), static_cast<float>(px));
+}
+
 void ProceduralArt::addAll(SpriteLibrary& library, int resolution) {
     int px = std::max(resolution, 16);
     Image white(8, 8);
@@ -303,6 +360,8 @@ void ProceduralArt::addAll(SpriteLibrary& library, int resolution) {
     for (const char* i : {"pause", "play", "heart", "star", "bolt", "check", "cross", "back"}) {
         library.add(icon(i, px));
     }
+    for (const char* s : symbolNames())
+        library.add(symbol(s, px));
 }
 
 }  // namespace engine

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/render/SpriteLibrary.h"
 
 namespace engine {
@@ -9,7 +11,9 @@ namespace engine {
 /// signed distance. Names: "white", "panel", "disc", "StickRing", "MatchRing", "DangerRing",
 /// "halo", "dock_circle", "dock_square", "dock_long", "dock_triangle", "beacon", "spark",
 /// "sun_core", "sun_corona", "sun_rays", and the icons "icon_pause", "icon_play", "icon_heart",
-/// "icon_star", "icon_bolt", "icon_check", "icon_cross", "icon_back".
+/// "icon_star", "icon_bolt", "icon_check", "icon_cross", "icon_back", and the colour symbols
+/// "symbol_circle", "symbol_triangle", "symbol_square", "symbol_cross", "symbol_star",
+/// "symbol_diamond", "symbol_plus", "symbol_ring".
 class ProceduralArt {
 public:
     /// Adds every picture above to `library` (replacing same-named ones). `resolution` is the
@@ -34,6 +38,12 @@ public:
     static Sprite panel(int px);
     /// An icon by short name: pause, play, heart, star, bolt, check, cross, back.
     static Sprite icon(const char* name, int px);
+    /// The short names of the colour symbols, in the order colour classes take them: shapes
+    /// that differ in outline, so that each reads apart from the others without colour.
+    static const std::vector<const char*>& symbolNames();
+    /// A colour symbol by short name (see symbolNames(); anything else gives a circle), named
+    /// "symbol_" + name. The same name and size always give the same pixels.
+    static Sprite symbol(const char* name, int px);
 };
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/ClipLibrary.h"
 #include "engine/scene/Engine.h"
+#include "game/feedback/VolumeSettings.h"
 
 namespace Halvo {
 namespace {
@@ -53,6 +54,37 @@ void AudioManager::awake() {
 
 void AudioManager::start() {
     MusicSetActive(isMusicActive ? isMusicActive() : true);
+    VolumeSettings::ApplyTo(*this);
+}
+
+float AudioManager::musicLevel() {
+    if (musicChangeStarted_)
+        return initialMusicVolume;
+    if (!musicBaseKnown_ && musicSource) {
+        musicBase_ = musicSource->volume();
+        musicBaseKnown_ = true;
+    }
+    return musicBase_;
+}
+
+void AudioManager::SetMusicVolume(float volume) {
+    musicVolume_ = engine::clamp01(volume);
+    if (!musicSource)
+        return;
+    // A fade under way multiplies by the new volume on its next step.
+    if (!musicChangeStarted_ || !engine().scheduler().isRunning(musicChangeCurrent))
+        musicSource->setVolume(musicLevel() * musicVolume_);
+}
+
+void AudioManager::SetEffectsVolume(float volume) {
+    effectsVolume_ = engine::clamp01(volume);
+    if (!efxSource)
+        return;
+    if (!efxBaseKnown_) {
+        efxBase_ = efxSource->volume();
+        efxBaseKnown_ = true;
+    }
+    efxSource->setVolume(efxBase_ * effectsVolume_);
 }
 
 void AudioManager::onDestroy() {
@@ -103,7 +135,8 @@ void AudioManager::SetAsMusic(const engine::AudioClipPtr& clip) {
     if (musicChangeStarted_) {
         stopRoutine(musicChangeCurrent);
     } else if (musicSource) {
-        initialMusicVolume = musicSource->volume();
+        // The channel's own level: the player's volume applies on top of it.
+        initialMusicVolume = musicBaseKnown_ ? musicBase_ : musicSource->volume();
     }
     musicChangeStarted_ = true;
     musicChangeCurrent = startRoutine(FadeInOut(musicSource, clip, 1));
@@ -121,7 +154,7 @@ engine::Routine AudioManager::FadeInOut(engine::AudioSource* source, engine::Aud
         return half > 0 ? engine::clamp01(static_cast<float>(remaining / half)) : 0.0f;
     };
     while (src && clock.fixedTime() <= first) {
-        src->setVolume(initialMusicVolume * factor(first - clock.fixedTime()));
+        src->setVolume(initialMusicVolume * musicVolume_ * factor(first - clock.fixedTime()));
         co_await engine::nextFrame();
     }
     if (!src)
@@ -129,11 +162,12 @@ engine::Routine AudioManager::FadeInOut(engine::AudioSource* source, engine::Aud
     src->setClip(clip);
     src->play();
     while (src && clock.fixedTime() <= last) {
-        src->setVolume(std::max(0.0f, initialMusicVolume * (1 - factor(last - clock.fixedTime()))));
+        const float k = std::max(0.0f, 1 - factor(last - clock.fixedTime()));
+        src->setVolume(initialMusicVolume * musicVolume_ * k);
         co_await engine::nextFrame();
     }
     if (src)
-        src->setVolume(initialMusicVolume);
+        src->setVolume(initialMusicVolume * musicVolume_);
 }
 
 }  // namespace Halvo

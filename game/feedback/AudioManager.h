@@ -44,6 +44,14 @@ public:
     /// The named clip ("Hurt", "Win", "MusicPlaying", ...), or null.
     engine::AudioClipPtr clipNamed(const std::string& name) const;
 
+    /// The player's music volume, 0..1 (VolumeSettings), on top of the music channel's own
+    /// level: the channel plays at its level × this, fades included.
+    void SetMusicVolume(float volume);
+    /// The player's effects volume, 0..1, on top of the effect channel's own level.
+    void SetEffectsVolume(float volume);
+    float musicVolume() const { return musicVolume_; }
+    float effectsVolume() const { return effectsVolume_; }
+
     void MusicSetActive(bool on);
     void MusicMuteToggle();
     /// Plays the clip on the effect channel, cutting off what plays there.
@@ -61,7 +69,12 @@ public:
     void onDestroy() override;
 
 private:
+    float musicLevel();
     bool musicChangeStarted_ = false;
+    float musicVolume_ = 1, effectsVolume_ = 1;
+    // The channels' own levels, read the first time the player's volume is applied.
+    float musicBase_ = 1, efxBase_ = 1;
+    bool musicBaseKnown_ = false, efxBaseKnown_ = false;
 };
 
 }  // namespace Halvo

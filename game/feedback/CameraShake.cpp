@@ -2,6 +2,7 @@
 
 #include "engine/render/Camera.h"
 #include "engine/scene/Engine.h"
+#include "game/feedback/ReducedFlashes.h"
 
 namespace Halvo {
 
@@ -39,11 +40,14 @@ void CameraShake::Shake(float duration, float amount) {
             return;
         s->camTransform = &cam->transform();
     }
+    const bool reduced = ReducedFlashes::On();
     if (s->running_ && s->engine().scheduler().isRunning(s->running_)) {
         s->stopRoutine(s->running_);
-        s->camTransform->setLocalPosition(s->_originalPos);
+        if (!reduced)
+            s->camTransform->setLocalPosition(s->_originalPos);
     }
-    s->running_ = s->startRoutine(s->shaking(duration, amount));
+    s->running_ =
+        s->startRoutine(reduced ? s->swaying(duration, amount) : s->shaking(duration, amount));
 }
 
 engine::Routine CameraShake::shaking(float duration, float amount) {
@@ -55,6 +59,42 @@ engine::Routine CameraShake::shaking(float duration, float amount) {
     }
     camTransform->setLocalPosition(_originalPos);
     running_ = 0;
+}
+
+void CameraShake::sway(double now, float amount, bool last) {
+    const double interval = ReducedFlashes::kMinInterval;
+    if (!swaying_ || now - swayStart_ >= interval) {
+        swayFrom_ = camTransform->localPosition() - _originalPos;
+        swayTo_ = last ? engine::Vec3{} : insideUnitSphere() * amount;
+        swayStart_ = now;
+        swaying_ = true;
+    }
+    const float k = engine::clamp01(static_cast<float>((now - swayStart_) / interval));
+    camTransform->setLocalPosition(_originalPos + swayFrom_ + (swayTo_ - swayFrom_) * k);
+}
+
+engine::Routine CameraShake::swaying(float duration, float amount) {
+    const engine::Clock& clock = engine().clock();
+    double end = clock.time() + duration;
+    while (clock.time() < end) {
+        sway(clock.time(), amount, false);
+        co_await engine::nextFrame();
+    }
+    // Glide home instead of jumping there, once the glide under way has run its course.
+    const double interval = ReducedFlashes::kMinInterval;
+    bool headingHome = false;
+    for (;;) {
+        const double now = clock.time();
+        if (headingHome && now - swayStart_ >= interval)
+            break;
+        if (!swaying_ || now - swayStart_ >= interval)
+            headingHome = true;
+        sway(now, amount, headingHome);
+        co_await engine::nextFrame();
+    }
+    camTransform->setLocalPosition(_originalPos);
+    running_ = 0;
+    swaying_ = false;
 }
 
 }  // namespace Halvo

@@ -12,7 +12,9 @@ class Transform;
 namespace Halvo {
 
 /// Shakes the camera (a life lost, a match lost): for a while its local position jumps around
-/// its rest position, then returns exactly there.
+/// its rest position, then returns exactly there. With reduced flashes on it sways instead:
+/// it glides to a new random point at most once per ReducedFlashes::kMinInterval, so the
+/// picture never jumps, and a shake started meanwhile goes on from where the camera is.
 class CameraShake : public engine::Component {
 public:
     /// The shake created last.
@@ -30,8 +32,14 @@ public:
 
 private:
     engine::Routine shaking(float duration, float amount);
+    engine::Routine swaying(float duration, float amount);
+    void sway(double now, float amount, bool last);
     engine::Vec3 insideUnitSphere();
     engine::RoutineId running_ = 0;
+    // The glide of a swaying shake: from one offset to the next, started at swayStart_.
+    engine::Vec3 swayFrom_, swayTo_;
+    double swayStart_ = 0;
+    bool swaying_ = false;
 };
 
 }  // namespace Halvo

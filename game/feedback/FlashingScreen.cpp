@@ -42,7 +42,20 @@ void FlashingScreen::Flash(float in, float on, float out, int quantity, engine::
     outTime = out;
     if (thisImage)
         thisImage->color = color;
-    state = FlashingScreenState::In;
+    startCycle();
+}
+
+void FlashingScreen::startCycle() {
+    if (!ReducedFlashes::On() || limit_.tryPass(engine().clock().realTime())) {
+        waiting_ = false;
+        state = FlashingScreenState::In;
+        return;
+    }
+    waiting_ = true;
+    if (state == FlashingScreenState::In || state == FlashingScreenState::On)
+        state = FlashingScreenState::Out;
+    else if (alpha() <= 0)
+        state = FlashingScreenState::Off;
 }
 
 void FlashingScreen::Flash(float oneFlashDuration, int flashQuantity) {
@@ -75,12 +88,24 @@ void FlashingScreen::stepOut(float dt) {
         return;
     }
     setAlpha(0);
+    if (waiting_) {
+        // What faded was the flash a waiting request replaces.
+        state = FlashingScreenState::Off;
+        return;
+    }
     flashNumber -= 1;
-    state = flashNumber > 0 ? FlashingScreenState::In : FlashingScreenState::Off;
+    state = FlashingScreenState::Off;
+    if (flashNumber > 0)
+        startCycle();
 }
 
 void FlashingScreen::update() {
     float dt = engine().clock().deltaTime();
+    // A waiting flash starts from whatever still shows once the interval is over.
+    if (waiting_ && (!ReducedFlashes::On() || limit_.tryPass(engine().clock().realTime()))) {
+        waiting_ = false;
+        state = FlashingScreenState::In;
+    }
     switch (state) {
         case FlashingScreenState::In:
             stepIn(dt);

@@ -4,6 +4,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/scene/Component.h"
+#include "game/feedback/ReducedFlashes.h"
 
 namespace engine {
 class CanvasGroup;
@@ -14,7 +15,10 @@ namespace Halvo {
 
 enum class FlashingScreenState : std::int32_t { Off = 0, In = 1, On = 2, Out = 3 };
 
-/// A full-screen flash: a colour fades in, holds, fades out, a number of times.
+/// A full-screen flash: a colour fades in, holds, fades out, a number of times. With reduced
+/// flashes on, a flash starts at most once per ReducedFlashes::kMinInterval of real time: a
+/// request that comes sooner lets what shows fade out and starts when the interval is over
+/// (the latest request wins).
 class FlashingScreen : public engine::Component {
 public:
     /// The first flash created; a later one removes itself.
@@ -47,6 +51,9 @@ private:
     void setAlpha(float a);
     void stepIn(float dt);
     void stepOut(float dt);
+    void startCycle();
+    FlashRateLimit limit_;
+    bool waiting_ = false;  // a flash waits for the rate limit
 };
 
 }  // namespace Halvo

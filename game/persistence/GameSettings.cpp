@@ -40,6 +40,9 @@ void GameSettings::Init(const SettingsReactions& r) {
     HasUserRatedTheGame = PersistantBool(E::HasUserRatedTheGame, false, nullptr);
     SimplifiedGameplay = PersistantBool(E::SimplifiedGameplay, true, call(r.simplifiedGameplay));
     isFpsDisplayed = PersistantBool(E::isFpsDisplayed, false, call(r.fpsDisplayed));
+    // Read where they act (each element's symbol, each flash and shake), so no reaction.
+    ColourBlindAid = PersistantBool(E::ColourBlindAid, false, nullptr);
+    ReducedFlashes = PersistantBool(E::ReducedFlashes, false, nullptr);
 }
 
 }  // namespace Halvo

@@ -17,7 +17,8 @@ struct SettingsReactions {
     std::function<void(bool)> fpsDisplayed;
 };
 
-/// The handles of the ten persisted settings, registered by Init().
+/// The handles of the persisted settings, registered by Init(): the ten of the first
+/// release, then the two accessibility options that older saves do not carry.
 struct GameSettings {
     static inline PersistantBool isSocialServiceAllowed;
     static inline PersistantBool isMusicActive;
@@ -29,11 +30,14 @@ struct GameSettings {
     static inline PersistantBool HasUserRatedTheGame;
     static inline PersistantBool SimplifiedGameplay;
     static inline PersistantBool isFpsDisplayed;
+    static inline PersistantBool ColourBlindAid;
+    static inline PersistantBool ReducedFlashes;
     /// No setting is registered for left-handed play; the handle stays empty.
     static inline PersistantBool LeftHanded;
 
-    /// Registers the ten settings with their defaults, in their fixed order. Once per run,
-    /// before the save is loaded (a second call throws: names are unique).
+    /// Registers the settings with their defaults, in their fixed order (the accessibility
+    /// options last, both off). Once per run, before the save is loaded (a second call
+    /// throws: names are unique).
     static void Init(const SettingsReactions& reactions);
 };
 

@@ -26,6 +26,10 @@ std::string settingName(SettingsBoolEnum setting) {
             return "isFpsDisplayed";
         case SettingsBoolEnum::HasUserFinishedTutorial:
             return "HasUserFinishedTutorial";
+        case SettingsBoolEnum::ColourBlindAid:
+            return "ColourBlindAid";
+        case SettingsBoolEnum::ReducedFlashes:
+            return "ReducedFlashes";
     }
     return "Setting" + std::to_string(static_cast<int>(setting));
 }

@@ -17,6 +17,10 @@ enum class SettingsBoolEnum {
     debugLogEnabled = 8,
     isFpsDisplayed = 9,
     HasUserFinishedTutorial = 10,
+    /// A symbol of its own on every element colour.
+    ColourBlindAid = 11,
+    /// Screen flashes, camera shakes and blinks kept under three a second.
+    ReducedFlashes = 12,
 };
 
 /// The setting's name, the key it is stored under.

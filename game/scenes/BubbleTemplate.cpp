@@ -2,6 +2,7 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/scene/Engine.h"
 #include "game/common/TextField.h"
+#include "game/feedback/ColourSymbol.h"
 #include "game/match/BubbleRendererOnVisible.h"
 #include "game/match/Looks.h"
 #include "game/match/bubble.h"
@@ -42,6 +43,12 @@ void buildBubble(engine::GameObject& root) {
     look(root, "StickRing", "ring_stick", false);
     look(root, "MatchRing", "ring_match", false);
     look(root, "DangerRing", "ring_danger", false)->addComponent<PulseLook>();
+    engine::GameObject* symbol = look(root, "ColourSymbol", "symbol_circle", true);
+    symbol->transform().setLocalScale({0.9f, 0.9f, 1});
+    engine::Handle<bubble> owner(b);
+    symbol->addComponent<ColourSymbol>()->source = [owner] {
+        return owner ? owner->colorClass : -1;
+    };
     engine::GameObject* text = root.engine().createObject("Text", &root);
     b->bubbleText = text->addComponent<TextField>();
     b->beaconSignal = look(root, "Beacon", "beacon", false);

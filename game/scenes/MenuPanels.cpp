@@ -10,6 +10,7 @@
 #include "game/scenes/DailyPanel.h"
 #include "game/scenes/LanguagePanel.h"
 #include "game/scenes/ModeListPanel.h"
+#include "game/scenes/SettingsPanel.h"
 #include "game/scenes/MenuSummaryPanels.h"
 #include "game/ui/MenuSlide.h"
 #include "game/ui/Terms.h"
@@ -22,7 +23,7 @@ using engine::Palette;
 const std::vector<MenuPanelSpec>& menuPanels() {
     static const std::vector<MenuPanelSpec> panels = {
         {"Modes", "menu/Modes", buildModeListPanel},
-        {"Settings", "menu/Settings", nullptr},
+        {"Settings", "menu/Settings", buildSettingsPanel},
         {"Language", "menu/Language", buildLanguagePanel},
         {"Achievements", "menu/Achievements", buildAchievementsSummary},
         {"Rewards", "menu/Rewards", buildRewardsSummary},

@@ -1,0 +1,106 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <set>
+#include <string>
+
+#include "app/runner/RunnerScenes.h"
+#include "app/runner/RunnerServices.h"
+#include "app/window/GameplayView.h"
+#include "app/window/WindowApp.h"
+#include "app/window/WindowFeedback.h"
+#include "engine/platform/AssetsFolder.h"
+#include "engine/platform/Localization.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/scene/Engine.h"
+#include "game/feedback/ColourSymbol.h"
+#include "game/match/Parameters.h"
+#include "game/match/bubble.h"
+#include "game/persistence/GameSettings.h"
+#include "game/ui/Terms.h"
+#include "tests/window/GameProcess.h"
+
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
+
+using namespace window_test;
+
+namespace {
+
+// What the window drew of the colour symbols when it closed.
+struct SymbolsSeen {
+    std::set<int> classes;  // classes of the visible symbols
+    std::set<std::string> pictures;
+    int drawnAsLooked = 0;  // visible symbols whose renderer shows the symbol's picture
+    int visible = 0;
+    int colours = 0;  // colours of the match
+};
+
+SymbolsSeen collect() {
+    SymbolsSeen seen;
+    seen.colours = Halvo::Parameters::I().numberOfColors;
+    for (const auto& [id, b] : Halvo::bubble::livingBubbles) {
+        engine::GameObject* o = b->gameObject().findChild("ColourSymbol");
+        auto* symbol = o ? o->getComponent<Halvo::ColourSymbol>() : nullptr;
+        if (!symbol || !symbol->visible() || !o->activeInHierarchy())
+            continue;
+        const Halvo::ColourSymbol& s = *symbol;
+        ++seen.visible;
+        seen.classes.insert(s.shownClass());
+        const std::string picture = Halvo::ColourSymbol::SpriteFor(s.shownClass());
+        seen.pictures.insert(picture);
+        auto* r = s.gameObject().getComponent<engine::SpriteRenderer>();
+        if (r && r->sprite == picture && r->color.a > 0)
+            ++seen.drawnAsLooked;
+    }
+    return seen;
+}
+
+}  // namespace
+
+TEST(ColourAidWindow, ASixColourMatchShowsOneSymbolPerColour) {
+    const std::string file = shotPath("colour-aid-classic.png");
+    std::filesystem::create_directories(std::filesystem::path(file).parent_path());
+    std::filesystem::remove(file);
+    ::setenv("ALSOFT_DRIVERS", "null", 1);
+    if (!std::getenv("DISPLAY"))
+        ::setenv("SDL_VIDEODRIVER", "dummy", 1);
+    engine::Localization tables =
+        engine::Localization::loadFolder(engine::AssetsFolder::sourceTreeAssets() / "lang");
+    tables.setLanguage("en");
+    Halvo::Terms::Install(&tables);
+    halvo::window::WindowOptions options;
+    options.fixedDelta = true;
+    options.screenshots.push_back({file, 9});
+    halvo::app::RunnerServices services;
+    SymbolsSeen seen;
+#if defined(__SANITIZE_ADDRESS__)
+    __lsan_disable();
+#endif
+    int code = halvo::window::runWindowed(options, [&](halvo::window::WindowContext& ctx) {
+        ctx.engine.setService<Halvo::GamemodeServices>(&services);
+        halvo::window::installFeedback(ctx);
+        Halvo::GameSettings::ColourBlindAid.Value(true);
+        halvo::app::registerRunnerScenes(ctx.engine);
+        halvo::window::attachGameplayView(ctx.engine);
+        halvo::window::startMatch("Classic8SA");
+        ctx.onClose = [&ctx, &seen] {
+            seen = collect();
+            ctx.engine.setService<Halvo::GamemodeServices>(nullptr);
+        };
+    });
+#if defined(__SANITIZE_ADDRESS__)
+    __lsan_enable();
+#endif
+    Halvo::Terms::Install(nullptr);
+    ASSERT_EQ(code, 0);
+    EXPECT_FALSE(loadPicture(file).empty());
+    EXPECT_EQ(seen.colours, 6);
+    EXPECT_GE(seen.visible, 6);
+    EXPECT_EQ(seen.drawnAsLooked, seen.visible) << "every visible symbol is drawn as its look";
+    // Every colour on the board carries its own symbol.
+    EXPECT_EQ(seen.pictures.size(), seen.classes.size());
+    EXPECT_GE(seen.classes.size(), 5u);
+}
