@@ -11,6 +11,8 @@
 #include "game/feedback/FlashingScreen.h"
 #include "game/match/GameplayManager.h"
 #include "game/match/MatchHudBinder.h"
+#include "game/feedback/ColourSymbol.h"
+#include "game/match/bubble.h"
 #include "game/shell/DisableObjectInTutorial.h"
 #include "game/ui/MatchHudNames.h"
 #include "game/ui/Terms.h"
@@ -84,6 +86,13 @@ void buildPreviewAndCombo(engine::Engine& e, engine::GameObject* root, MatchHud&
     auto* disc =
         W::element(e, &next->gameObject(), "Hud/PreviewDisc", {0.5f, 0}, {0, 32}, {44, 44});
     hud.previewDisc = W::image(disc, "disc", Palette::elements()[0]);
+    // With the colour-blind aid, the next element's symbol follows its colour class.
+    auto* symbol = W::fill(e, &disc->gameObject(), "Hud/PreviewSymbol", 4);
+    W::image(symbol, "", engine::Color::white())->raycastTarget = false;
+    symbol->gameObject().addComponent<ColourSymbol>()->source = [] {
+        const auto& queue = bubble::draws.nextBubbles;
+        return queue.empty() ? -1 : queue.front().colorClass;
+    };
     hud.previewNumber = W::text(W::fill(e, &disc->gameObject(), "Hud/PreviewNumber"), "", 26,
                                 Palette::text(), true);
     auto* combo = W::element(e, root, N::Combo, {0.5f, 0}, {0, 34}, {220, 20});
