@@ -4,6 +4,8 @@
 #include "engine/scene/Engine.h"
 #include "game/currency/IapMoney.h"
 #include "game/currency/UiIapMoneyText.h"
+#include "game/diagnostics/FPSDisplay.h"
+#include "game/diagnostics/FrameTimes.h"
 #include "game/persistence/GameConfig.h"
 #include "game/persistence/GameSettings.h"
 #include "game/persistence/SaveManager.h"
@@ -78,6 +80,7 @@ void GameManager::createServices() {
         engine().setService<IAchievementReporter>(achievementReporter_.get());
     }
     gameObject().addComponent<SaveFrame>();
+    gameObject().addComponent<FrameTimes>();
     // The dialog and the alert banner live as long as the root, over every scene.
     buildDialogs(engine());
 }
@@ -149,6 +152,8 @@ void GameManager::BenchmarkMode(bool on) {
     RunningState& menu = State->getRunningState(GameStates::MainMenu);
     if (on) {
         TrackableFloat::ignoreMode = true;
+        FPSDisplay::ResetCount();
+        FrameTimes::Reset();
     } else {
         CheckIfTrackableFloatShouldBeActive();
     }
