@@ -39,7 +39,7 @@ struct Options {
     bool version = false;
     bool headless = false;
     bool demo = false;       ///< the window shows its self-playing demo board instead of a match
-    bool benchmark = false;  ///< measure the run
+    bool benchmark = false;  ///< play the benchmark match and report its frame times
     std::optional<ListWhat> list;
 
     // The match.

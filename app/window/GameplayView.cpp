@@ -176,12 +176,18 @@ void startMatch(const std::string& modeName, std::optional<int> stage) {
     halvo::app::chooseMode(modeName, stage).Play();
 }
 
-void attachGameplayView(engine::Engine& engine, const std::string& modeName) {
-    engine.sceneLoaded.add([&engine, modeName](const std::string& scene) {
-        if (scene == "gameplay") {
+void attachMatchView(engine::Engine& engine) {
+    engine.sceneLoaded.add([&engine](const std::string& scene) {
+        if (scene == "gameplay")
             decorate(engine);
+    });
+}
+
+void attachGameplayView(engine::Engine& engine, const std::string& modeName) {
+    attachMatchView(engine);
+    engine.sceneLoaded.add([&engine, modeName](const std::string& scene) {
+        if (scene == "gameplay")
             return;
-        }
         if (scene == "startmenu" && Halvo::GameManager::instance) {
             // The window has no menu screens: leaving a match asks whether to leave the game;
             // no plays on.

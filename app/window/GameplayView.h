@@ -17,6 +17,9 @@ namespace halvo::window {
 /// have, asks whether to leave the game, and no plays `modeName` again.
 void attachGameplayView(engine::Engine& engine, const std::string& modeName);
 
+/// Draws the real match whenever the scene "gameplay" is loaded, as above, and nothing else.
+void attachMatchView(engine::Engine& engine);
+
 /// Starts a match of the mode named `modeName` (a game mode name such as BasicStage) as the
 /// mode selection would, at `stage` when given. Throws halvo::app::ModeChoiceError, with
 /// nothing started, for an unknown mode or a stage the mode does not have.
