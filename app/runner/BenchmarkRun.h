@@ -53,9 +53,9 @@ int writeBenchmarkReport(const nlohmann::ordered_json& report, const Options& op
                          std::ostream& out, std::ostream& err);
 
 /// The benchmark headless: the fixed delta of `--fps`, until the match has reported (at most
-/// ten minutes of game time). Nothing is drawn, so every frame counts as a drawn one and the
-/// frame times are the fixed delta: the headless run shows what the match does, the window
-/// measures the machine. Returns the exit code.
+/// ten minutes of game time). Nothing is drawn, so every frame counts as a drawn one, the
+/// rate is that of the fixed delta and the frame times are those of the simulation alone.
+/// Returns the exit code.
 int runBenchmarkHeadless(const Options& options, GamePlatform& platform, std::ostream& out,
                          std::ostream& err);
 

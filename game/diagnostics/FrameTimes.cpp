@@ -4,7 +4,6 @@
 #include <cmath>
 #include <numeric>
 
-#include "engine/scene/Engine.h"
 #include "game/shell/GameManager.h"
 
 namespace Halvo {
@@ -49,9 +48,11 @@ FrameTimeStats FrameTimeStats::Of(std::vector<float> frameSeconds) {
 }
 
 void FrameTimes::update() {
+    const auto now = std::chrono::steady_clock::now();
     const GameManager* root = GameManager::instance;
-    if (root && root->BenchmarkMode())
-        samples.push_back(engine().clock().unscaledDeltaTime());
+    if (last_ && root && root->BenchmarkMode())
+        samples.push_back(std::chrono::duration<float>(now - *last_).count());
+    last_ = now;
 }
 
 }  // namespace Halvo

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <chrono>
+#include <optional>
 #include <vector>
 
 #include "engine/scene/Component.h"
@@ -21,8 +23,9 @@ struct FrameTimeStats {
     static FrameTimeStats Of(std::vector<float> frameSeconds);
 };
 
-/// Keeps the real time of every frame while the benchmark mode runs; on the root object, so it
-/// sees every frame of every scene. Class-wide samples, main thread only.
+/// Keeps the wall-clock time between consecutive frames while the benchmark mode runs: what
+/// a frame really took on this machine, even when the game ticks a fixed delta. On the root
+/// object, so it sees every frame of every scene. Class-wide samples, main thread only.
 class FrameTimes : public engine::Component {
 public:
     /// Frame times in seconds since the last Reset.
@@ -31,6 +34,9 @@ public:
     static void Reset() { samples.clear(); }
 
     void update() override;
+
+private:
+    std::optional<std::chrono::steady_clock::time_point> last_;
 };
 
 }  // namespace Halvo
