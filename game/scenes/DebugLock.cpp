@@ -90,6 +90,13 @@ engine::GameObject* buildDebugLock(engine::Engine& e, engine::GameObject& panel)
     auto* shownAt = Widgets::fill(e, &field->gameObject(), "Debug/CodeText", 6);
     code->shown = Widgets::text(shownAt, "", 36, Palette::accent(), true);
     buildKeys(e, lock, code, engine::Handle<DestroyOnPassword>(unlocker));
+    // A tester without the code can still leave the panel.
+    engine::Handle<engine::GameObject> covered(&panel);
+    W::button(e, lock, N::LockClose, {0, -880}, 2 * kKeyPitch + kKeyWidth,
+              Terms::Text("Common/Close"), [covered] {
+                  if (engine::GameObject* p = covered.get())
+                      p->setActive(false);
+              });
     return lock;
 }
 

@@ -20,6 +20,7 @@ using engine::Palette;
 constexpr float kWidgetHeight = 72;
 constexpr float kLabelWidth = 170;
 constexpr float kSliderWidth = 300;
+constexpr float kTwoLinesBelow = 16;
 
 // As large as fits `width` in every language, and never above 24 units.
 float fittedSize(const std::string& label, float width) {
@@ -35,7 +36,12 @@ engine::Button* button(engine::Engine& e, engine::GameObject* parent, const char
     auto* rt = Widgets::element(e, parent, name, {0.5f, 1}, centre, {width, kWidgetHeight});
     engine::Button* b = Widgets::button(rt, Palette::button());
     auto* at = Widgets::fill(e, &rt->gameObject(), std::string(name) + "Label", 4);
-    Widgets::text(at, label, fittedSize(label, width), Palette::text(), true);
+    float size = fittedSize(label, width);
+    // A long label reads better on two lines than in small print on one.
+    const bool twoLines = size < kTwoLinesBelow;
+    if (twoLines)
+        size = std::min(kTwoLinesBelow + 4, fittedSize(label, 1.6f * width));
+    Widgets::text(at, label, size, Palette::text(), true)->wrap = twoLines;
     b->onClick.add(std::move(onClick));
     return b;
 }

@@ -31,11 +31,12 @@ inline constexpr const char* Quality = "Debug/SetGraphicQuality";
 inline constexpr const char* Stage = "Debug/SetStage";
 inline constexpr const char* Difficulty = "Debug/SetDifficulty";
 // The code lock over the panel: the typed code, its keys "Debug/Key0" to "Debug/Key9",
-// "Debug/Clear" and "Debug/Unlock".
+// "Debug/Clear", "Debug/Unlock" and "Debug/LockClose".
 inline constexpr const char* Lock = "Debug/Lock";
 inline constexpr const char* Code = "Debug/Code";
 inline constexpr const char* Unlock = "Debug/Unlock";
 inline constexpr const char* ClearCode = "Debug/Clear";
+inline constexpr const char* LockClose = "Debug/LockClose";  // hides the panel, still locked
 // The local slot the backup buttons write and read.
 inline constexpr const char* BackupSlot = "backup";
 

@@ -115,11 +115,16 @@ TEST(DebugPanelFlow, BehindTheLockOnlyTheRightCodeUncoversThePanel) {
     EXPECT_NEAR(Halvo::XpManager::Instance()->Xp(), 2.1, 1e-4);
 }
 
-TEST(DebugPanelFlow, TheShippedConfigurationLocksThePanel) {
+TEST(DebugPanelFlow, TheShippedConfigurationLocksThePanelAndTheLockCanBeLeft) {
     TempFolder tmp;
     DebugGame game(tmp / "data");
     ASSERT_TRUE(game.play(kThreeTaps, 0.7f));
     EXPECT_TRUE(lockShown(game));
+    ASSERT_TRUE(game.play("0.1 tap Debug/LockClose\n", 0.3f));
+    EXPECT_FALSE(game.panelShown());
+    EXPECT_TRUE(game.inState(GameStates::MainMenu));
+    ASSERT_TRUE(game.play(kThreeTaps, 0.7f));
+    EXPECT_TRUE(lockShown(game));  // still locked when it opens again
 }
 
 }  // namespace
