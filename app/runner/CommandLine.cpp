@@ -1,5 +1,6 @@
 #include "app/runner/CommandLine.h"
 
+#include "app/runner/BenchmarkRun.h"
 #include "app/runner/GamePlatform.h"
 #include "app/runner/HeadlessRunner.h"
 #include "app/runner/MatchRunner.h"
@@ -38,6 +39,12 @@ int runHeadlessCommand(const Options& options, GamePlatform& platform, std::ostr
         return exportSave(*options.exportSave, platform, out, err);
     if (options.importSave)
         return importSave(*options.importSave, platform, err);
+    if (const char* flag = benchmarkConflict(options)) {
+        err << benchmarkConflictMessage(flag) << '\n' << usageLine() << '\n';
+        return kExitUsage;
+    }
+    if (options.benchmark)
+        return runBenchmarkHeadless(options, platform, out, err);
     if (options.mode)
         return runMatch(options, platform, out, err);
     if (const char* flag = matchFlagWithoutMode(options)) {

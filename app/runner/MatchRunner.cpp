@@ -125,6 +125,14 @@ void openTraceFile(const Options& options, std::ofstream& file) {
         throw RunError{"cannot write trace file '" + *options.traceFile + "'"};
 }
 
+void writeReportFile(const std::string& file, const nlohmann::ordered_json& result) {
+    std::ofstream stream(file, std::ios::binary | std::ios::trunc);
+    if (!stream)
+        throw WriteError{"cannot write report file '" + file + "'"};
+    stream << result.dump(2) << '\n';
+    requireWritten(stream, "report file '" + file + "'");
+}
+
 // Starts the mode as the menu would, then ticks until the match is over or the asked length.
 void playMatch(engine::Engine& engine, Halvo::Gamemode& mode, const Options& options,
                engine::InputSource* input, std::ostream& out) {
@@ -160,11 +168,15 @@ void playMatch(engine::Engine& engine, Halvo::Gamemode& mode, const Options& opt
     Halvo::SaveManager::AfterUpdate();
     if (options.traceFile)
         requireWritten(traceFile, "trace file '" + *options.traceFile + "'");
-    if (options.report) {
+    if (options.report || options.reportFile) {
         nlohmann::ordered_json result = report.finish(engine, trace.counters());
         addProgress(result);
-        out << result.dump() << '\n';
-        requireWritten(out, "the report");
+        if (options.report) {
+            out << result.dump() << '\n';
+            requireWritten(out, "the report");
+        }
+        if (options.reportFile)
+            writeReportFile(*options.reportFile, result);
     }
 }
 

@@ -70,7 +70,7 @@ std::vector<OptionSpec> makeTable() {
          [](O& o, S v) { o.traceFile = pathOption("--trace", v); }},
         {"--dump-params", "", kOutput, "print the mode's match parameters and stop",
          [](O& o, S) { o.dumpParams = true; }},
-        {"--benchmark", "", kOutput, "measure the run's frame times",
+        {"--benchmark", "", kOutput, "play the benchmark match and report its frame times",
          [](O& o, S) { o.benchmark = true; }},
         {"--list", "WHAT", kOutput, "list achievements, rewards, modes or daily and stop",
          [](O& o, S v) { o.list = listOption(v); }},

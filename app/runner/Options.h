@@ -38,7 +38,7 @@ struct Options {
     bool help = false;
     bool version = false;
     bool headless = false;
-    bool benchmark = false;  ///< measure the run
+    bool benchmark = false;  ///< play the benchmark match and report its frame times
     std::optional<ListWhat> list;
 
     // The match.

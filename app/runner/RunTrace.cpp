@@ -39,6 +39,8 @@ void RunTrace::record(const std::string& kind, const nlohmann::ordered_json& fie
 void RunTrace::count(const std::string& kind, const nlohmann::ordered_json& fields) {
     if (kind == "spawn") {
         ++counters_.spawned;
+        counters_.elements.push_back(
+            {intField(fields, "color", -1), intField(fields, "value", -1)});
     } else if (kind == "remove") {
         ++counters_.groupsRemoved;
     } else if (kind == "life") {

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <array>
 #include <optional>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -23,6 +25,7 @@ struct RunCounters {
     std::optional<int> lives;           ///< from the last "life" event
     std::optional<bool> success;        ///< from the "end" event
     std::optional<int> endScore;
+    std::vector<std::array<int, 2>> elements;  ///< colour and value of every spawn, in order
 };
 
 /// The runner's match trace: counts the events for the report and, when given a stream,

@@ -6,6 +6,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/scene/Engine.h"
+#include "game/diagnostics/BenchmarkResult.h"
 #include "game/match/CurrentModeView.h"
 #include "game/match/MatchHandOff.h"
 #include "game/match/Parameters.h"
@@ -108,6 +109,7 @@ void GameplayManagerBase::OnStart() {
         }
     } else if (mode.isBenchmark) {
         benchmarkFramecount = static_cast<int>(engine().clock().renderedFrameCount());
+        FrameTimes::Reset();  // the distribution covers the match's frames, as the count does
     } else if (common.isGoalScore) {
         if (scoreLocalBest)
             scoreLocalBest->gameObject().setActive(false);
@@ -207,11 +209,10 @@ void GameplayManagerBase::reportBenchmark() {
         gameManager->benchmarkFramesCount = benchmarkFramecount;
         gameManager->benchmarkDuration = seconds;
     }
-    const float fps = seconds > 0 ? std::nearbyint(benchmarkFramecount / seconds) : 0.0f;
-    const std::string text = fmt::format("Result: {} fps \n({} images in {:.1f} s. ).",
-                                         static_cast<int>(fps), benchmarkFramecount, seconds);
-    services().analytics->Send("Benchmark", {{"fps", fps}});
-    services().dialogs->Information(text, "", "");
+    BenchmarkResult result = BenchmarkResult::Make(benchmarkFramecount, seconds);
+    services().analytics->Send("Benchmark", {{"fps", static_cast<float>(result.fps)}});
+    services().dialogs->Information(result.text, "", "");
+    BenchmarkResult::Last() = std::move(result);
     GameManager::GoToMainMenu();
 }
 

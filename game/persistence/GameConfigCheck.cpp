@@ -146,6 +146,21 @@ void requireBase64(const engine::Config& config, const char* key, std::size_t mi
     }
 }
 
+// Both values empty leave the debug panel without a lock; one of them alone is a mistake.
+void requireDebugLock(const engine::Config& config) {
+    const bool noSalt = config.string("debug.lockSalt").empty();
+    const bool noHash = config.string("debug.lockHash").empty();
+    if (noSalt && noHash)
+        return;
+    if (noSalt || noHash) {
+        const char* empty = noSalt ? "debug.lockSalt" : "debug.lockHash";
+        throw config.errorAt(empty, std::string("setting \"") + empty +
+                                        "\" must be set with the other, or both left empty");
+    }
+    requireBase64(config, "debug.lockSalt", 1, 1024);
+    requireBase64(config, "debug.lockHash", 20, 20);
+}
+
 // The store link is opened by the system as it is: only the store's own scheme or https, a
 // host name, and a plain path, so that a configuration cannot point it at a local file or
 // a program.
@@ -241,8 +256,7 @@ void GameConfigCheck::run(const engine::Config& config) {
     requireIdentifiers(config, "social.achievements");
     requireStoreUrl(config);
     requireAds(config);
-    requireBase64(config, "debug.lockSalt", 1, 1024);
-    requireBase64(config, "debug.lockHash", 20, 20);
+    requireDebugLock(config);
 }
 
 }  // namespace Halvo

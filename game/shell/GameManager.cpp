@@ -6,6 +6,8 @@
 #include "game/currency/IapMoney.h"
 #include "game/currency/UiIapMoneyText.h"
 #include "game/match/MatchHandOff.h"
+#include "game/diagnostics/FPSDisplay.h"
+#include "game/diagnostics/FrameTimes.h"
 #include "game/persistence/GameConfig.h"
 #include "game/persistence/GameSettings.h"
 #include "game/persistence/SaveManager.h"
@@ -89,6 +91,7 @@ void GameManager::createServices() {
         engine().setService<IAchievementReporter>(achievementReporter_.get());
     }
     gameObject().addComponent<SaveFrame>();
+    gameObject().addComponent<FrameTimes>();
     // The dialog and the alert banner live as long as the root, over every scene.
     buildDialogs(engine());
 }
@@ -177,6 +180,8 @@ void GameManager::BenchmarkMode(bool on) {
     RunningState& menu = State->getRunningState(GameStates::MainMenu);
     if (on) {
         TrackableFloat::ignoreMode = true;
+        FPSDisplay::ResetCount();
+        FrameTimes::Reset();
     } else {
         CheckIfTrackableFloatShouldBeActive();
     }

@@ -4,6 +4,7 @@
 #include "engine/platform/FilePreferences.h"
 #include "engine/platform/SocialService.h"
 #include "engine/scene/Engine.h"
+#include "game/diagnostics/FPSDisplay.h"
 #include "game/feedback/AudioManager.h"
 #include "game/feedback/FeedbackServices.h"
 #include "game/online/LocalAnalytics.h"
@@ -96,6 +97,7 @@ SettingsReactions rootSettingsReactions(GameManager& root) {
             audio->setGlobalVolume(on ? 1.0f : 0.0f);
     };
     r.saveBattery = [g](bool on) { g->engine().setTargetFrameRate(on ? 30 : 60); };
+    r.fpsDisplayed = [](bool on) { FPSDisplay::SetActive(on); };
     r.simplifiedGameplay = [](bool on) {
         if (!on)
             ConfirmBox::Information("", "", "Sprites/Messages/PhoneHandlingPhoto");

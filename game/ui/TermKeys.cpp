@@ -211,6 +211,22 @@ const std::vector<std::string_view>& TermKeys::All() {
         "stats/Stat_MatchingScoreMax",
         "stats/Stat_ElementsPlayed",
         "stats/Stat_SameColorConsecutiveMatches",
+
+        "debug/Title",
+        "debug/Music",
+        "debug/ResetScore",
+        "debug/Xp",
+        "debug/Stars",
+        "debug/FullXpAndStars",
+        "debug/BackupSave",
+        "debug/BackupLoad",
+        "debug/CloudSaves",
+        "debug/DailyReset",
+        "debug/LockDay",
+        "debug/Quality",
+        "debug/Difficulty",
+        "debug/Code",
+        "debug/Unlock",
     };
     return keys;
 }
