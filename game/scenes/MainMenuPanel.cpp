@@ -111,25 +111,28 @@ void buildButtons(engine::Engine& e, engine::GameObject& main, MenuActions& acti
             act->ShowGooglePlayAchievements();
     });
     ++slot;
-    const float quitY = -430 - ((slot + 1) / 2) * kRowStep;
-    Widgets::labelledButton(e, &main, "Menu/Quit", {0.5f, 1}, {0, quitY}, {468, kButtonHeight},
-                            Terms::Text("menu/Quit"), Palette::button())
-        ->onClick.add([act] {
-            if (act)
-                act->QuitGame();
-        });
+    const int row = (slot + 1) / 2;
+    gridButton(e, main, "Menu/Benchmark", "menu/Benchmark", row, 0)->onClick.add([act] {
+        if (act)
+            act->Benchmark();
+    });
+    gridButton(e, main, "Menu/Quit", "menu/Quit", row, 1)->onClick.add([act] {
+        if (act)
+            act->QuitGame();
+    });
 }
 
 }  // namespace
 
-void buildMainMenuPanel(engine::Engine& e, engine::GameObject& canvas,
-                        const MenuPanelHandles& panels) {
+engine::GameObject& buildMainMenuPanel(engine::Engine& e, engine::GameObject& canvas,
+                                       const MenuPanelHandles& panels) {
     engine::RectTransform* rt = Widgets::fill(e, &canvas, "Panel/Main");
     engine::GameObject& main = rt->gameObject();
     main.addComponent<engine::CanvasGroup>();
     buildStatus(e, main);
     buildButtons(e, main, *canvas.getComponent<MenuActions>(), panels);
     main.addComponent<MenuSlide>();
+    return main;
 }
 
 }  // namespace Halvo

@@ -14,9 +14,9 @@ namespace Halvo {
 
 /// The main panel "Panel/Main" under `canvas`, in place: the game's name, the player's level
 /// and balance, Play, the buttons "Menu/<id>" of the other panels, how to play, the social
-/// service's screens and Quit.
+/// service's screens, the benchmark and Quit.
 using MenuPanelHandles = std::map<std::string, engine::Handle<engine::GameObject>>;
-void buildMainMenuPanel(engine::Engine& e, engine::GameObject& canvas,
-                        const MenuPanelHandles& panels);
+engine::GameObject& buildMainMenuPanel(engine::Engine& e, engine::GameObject& canvas,
+                                       const MenuPanelHandles& panels);
 
 }  // namespace Halvo

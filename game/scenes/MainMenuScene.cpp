@@ -5,6 +5,7 @@
 #include "engine/scene/Engine.h"
 #include "engine/ui/Canvas.h"
 #include "game/online/GdprConsentOnStart.h"
+#include "game/scenes/DebugPanel.h"
 #include "game/scenes/HowToPlayPanel.h"
 #include "game/scenes/MainMenuPanel.h"
 #include "game/scenes/MenuPanels.h"
@@ -27,7 +28,8 @@ void buildMainMenuScene(engine::Engine& e) {
     MenuPanelHandles panels;
     for (const MenuPanelSpec& spec : menuPanels())
         panels[spec.id] = &buildMenuPanel(e, *canvas, spec).gameObject();
-    buildMainMenuPanel(e, *canvas, panels);
+    engine::GameObject& main = buildMainMenuPanel(e, *canvas, panels);
+    buildDebugPanel(e, *canvas, main);
     engine::GameObject* howToPlay = buildHowToPlayPanel(e, *canvas);
     // The root opens it in its first frame while the tutorial is not done; the menu's button
     // opens it again.

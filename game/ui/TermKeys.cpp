@@ -38,6 +38,7 @@ const std::vector<std::string_view>& TermKeys::All() {
         "menu/Leaderboards",
         "menu/Trophies",
         "menu/Quit",
+        "menu/Benchmark",
         "menu/AchievementPoints",
         "menu/AchievementsUnlocked",
         "menu/RewardsOwned",

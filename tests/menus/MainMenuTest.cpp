@@ -15,6 +15,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiText.h"
 #include "engine/ui/WidgetTapTargets.h"
+#include "game/modes/Gamemode.h"
 #include "game/persistence/GameSettings.h"
 #include "game/shell/GameManager.h"
 #include "game/ui/ConfirmBox.h"
@@ -208,4 +209,18 @@ TEST_F(MainMenu, PickingALanguageRebuildsTheMenuInItAndStaysOnTheLanguagePanel) 
     engine::GameObject* label = e.find("Menu/PlayLabel");
     ASSERT_NE(label, nullptr);
     EXPECT_EQ(label->getComponent<engine::UiText>()->text, "Jouer");
+}
+
+TEST_F(MainMenu, ThreeQuickTapsOnTheHiddenControlOpenTheTestersPanel) {
+    ASSERT_TRUE(play("0.1 tap Debug/Open\n0.3 tap Debug/Open\n", 0.5f));
+    EXPECT_EQ(e.find("Debug/Panel"), nullptr);
+    ASSERT_TRUE(play("1.5 tap Debug/Open\n1.7 tap Debug/Open\n1.9 tap Debug/Open\n", 2.2f));
+    EXPECT_NE(e.find("Debug/Panel"), nullptr);
+}
+
+TEST_F(MainMenu, TheBenchmarkButtonPlaysTheBenchmarkMatch) {
+    ASSERT_TRUE(play("0.1 tap Menu/Benchmark\n", 0.5f));
+    EXPECT_EQ(e.currentScene(), "gameplay");
+    ASSERT_NE(Halvo::Gamemode::currentMode, nullptr);
+    EXPECT_EQ(Halvo::Gamemode::currentMode->gameMode, Halvo::GameModesEnum::Benchmark);
 }
