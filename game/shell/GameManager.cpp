@@ -4,6 +4,7 @@
 #include "engine/scene/Engine.h"
 #include "game/currency/IapMoney.h"
 #include "game/currency/UiIapMoneyText.h"
+#include "game/match/MatchHandOff.h"
 #include "game/persistence/GameConfig.h"
 #include "game/persistence/GameSettings.h"
 #include "game/persistence/SaveManager.h"
@@ -77,6 +78,10 @@ void GameManager::createServices() {
         achievementReporter_ = makeAchievementReporter();
         engine().setService<IAchievementReporter>(achievementReporter_.get());
     }
+    if (!engine().service<MatchHandOff>()) {
+        matchHandOff_ = makeMatchHandOff();
+        engine().setService<MatchHandOff>(matchHandOff_.get());
+    }
     gameObject().addComponent<SaveFrame>();
     // The dialog and the alert banner live as long as the root, over every scene.
     buildDialogs(engine());
@@ -122,6 +127,8 @@ void GameManager::onDestroy() {
     if (achievementReporter_ &&
         engine().service<IAchievementReporter>() == achievementReporter_.get())
         engine().setService<IAchievementReporter>(nullptr);
+    if (matchHandOff_ && engine().service<MatchHandOff>() == matchHandOff_.get())
+        engine().setService<MatchHandOff>(nullptr);
     destroyOnline();
     if (SaveManager::content == saveContainer_.get())
         SaveManager::content = nullptr;

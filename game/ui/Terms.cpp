@@ -1,27 +1,20 @@
 #include "game/ui/Terms.h"
 
 #include "game/persistence/LocalSaveSystem.h"
+#include "game/services/Services.h"
 
 namespace Halvo {
 namespace {
 
-engine::Localization*& installed() {
-    static engine::Localization* localization = nullptr;
-    return localization;
+engine::Localization* installed() {
+    return Service<engine::Localization>();
 }
 
 }  // namespace
 
-void Terms::Install(engine::Localization* localization) {
-    installed() = localization;
-}
-
-engine::Localization* Terms::Installed() {
-    return installed();
-}
-
 std::string Terms::Text(const std::string& key) {
-    return installed() ? installed()->text(key) : key;
+    const engine::Localization* localization = installed();
+    return localization ? localization->text(key) : key;
 }
 
 std::string Terms::Format(const std::string& key, const std::vector<std::string>& arguments) {
@@ -34,12 +27,14 @@ std::string Terms::FormatNamed(const std::string& key,
 }
 
 std::vector<std::string> Terms::Languages() {
-    return installed() ? installed()->languages() : std::vector<std::string>{};
+    const engine::Localization* localization = installed();
+    return localization ? localization->languages() : std::vector<std::string>{};
 }
 
 bool Terms::ChooseLanguage(const std::string& nameOrCode) {
-    return installed() &&
-           installed()->chooseLanguage(nameOrCode, LocalSaveSystem::Instance().preferences());
+    engine::Localization* localization = installed();
+    return localization &&
+           localization->chooseLanguage(nameOrCode, LocalSaveSystem::Instance().preferences());
 }
 
 TermLookup Terms::Lookup() {
