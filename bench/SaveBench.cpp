@@ -13,6 +13,7 @@
 #include "bench/Samples.h"
 #include "bench/SaveDocument.h"
 #include "engine/platform/FilePreferences.h"
+#include "engine/scene/Engine.h"
 #include "game/persistence/DESEncryption.h"
 #include "game/persistence/LocalSaveSystem.h"
 #include "game/persistence/SecurePlayerPrefs.h"
@@ -43,10 +44,12 @@ void save(benchmark::State& state) {
         engine::FilePreferences prefs(std::filesystem::path(folder) /
                                       engine::FilePreferences::kFileName);
         auto& local = Halvo::LocalSaveSystem::Instance();
-        local.setPreferences(&prefs);
-        write = medianMs(
-            [&] { Halvo::SecurePlayerPrefs::SetString(kKey, document, kPassword, local); });
-        local.setPreferences(nullptr);
+        {
+            engine::Engine device;
+            device.setService<engine::Preferences>(&prefs);
+            write = medianMs(
+                [&] { Halvo::SecurePlayerPrefs::SetString(kKey, document, kPassword, local); });
+        }
         const Halvo::DESEncryption des;
         encrypt = medianMs([&] { benchmark::DoNotOptimize(des.Encrypt(document, kPassword)); });
         const std::string stored = des.Encrypt(document, kPassword);

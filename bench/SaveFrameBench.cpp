@@ -48,12 +48,12 @@ void saveFrame(benchmark::State& state) {
         engine::FilePreferences prefs(std::filesystem::path(folder) /
                                       engine::FilePreferences::kFileName);
         prefs.setBackgroundWriter(&writer);
-        Halvo::LocalSaveSystem::Instance().setPreferences(&prefs);
         Halvo::GameConfig config;
         config.savePass = "Vn4sT8cQ1hZe";
-        Halvo::GameConfig::Install(config);
         {
             engine::Engine engine;
+            engine.setService<engine::Preferences>(&prefs);
+            engine.setService<Halvo::GameConfig>(&config);
             auto* root = engine.createObject("GameManager")->addComponent<Halvo::GameManager>();
             engine.tick(kDelta);
             idle = Samples(frameTimes(engine, false)).percentile(99);
@@ -63,8 +63,6 @@ void saveFrame(benchmark::State& state) {
             engine.destroy(&root->gameObject());
         }
         writer.drain();
-        Halvo::LocalSaveSystem::Instance().setPreferences(nullptr);
-        Halvo::GameConfig::Install({});
     }
     std::filesystem::remove_all(folder);
     if (writes < kFrames / 2)

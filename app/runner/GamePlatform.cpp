@@ -8,10 +8,7 @@
 #include "engine/platform/AssetsFolder.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/scene/Engine.h"
-#include "game/persistence/LocalSaveSystem.h"
 #include "game/persistence/SaveManager.h"
-#include "game/services/ResourceLoader.h"
-#include "game/ui/Terms.h"
 
 namespace halvo::app {
 namespace {
@@ -51,7 +48,7 @@ GamePlatform::GamePlatform(const Options& options, const std::optional<std::stri
       dataFolder_(engine::DataFolder::resolveFromEnvironment(options.dataDir)),
       localization_(engine::Localization::loadFolder(assets_ / "lang")),
       resources_(assets_) {
-    Halvo::GameConfig values = Halvo::GameConfig::From(config_);
+    values_ = Halvo::GameConfig::From(config_);
     engine::DataFolder::ensureExists(dataFolder_);
     preferences_ = std::make_unique<engine::FilePreferences>(
         dataFolder_ / engine::FilePreferences::kFileName, &notices_);
@@ -66,13 +63,12 @@ GamePlatform::GamePlatform(const Options& options, const std::optional<std::stri
     if (SaveStress::requested())
         stress_ = std::make_unique<SaveStress>(writer_, *preferences_);
     localization_.chooseStartLanguageFromEnvironment(*preferences_);
-    Halvo::GameConfig::Install(std::move(values));
-    Halvo::LocalSaveSystem::Instance().setPreferences(preferences_.get());
-    Halvo::Terms::Install(&localization_);
-    Halvo::ResourceLoader::Install(&resources_);
 }
 
 void GamePlatform::attach(engine::Engine& engine) {
+    engine.setService<Halvo::GameConfig>(&values_);
+    engine.setService<engine::Localization>(&localization_);
+    engine.setService<engine::Resources>(&resources_);
     engine.setService<engine::Preferences>(preferences_.get());
     engine.setService<engine::PlayerNotices>(&notices_);
     engine.setService<engine::SocialService>(social_.get());
@@ -91,6 +87,9 @@ void GamePlatform::detach(engine::Engine& engine) {
         engine.removeSystem(stress_.get());
     engine.setService<engine::Preferences>(nullptr);
     engine.setService<engine::PlayerNotices>(nullptr);
+    engine.setService<engine::Resources>(nullptr);
+    engine.setService<engine::Localization>(nullptr);
+    engine.setService<Halvo::GameConfig>(nullptr);
     writeEverythingPending();
 }
 
@@ -101,10 +100,6 @@ void GamePlatform::writeEverythingPending() {
 }
 
 GamePlatform::~GamePlatform() {
-    Halvo::ResourceLoader::Install(nullptr);
-    Halvo::Terms::Install(nullptr);
-    Halvo::LocalSaveSystem::Instance().setPreferences(nullptr);
-    Halvo::GameConfig::Install({});
     writeEverythingPending();
 }
 

@@ -25,14 +25,13 @@ namespace halvo::app {
 class SaveStress;
 
 /// What the game needs from the device before its first frame: the configuration, the data
-/// folder with the device preferences, the resources and the localisation. While it lives it
-/// is installed where the game looks for these (the local save backend, the game's
-/// configuration values, the terms, the resource loader); destroying it takes them away again.
+/// folder with the device preferences, the resources and the localisation. Attached to an
+/// engine, it registers them as that engine's services, where the game looks for them.
 class GamePlatform {
 public:
     /// Loads the configuration (defaults from the assets folder, then `--config`), checks
     /// it, opens the data folder (`--data-dir`) and its preferences, the language tables and
-    /// the text resources, and installs them. `assetsOverride` picks the assets folder (tests).
+    /// the text resources. `assetsOverride` picks the assets folder (tests).
     /// Throws engine::ConfigError for an unusable configuration file and
     /// engine::LocalizationError for an unusable language table (both exit code 2), and
     /// engine::AssetsFolderError or engine::DataFolderError when a folder is missing.
@@ -54,8 +53,9 @@ public:
     /// What the player must be told, for a screen to show.
     engine::PlayerNotices& notices() { return notices_; }
 
-    /// Hands the platform to an engine: registers the device preferences, the player notices
-    /// and the social games service as services, drives the social service's completions and
+    /// Hands the platform to an engine: registers the game's configuration values, the
+    /// localisation, the resources, the device preferences, the player notices and the social
+    /// games service as services, drives the social service's completions and
     /// has the preferences' writer report its results each frame. Detach before the engine goes.
     void attach(engine::Engine& engine);
     void detach(engine::Engine& engine);
@@ -79,6 +79,7 @@ private:
     std::unique_ptr<SaveStress> stress_;
     engine::Localization localization_;
     engine::Resources resources_;
+    Halvo::GameConfig values_;
 };
 
 /// The platform serves an engine while this lives (GamePlatform::attach); leaving writes what is

@@ -24,6 +24,7 @@ public:
         int Value = 0;
         int wonFromAdWatchTotal = 0;
         int spent = 0;
+        bool operator==(const Save&) const = default;
     };
 
     static IapMoney& Instance();

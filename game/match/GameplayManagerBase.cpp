@@ -224,7 +224,7 @@ void GameplayManagerBase::GameOver() {
     engine().clock().setTimeScale(1);
     services().audio->setMusicPitch(1);
     const CurrentModeView mode = CurrentModeView::read();
-    auto& handOff = MatchHandOff::current();
+    const auto& handOff = MatchHandOff::current();
     if (mode.isTutorial) {
         // The tutorial ends in the menu: no save and no game-over scene.
         services().experience->AddXp(1.15f);

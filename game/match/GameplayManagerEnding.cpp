@@ -39,7 +39,7 @@ void GameplayManager::EndingGame(bool success) {
     }
     clearBoardForEnding(success);
     const CurrentModeView mode = CurrentModeView::read();
-    auto& handOff = MatchHandOff::current();
+    const auto& handOff = MatchHandOff::current();
     if (mode.hasStages) {
         const int goal = Parameters::Common().goalScore;
         const int progress = goal > 0 ? static_cast<int>(std::floor(score * 100.0 / goal)) : 0;

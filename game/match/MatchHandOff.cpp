@@ -1,6 +1,7 @@
 #include "game/match/MatchHandOff.h"
 
 #include "game/modes/Gamemode.h"
+#include "game/services/Services.h"
 
 namespace Halvo {
 
@@ -29,9 +30,10 @@ MatchHandOff MatchHandOff::toCurrentMode() {
     return h;
 }
 
-MatchHandOff& MatchHandOff::current() {
-    static MatchHandOff handOff = toCurrentMode();
-    return handOff;
+const MatchHandOff& MatchHandOff::current() {
+    static const MatchHandOff modeOnly = toCurrentMode();
+    const MatchHandOff* registered = Service<MatchHandOff>();
+    return registered ? *registered : modeOnly;
 }
 
 }  // namespace Halvo

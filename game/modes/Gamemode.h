@@ -31,10 +31,12 @@ public:
         int currentUserHiScore = 0;
         int playCount = 0;
         int consecutiveLoss = 0;
+        bool operator==(const thisSavable&) const = default;
     };
     /// The modes' record in the save document.
     struct Save {
         std::vector<thisSavable> objectList;
+        bool operator==(const Save&) const = default;
     };
 
     Gamemode(GameModesEnum gameMode, int difficulty, std::string modeName,

@@ -1,14 +1,10 @@
 #include "game/persistence/GameConfig.h"
 
 #include "game/persistence/GameConfigCheck.h"
+#include "game/services/Services.h"
 
 namespace Halvo {
 namespace {
-
-GameConfig& installed() {
-    static GameConfig current;
-    return current;
-}
 
 std::map<std::string, std::string> textsUnder(const engine::Config& config,
                                               const std::string& key) {
@@ -57,11 +53,9 @@ GameConfig GameConfig::From(const engine::Config& config) {
 }
 
 const GameConfig& GameConfig::Current() {
-    return installed();
-}
-
-void GameConfig::Install(GameConfig config) {
-    installed() = std::move(config);
+    static const GameConfig valueLess;
+    const GameConfig* registered = Service<GameConfig>();
+    return registered ? *registered : valueLess;
 }
 
 }  // namespace Halvo

@@ -38,12 +38,11 @@ struct GameConfig {
     /// engine::ConfigError naming the file and the setting for anything unusable.
     static GameConfig From(const engine::Config& config);
 
-    /// The values installed by the application at start-up. Before Install a value-less
-    /// record (every text empty) stands in, which makes encryption refuse to work rather
-    /// than use a wrong pass phrase.
+    /// The values registered in the running engine (Engine::setService<GameConfig>; the
+    /// application registers the configuration file's values at start-up). Without them a
+    /// value-less record (every text empty) stands in, which makes encryption refuse to work
+    /// rather than use a wrong pass phrase.
     static const GameConfig& Current();
-    /// Makes `config` the current values.
-    static void Install(GameConfig config);
 };
 
 }  // namespace Halvo

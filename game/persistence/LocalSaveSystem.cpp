@@ -1,6 +1,7 @@
 #include "game/persistence/LocalSaveSystem.h"
 
 #include "engine/core/Log.h"
+#include "game/services/Services.h"
 
 namespace Halvo {
 
@@ -10,12 +11,12 @@ LocalSaveSystem& LocalSaveSystem::Instance() {
 }
 
 engine::Preferences& LocalSaveSystem::preferences() {
-    if (preferences_)
-        return *preferences_;
+    if (engine::Preferences* registered = Service<engine::Preferences>())
+        return *registered;
     if (!warned_) {
         warned_ = true;
         engine::Log::warning(
-            "LocalSaveSystem: no device preferences installed; keeping saves in memory only");
+            "LocalSaveSystem: no device preferences registered; keeping saves in memory only");
     }
     return standIn_;
 }

@@ -6,10 +6,11 @@
 
 namespace Halvo {
 
-/// The storage backend over the device's key/value preferences. One instance, created on
-/// first use of Instance(). The application installs its device preferences with
-/// setPreferences() at start-up; until then a memory-only store stands in (and a warning says
-/// so), so that nothing is lost silently to a missing set-up.
+/// The storage backend over the device's key/value preferences: those registered in the
+/// running engine (Engine::setService<engine::Preferences>; the application registers the
+/// device's at start-up). One instance, created on first use of Instance(). Without registered
+/// preferences a memory-only store stands in (and a warning says so), so that nothing is lost
+/// silently to a missing set-up.
 class LocalSaveSystem : public ISaveSystem {
 public:
     static LocalSaveSystem& Instance();
@@ -21,16 +22,12 @@ public:
     /// Calls `callback` at once with the stored string, or the empty text when absent.
     void Load(const std::string& hashedKey, LoadCallback callback) override;
 
-    /// Installs the device preferences (not owned; they must outlive their use here). Null
-    /// goes back to the memory-only stand-in.
-    void setPreferences(engine::Preferences* preferences) { preferences_ = preferences; }
-    /// The device preferences in use.
+    /// The device preferences in use: the registered ones, else the memory-only stand-in.
     engine::Preferences& preferences();
 
 private:
     LocalSaveSystem() = default;
 
-    engine::Preferences* preferences_ = nullptr;
     engine::MemoryPreferences standIn_;
     bool warned_ = false;
 };

@@ -16,6 +16,7 @@ template <typename K, typename V>
 struct SerializableDictionary {
     std::vector<K> keys;
     std::vector<V> values;
+    bool operator==(const SerializableDictionary&) const = default;
 };
 
 /// The values of the persisted boolean settings, by name, in registration order, with the
@@ -32,6 +33,7 @@ public:
         std::vector<bool> BoolsValues;
         bool hasKeys = false;    ///< the record carried "BoolsKeys"
         bool hasValues = false;  ///< the record carried "BoolsValues"
+        bool operator==(const Save&) const = default;
     };
 
     static SavedSettings& Instance();

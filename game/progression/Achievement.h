@@ -25,9 +25,11 @@ public:
         int rank = 0;
         bool unlocked = false;
         bool gpgSync = false;
+        bool operator==(const thisSavable&) const = default;
     };
     struct Save {
         std::vector<thisSavable> objectList;
+        bool operator==(const Save&) const = default;
     };
     /// The achievement score.
     struct StatClass {

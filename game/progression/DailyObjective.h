@@ -26,10 +26,12 @@ public:
         int index = 0;
         bool completed = false;
         int type = 0;
+        bool operator==(const thisSavable&) const = default;
     };
     struct Save {
         bool globalCompleted = false;
         std::vector<thisSavable> objectList;
+        bool operator==(const Save&) const = default;
     };
 
     static constexpr std::array<DailyObjectiveType, 2> typeList = {DailyObjectiveType::Cumulative,

@@ -34,9 +34,11 @@ public:
         bool shownAsNew = false;
         bool bought = false;
         bool active = false;
+        bool operator==(const thisSavable&) const = default;
     };
     struct Save {
         std::vector<thisSavable> objectList;
+        bool operator==(const Save&) const = default;
     };
     /// Why a purchase is refused; None when it may go ahead.
     enum class BuyRefusal {

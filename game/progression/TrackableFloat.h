@@ -1,5 +1,7 @@
 #pragma once
 
+#include <bit>
+#include <cstdint>
 #include <deque>
 #include <memory>
 #include <string>
@@ -28,10 +30,18 @@ public:
         int id = 0;
         float today = 0;
         float overall = 0;
+        /// Field by field, the values by their bits: 0 and -0 are written differently.
+        bool operator==(const thisSavable& o) const {
+            return id == o.id &&
+                   std::bit_cast<std::uint32_t>(today) == std::bit_cast<std::uint32_t>(o.today) &&
+                   std::bit_cast<std::uint32_t>(overall) == std::bit_cast<std::uint32_t>(o.overall);
+        }
     };
+    static_assert(sizeof(thisSavable) == 12, "a new field joins thisSavable::operator==");
     /// The statistics' record in the save document.
     struct Save {
         std::vector<thisSavable> objectList;
+        bool operator==(const Save&) const = default;
     };
 
     /// Throws std::runtime_error "TrackableInt Id (<id>) must be unique" when another statistic

@@ -2,6 +2,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include <bit>
+#include <cstdint>
+
 #include "engine/core/Event.h"
 #include "game/common/SafeInt.h"
 #include "game/services/GameServices.h"
@@ -33,7 +36,14 @@ public:
         int version = 0;
         float xp = 1;
         int permanentMultiplierAsPercent = 100;
+        /// Field by field, the experience by its bits: 0 and -0 are written differently.
+        bool operator==(const Save& o) const {
+            return version == o.version &&
+                   std::bit_cast<std::uint32_t>(xp) == std::bit_cast<std::uint32_t>(o.xp) &&
+                   permanentMultiplierAsPercent == o.permanentMultiplierAsPercent;
+        }
     };
+    static_assert(sizeof(Save) == 12, "a new field joins Save::operator==");
 
     XpManager();
     ~XpManager() override;

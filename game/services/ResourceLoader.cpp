@@ -1,33 +1,29 @@
 #include "game/services/ResourceLoader.h"
 
+#include "game/services/Services.h"
+
 namespace Halvo {
 namespace {
 
-engine::Resources*& installed() {
-    static engine::Resources* resources = nullptr;
-    return resources;
+engine::Resources* installed() {
+    return Service<engine::Resources>();
 }
 
 }  // namespace
 
-void ResourceLoader::Install(engine::Resources* resources) {
-    installed() = resources;
-}
-
-engine::Resources* ResourceLoader::Installed() {
-    return installed();
-}
-
 std::optional<std::string> ResourceLoader::Text(const std::string& path) {
-    return installed() ? installed()->text(path) : std::nullopt;
+    engine::Resources* resources = installed();
+    return resources ? resources->text(path) : std::nullopt;
 }
 
 std::vector<std::string> ResourceLoader::Lines(const std::string& path) {
-    return installed() ? installed()->lines(path) : std::vector<std::string>{};
+    engine::Resources* resources = installed();
+    return resources ? resources->lines(path) : std::vector<std::string>{};
 }
 
 std::shared_ptr<const engine::Picture> ResourceLoader::Picture(const std::string& name) {
-    return installed() ? installed()->picture(name) : nullptr;
+    engine::Resources* resources = installed();
+    return resources ? resources->picture(name) : nullptr;
 }
 
 }  // namespace Halvo

@@ -31,6 +31,7 @@ public:
     struct Save {
         int CurrentDay = 1;
         int CurrentConsecutiveDayCount = 1;
+        bool operator==(const Save&) const = default;
     };
 
     /// The live day manager; made on the root's object when there is none yet (null without

@@ -51,10 +51,6 @@ void GameManager::awake() {
     createServices();
     createOnline();
     GameSettings::Init(rootSettingsReactions(*this));
-    // The tutorial match's end marks the tutorial as finished.
-    MatchHandOff::current().setHasUserFinishedTutorial = [](bool on) {
-        GameSettings::HasUserFinishedTutorial.Value(on);
-    };
     buildCatalogues();
     sceneLoadedHandler_ =
         engine().sceneLoaded.add([this](const std::string&) { engine().clock().setTimeScale(1); });
@@ -89,6 +85,10 @@ void GameManager::createServices() {
     if (!engine().service<IAchievementReporter>()) {
         achievementReporter_ = makeAchievementReporter();
         engine().setService<IAchievementReporter>(achievementReporter_.get());
+    }
+    if (!engine().service<MatchHandOff>()) {
+        matchHandOff_ = makeMatchHandOff();
+        engine().setService<MatchHandOff>(matchHandOff_.get());
     }
     gameObject().addComponent<SaveFrame>();
     gameObject().addComponent<FrameTimes>();
@@ -140,11 +140,12 @@ void GameManager::onDestroy() {
     if (achievementReporter_ &&
         engine().service<IAchievementReporter>() == achievementReporter_.get())
         engine().setService<IAchievementReporter>(nullptr);
+    if (matchHandOff_ && engine().service<MatchHandOff>() == matchHandOff_.get())
+        engine().setService<MatchHandOff>(nullptr);
     destroyOnline();
     if (SaveManager::content == saveContainer_.get())
         SaveManager::content = nullptr;
     SaveManager::goToMainMenu = nullptr;
-    MatchHandOff::current().setHasUserFinishedTutorial = nullptr;
     if (instance == this)
         instance = nullptr;
 }

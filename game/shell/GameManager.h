@@ -14,6 +14,7 @@
 namespace Halvo {
 
 class IAchievementReporter;
+struct MatchHandOff;
 class RootOnline;
 class SaveContainer;
 class XpManager;
@@ -117,6 +118,7 @@ private:
     std::shared_ptr<XpManager> xp_;
     std::unique_ptr<SaveContainer> saveContainer_;
     std::unique_ptr<IAchievementReporter> achievementReporter_;
+    std::unique_ptr<MatchHandOff> matchHandOff_;
     std::unique_ptr<RootOnline> online_;
 };
 

@@ -7,6 +7,7 @@
 #include "game/diagnostics/FPSDisplay.h"
 #include "game/feedback/AudioManager.h"
 #include "game/feedback/FeedbackServices.h"
+#include "game/match/MatchHandOff.h"
 #include "game/online/LocalAnalytics.h"
 #include "game/persistence/LocalSaveSystem.h"
 #include "game/persistence/SaveManager.h"
@@ -62,6 +63,15 @@ public:
 
 std::unique_ptr<IAchievementReporter> makeAchievementReporter() {
     return std::make_unique<SocialAchievementReporter>();
+}
+
+std::unique_ptr<MatchHandOff> makeMatchHandOff() {
+    auto handOff = std::make_unique<MatchHandOff>(MatchHandOff::toCurrentMode());
+    handOff->isVibrateAllowed = [] { return GameSettings::isVibrateAllowed.Value(); };
+    handOff->setHasUserFinishedTutorial = [](bool on) {
+        GameSettings::HasUserFinishedTutorial.Value(on);
+    };
+    return handOff;
 }
 
 GameServices makeRootServices(engine::Engine& engine, std::shared_ptr<XpManager> xp) {

@@ -13,6 +13,7 @@ class Engine;
 namespace Halvo {
 
 class GameManager;
+struct MatchHandOff;
 class XpManager;
 
 /// The real outward services of the running game: analytics into the data folder, save
@@ -26,6 +27,10 @@ void keepRegisteredServices(const engine::Engine& engine, GameServices& services
 
 /// The achievements' reports to the social games service, allowed by the player's setting.
 std::unique_ptr<IAchievementReporter> makeAchievementReporter();
+
+/// The match's hand-off of the running game: the mode entries bound to the current mode, the
+/// vibration asked of the player's setting, the tutorial's end kept in its setting.
+std::unique_ptr<MatchHandOff> makeMatchHandOff();
 
 /// What the settings do on a change, through the root object and the engine.
 SettingsReactions rootSettingsReactions(GameManager& root);

@@ -13,6 +13,7 @@
 #include "game/progression/XpManager.h"
 #include "game/shell/DayManager.h"
 #include "game/shell/GameManager.h"
+#include "game/shell/RecordText.h"
 
 namespace Halvo {
 namespace {
@@ -52,38 +53,55 @@ const std::vector<std::string>& SaveContainer::memberNames() {
     return names;
 }
 
+struct SaveContainer::Texts {
+    RecordText<SavedSettings::Save> settings;
+    RecordText<Gamemode::Save> modes;
+    RecordText<Reward::Save> rewards;
+    RecordText<TrackableFloat::Save> statistics;
+    RecordText<IapMoney::Save> currency;
+    RecordText<DayManager::Save> days;
+    RecordText<XpManager::Save> experience;
+    RecordText<DailyObjective::Save> daily;
+    RecordText<Achievement::Save> achievements;
+};
+
+SaveContainer::SaveContainer(GameManager& root) : root_(root), texts_(std::make_unique<Texts>()) {}
+
+SaveContainer::~SaveContainer() = default;
+
 float SaveContainer::gameplayTime() const {
     return root_.Stat_GameplayTime ? root_.Stat_GameplayTime->Overall() : 0.0f;
 }
 
 namespace {
 
-// One member of the document, `"name":record` (the record written compactly).
-void member(std::string& out, const char* name, const nlohmann::json& record) {
+// One member of the document, `"name":record` (the record's compact text).
+void member(std::string& out, const char* name, const std::string& recordText) {
     out += '"';
     out += name;
     out += "\":";
-    out += record.dump();
+    out += recordText;
     out += ',';
 }
 
 }  // namespace
 
 std::string SaveContainer::recordsText() const {
+    Texts& t = *texts_;
     std::string out;
     out.reserve(16 * 1024);
-    member(out, "GameSettings", SavedSettings::getSave());
-    member(out, "Gamemode", Gamemode::getSave());
-    member(out, "Reward", Reward::getSave());
-    member(out, "TrackableInt", TrackableFloat::getSave());
-    member(out, "IapMoney", IapMoney::getSave());
-    member(out, "DayManager", DayManager::getSave());
-    member(out, "XpManager", XpManager::getSave());
+    member(out, "GameSettings", t.settings.of(SavedSettings::getSave()));
+    member(out, "Gamemode", t.modes.of(Gamemode::getSave()));
+    member(out, "Reward", t.rewards.of(Reward::getSave()));
+    member(out, "TrackableInt", t.statistics.of(TrackableFloat::getSave()));
+    member(out, "IapMoney", t.currency.of(IapMoney::getSave()));
+    member(out, "DayManager", t.days.of(DayManager::getSave()));
+    member(out, "XpManager", t.experience.of(XpManager::getSave()));
     if (auto daily = DailyObjective::getSave())
-        member(out, "DailyObjective", *daily);
+        member(out, "DailyObjective", t.daily.of(*daily));
     else
-        member(out, "DailyObjective", nullptr);
-    member(out, "Achievement", Achievement::getSave());
+        member(out, "DailyObjective", "null");
+    member(out, "Achievement", t.achievements.of(Achievement::getSave()));
     out.pop_back();  // the last comma
     return out;
 }

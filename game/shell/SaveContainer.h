@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "game/persistence/SaveContent.h"
 
 namespace Halvo {
@@ -7,10 +9,12 @@ namespace Halvo {
 class GameManager;
 
 /// The save document's records: one per persistent class, in the document's order, applied
-/// back in the order the classes depend on each other.
+/// back in the order the classes depend on each other. Each record's text is kept and written
+/// again only when its record changed.
 class SaveContainer : public SaveContent {
 public:
-    explicit SaveContainer(GameManager& root) : root_(root) {}
+    explicit SaveContainer(GameManager& root);
+    ~SaveContainer() override;
 
     float gameplayTime() const override;
     std::string recordsText() const override;
@@ -20,7 +24,10 @@ public:
     static const std::vector<std::string>& memberNames();
 
 private:
+    struct Texts;
+
     GameManager& root_;
+    std::unique_ptr<Texts> texts_;
 };
 
 }  // namespace Halvo

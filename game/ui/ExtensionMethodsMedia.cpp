@@ -5,11 +5,11 @@
 
 #include "engine/core/Log.h"
 #include "engine/platform/PictureDecoder.h"
+#include "engine/platform/Resources.h"
 #include "engine/render/SpriteLibrary.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/UiImage.h"
 #include "game/feedback/AudioManager.h"
-#include "game/services/ResourceLoader.h"
 #include "game/services/Services.h"
 #include "game/ui/ExtensionMethods.h"
 
@@ -60,7 +60,7 @@ void ExtensionMethods::SetAsMusic(const engine::AudioClipPtr& clip) {
 
 bool ExtensionMethods::SetFromResourceBinary(engine::UiImage& image, const std::string& path,
                                              float PixelsPerUnit) {
-    engine::Resources* resources = ResourceLoader::Installed();
+    engine::Resources* resources = Service<engine::Resources>();
     const std::filesystem::path full =
         (resources ? resources->folder() : std::filesystem::path()) / "Resources" / path;
     std::error_code ec;

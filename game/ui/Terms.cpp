@@ -1,46 +1,20 @@
 #include "game/ui/Terms.h"
 
 #include "game/persistence/LocalSaveSystem.h"
+#include "game/services/Services.h"
 
 namespace Halvo {
 namespace {
 
-engine::Localization*& installed() {
-    static engine::Localization* localization = nullptr;
-    return localization;
-}
-
-// The installed localisation's subscription that passes its changes on to LanguageChanged().
-engine::SubscriptionId& forwarding() {
-    static engine::SubscriptionId id = 0;
-    return id;
+engine::Localization* installed() {
+    return Service<engine::Localization>();
 }
 
 }  // namespace
 
-void Terms::Install(engine::Localization* localization) {
-    if (installed())
-        installed()->languageChanged.remove(forwarding());
-    installed() = localization;
-    forwarding() = 0;
-    if (localization) {
-        forwarding() = localization->languageChanged.add(
-            [](const std::string& code) { LanguageChanged().invoke(code); });
-    }
-}
-
-engine::Event<const std::string&>& Terms::LanguageChanged() {
-    // Never freed: objects that outlive the end of main may still unsubscribe from it.
-    static auto* changed = new engine::Event<const std::string&>();
-    return *changed;
-}
-
-engine::Localization* Terms::Installed() {
-    return installed();
-}
-
 std::string Terms::Text(const std::string& key) {
-    return installed() ? installed()->text(key) : key;
+    const engine::Localization* localization = installed();
+    return localization ? localization->text(key) : key;
 }
 
 std::string Terms::Format(const std::string& key, const std::vector<std::string>& arguments) {
@@ -53,16 +27,32 @@ std::string Terms::FormatNamed(const std::string& key,
 }
 
 std::vector<std::string> Terms::Languages() {
-    return installed() ? installed()->languages() : std::vector<std::string>{};
+    const engine::Localization* localization = installed();
+    return localization ? localization->languages() : std::vector<std::string>{};
 }
 
 std::vector<std::string> Terms::LanguageCodes() {
-    return installed() ? installed()->codes() : std::vector<std::string>{};
+    const engine::Localization* localization = installed();
+    return localization ? localization->codes() : std::vector<std::string>{};
 }
 
 bool Terms::ChooseLanguage(const std::string& nameOrCode) {
-    return installed() &&
-           installed()->chooseLanguage(nameOrCode, LocalSaveSystem::Instance().preferences());
+    engine::Localization* localization = installed();
+    if (!localization ||
+        !localization->chooseLanguage(nameOrCode, LocalSaveSystem::Instance().preferences()))
+        return false;
+    LanguageChanged().invoke(localization->currentCode());
+    return true;
+}
+
+engine::Event<const std::string&>& Terms::LanguageChanged() {
+    // Never freed: objects that outlive the end of main may still unsubscribe from it.
+    static auto* changed = new engine::Event<const std::string&>();
+    return *changed;
+}
+
+engine::Localization* Terms::Installed() {
+    return installed();
 }
 
 TermLookup Terms::Lookup() {

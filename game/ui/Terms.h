@@ -9,15 +9,13 @@
 
 namespace Halvo {
 
-/// The game's way to its localised texts: the localisation the application installs at
-/// start-up, reached by term key. Without one installed every text is its key.
+/// The game's way to its localised texts by term key: the localisation registered in the
+/// running engine (Engine::setService<engine::Localization>; the application registers the
+/// language tables at start-up). Without one every text is its key.
 class Terms {
 public:
-    /// Installs the localisation (not owned; it must outlive its use). Null removes it.
-    static void Install(engine::Localization* localization);
-    /// The installed localisation, or null.
+    /// The registered localisation, or null.
     static engine::Localization* Installed();
-
     /// The text of `key` in the current language (the key itself when missing).
     static std::string Text(const std::string& key);
     /// The text of `key` with {0}, {1}, ... replaced by `arguments`.
@@ -30,13 +28,13 @@ public:
     static std::vector<std::string> Languages();
     /// The codes of the languages ("en", "fr"), in the order of Languages().
     static std::vector<std::string> LanguageCodes();
-    /// Fired with the new language's code whenever the installed localisation changes its
-    /// current language. It lives as long as the program, so screens may subscribe to it
-    /// whatever localisation is installed, and before one is.
+    /// Fired with the new language's code whenever the player picks a language. It lives as
+    /// long as the program, so screens may subscribe to it whatever localisation is
+    /// registered, and before one is.
     static engine::Event<const std::string&>& LanguageChanged();
     /// The player picks a language: it becomes current and is kept in the device
     /// preferences of the local save backend. False for an unknown language or without an
-    /// installed localisation.
+    /// registered localisation.
     static bool ChooseLanguage(const std::string& nameOrCode);
 
     /// A TermLookup reading through Text, for the catalogues.

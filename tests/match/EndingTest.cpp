@@ -4,6 +4,7 @@
 
 #include "game/feedback/VisualIntensityManager.h"
 #include "game/match/Timer.h"
+#include "game/persistence/GameSettings.h"
 #include "game/services/GameServices.h"
 #include "game/shell/GameOverManager.h"
 
@@ -154,6 +155,7 @@ TEST_F(EndingTest, AnEndingWithAnEmptyBoardStillReachesTheGameOver) {
 TEST_F(EndingTest, ATutorialMatchGoesBackToTheMenuWithoutSavingOrGameOverScene) {
     Halvo::Gamemode::currentMode = mode(Halvo::GameModesEnum::Tutorial);
     Parameters::Common().goalScore = 4;
+    ASSERT_FALSE(Halvo::GameSettings::HasUserFinishedTutorial);
     startMatch();
     EXPECT_EQ(gm->scoreBoxDetails->text(), "Practice Game");
     group(0, {3, 4, 1});
@@ -164,6 +166,7 @@ TEST_F(EndingTest, ATutorialMatchGoesBackToTheMenuWithoutSavingOrGameOverScene) 
     EXPECT_EQ(calls().count("save data"), 0u);
     EXPECT_TRUE(calls().contains("xp add 1.15"));  // written with six decimals
     EXPECT_FALSE(calls().contains("xp time"));
+    EXPECT_TRUE(Halvo::GameSettings::HasUserFinishedTutorial);  // kept in the player's settings
 }
 
 struct ZeroCase {

@@ -69,7 +69,6 @@ protected:
 
     void SetUp() override {
         Parameters::ResetToDefault();
-        Halvo::MatchHandOff::current() = Halvo::MatchHandOff::toCurrentMode();
         Halvo::Gamemode::currentMode = nullptr;
         e.random().reseed(11);
         e.setService<Halvo::MatchTrace>(&tracer);

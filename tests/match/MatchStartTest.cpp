@@ -3,7 +3,9 @@
 #include "game/match/FrequencyManager.h"
 #include "game/match/Rotator2d.h"
 #include "game/match/Timer.h"
+#include "game/persistence/GameSettings.h"
 #include "game/services/GameServices.h"
+#include "tests/support/ScopedService.h"
 
 namespace match_test {
 
@@ -143,9 +145,23 @@ struct VibrationCase {
 
 class FrameLifeVibration : public MatchTest, public ::testing::WithParamInterface<VibrationCase> {};
 
+// Without a test's own hand-off the root's is in charge: the player's setting decides.
+TEST_F(MatchTest, ALostLifeVibratesAsThePlayersSettingSays) {
+    auto* frame = e.createObject("frame")->addComponent<Halvo::GameplayManagerBase>();
+    frame->LifeCount(3);
+    for (bool allowed : {false, true, false}) {
+        Halvo::GameSettings::isVibrateAllowed.Value(allowed);
+        const std::size_t before = calls().count("vibrate");
+        frame->LifeCount(frame->LifeCount() - 1);
+        EXPECT_EQ(calls().count("vibrate") - before, allowed ? 1u : 0u) << allowed;
+    }
+}
+
 TEST_P(FrameLifeVibration, TheMatchFrameAloneVibratesForALifeLostWhenAllowed) {
     const VibrationCase c = GetParam();
-    Halvo::MatchHandOff::current().isVibrateAllowed = [c] { return c.allowed; };
+    Halvo::MatchHandOff handOff = Halvo::MatchHandOff::toCurrentMode();
+    handOff.isVibrateAllowed = [c] { return c.allowed; };
+    ScopedService<Halvo::MatchHandOff> registered(e, &handOff);
     auto* frame = e.createObject("frame")->addComponent<Halvo::GameplayManagerBase>();
     frame->LifeCount(c.from);
     frame->LifeCount(c.to);

@@ -8,6 +8,7 @@
 #include "game/match/GGmessage.h"
 #include "game/match/Timer.h"
 #include "game/ui/Terms.h"
+#include "tests/support/ScopedService.h"
 
 namespace match_test {
 
@@ -118,10 +119,7 @@ TEST_F(ScoringTest, ConsecutiveLandingsChainWithGrowingBonusAndMessage) {
     engine::Localization tables =
         engine::Localization::loadFolder(engine::AssetsFolder::sourceTreeAssets() / "lang");
     tables.setLanguage("en");
-    Halvo::Terms::Install(&tables);
-    struct Uninstall {
-        ~Uninstall() { Halvo::Terms::Install(nullptr); }
-    } uninstall;
+    ScopedService<engine::Localization> registered(e, &tables);
     Parameters::Common().goalScore = 1000;
     startMatch();
     std::vector<int> totals;

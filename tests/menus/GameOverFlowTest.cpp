@@ -68,12 +68,12 @@ protected:
         tables = std::make_unique<engine::Localization>(
             engine::Localization::loadFolder(engine::AssetsFolder::sourceTreeAssets() / "lang"));
         tables->setLanguage("en");
-        Halvo::Terms::Install(tables.get());
+        e.setService<engine::Localization>(tables.get());
         halvo::app::registerRunnerScenes(e);
         halvo::app::createRoot(e);
         e.tick(kFrame);
     }
-    void TearDown() override { Halvo::Terms::Install(nullptr); }
+    void TearDown() override { e.setService<engine::Localization>(nullptr); }
 
     // What the match leaves behind when it ends, then the game-over scene.
     Gamemode& endStage(int stage, bool won, const std::string& progress = "75%") {

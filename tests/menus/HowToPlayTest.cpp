@@ -58,20 +58,19 @@ public:
 class HowToPlayTest : public testing::Test {
 protected:
     void SetUp() override {
-        Halvo::LocalSaveSystem::Instance().setPreferences(&prefs);
-        Halvo::GameConfig config;
+        game.e.setService<engine::Preferences>(&prefs);
         config.savePass = "Kq7vR2pL9xWm";
-        Halvo::GameConfig::Install(config);
+        game.e.setService<Halvo::GameConfig>(&config);
         tables = std::make_unique<engine::Localization>(
             engine::Localization::loadFolder(engine::AssetsFolder::sourceTreeAssets() / "lang"));
         tables->setLanguage("en");
-        Halvo::Terms::Install(tables.get());
+        game.e.setService<engine::Localization>(tables.get());
     }
     void TearDown() override {
-        Halvo::Terms::Install(nullptr);
+        game.e.setService<engine::Localization>(nullptr);
         engine::Log::setSink({});
-        Halvo::LocalSaveSystem::Instance().setPreferences(nullptr);
-        Halvo::GameConfig::Install({});
+        game.e.setService<engine::Preferences>(nullptr);
+        game.e.setService<Halvo::GameConfig>(nullptr);
     }
 
     Buttons buttons() const {
@@ -100,6 +99,7 @@ protected:
     int pageCount() { return static_cast<int>(game.howTo().Phases.size()); }
 
     engine::MemoryPreferences prefs;
+    Halvo::GameConfig config;
     std::unique_ptr<engine::Localization> tables;
     howto_test::Game game;
 };

@@ -261,10 +261,10 @@ protected:
         std::ofstream(folder / "Resources" / "dot.png", std::ios::binary)
             .write(reinterpret_cast<const char*>(png), sizeof png);
         resources = std::make_unique<engine::Resources>(folder);
-        Halvo::ResourceLoader::Install(resources.get());
+        e.setService<engine::Resources>(resources.get());
     }
     void TearDown() override {
-        Halvo::ResourceLoader::Install(nullptr);
+        e.setService<engine::Resources>(nullptr);
         std::filesystem::remove_all(folder);
     }
     std::filesystem::path folder;

@@ -29,13 +29,13 @@ using engine::GameObject;
 class LanguageList : public testing::Test {
 protected:
     void TearDown() override {
-        Halvo::Terms::Install(nullptr);
-        Halvo::LocalSaveSystem::Instance().setPreferences(nullptr);
+        e.setService<engine::Localization>(nullptr);
+        e.setService<engine::Preferences>(nullptr);
     }
     void install(std::unique_ptr<engine::Localization> l) {
         tables = std::move(l);
-        Halvo::Terms::Install(tables.get());
-        Halvo::LocalSaveSystem::Instance().setPreferences(&preferences);
+        e.setService<engine::Localization>(tables.get());
+        e.setService<engine::Preferences>(&preferences);
     }
     void build() {
         GameObject* canvas = e.createObject("Canvas");

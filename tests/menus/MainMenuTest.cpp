@@ -36,13 +36,13 @@ protected:
         tables = std::make_unique<engine::Localization>(
             engine::Localization::loadFolder(engine::AssetsFolder::sourceTreeAssets() / "lang"));
         tables->setLanguage("en");
-        Halvo::Terms::Install(tables.get());
+        e.setService<engine::Localization>(tables.get());
         halvo::app::startGame(e);
         // A returning player: the how-to-play pages do not cover the menu.
         Halvo::GameSettings::HasUserFinishedTutorial.Value(true);
         run(0.1f);
     }
-    void TearDown() override { Halvo::Terms::Install(nullptr); }
+    void TearDown() override { e.setService<engine::Localization>(nullptr); }
 
     void run(float seconds) {
         for (float t = 0; t < seconds; t += kFrame)

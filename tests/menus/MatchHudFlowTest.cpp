@@ -42,13 +42,13 @@ protected:
         e.tick(kFrame);
     }
     void TearDown() override {
-        Halvo::Terms::Install(nullptr);
+        e.setService<engine::Localization>(nullptr);
         e.setService<Halvo::MatchTrace>(nullptr);
     }
 
     void start(const std::string& mode, const std::string& language = "en") {
         tables->setLanguage(language);
-        Halvo::Terms::Install(tables.get());
+        e.setService<engine::Localization>(tables.get());
         halvo::app::chooseMode(mode, std::nullopt).Play();
         run(0.5f);
         ASSERT_EQ(e.currentScene(), "gameplay");

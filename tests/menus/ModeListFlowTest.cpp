@@ -62,7 +62,7 @@ protected:
         tables = std::make_unique<engine::Localization>(
             engine::Localization::loadFolder(engine::AssetsFolder::sourceTreeAssets() / "lang"));
         tables->setLanguage("en");
-        Halvo::Terms::Install(tables.get());
+        e.setService<engine::Localization>(tables.get());
         e.input().setScreenSize({540, 960});
         halvo::app::registerRunnerScenes(e);
         halvo::app::createRoot(e);
@@ -71,7 +71,7 @@ protected:
     }
     void TearDown() override {
         Gamemode::lastPlayed = GameModesEnum::Null;
-        Halvo::Terms::Install(nullptr);
+        e.setService<engine::Localization>(nullptr);
     }
 
     // Builds the panel and lets the list fill (one entry a frame) and fade in.

@@ -32,11 +32,11 @@ protected:
         tables = std::make_unique<engine::Localization>(
             engine::Localization::loadFolder(engine::AssetsFolder::sourceTreeAssets() / "lang"));
         tables->setLanguage(GetParam());
-        Halvo::Terms::Install(tables.get());
+        e.setService<engine::Localization>(tables.get());
         halvo::app::startGame(e);
         run(0.5f);
     }
-    void TearDown() override { Halvo::Terms::Install(nullptr); }
+    void TearDown() override { e.setService<engine::Localization>(nullptr); }
     void run(float seconds) {
         for (float t = 0; t < seconds; t += kFrame)
             e.tick(kFrame);

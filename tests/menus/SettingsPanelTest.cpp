@@ -44,11 +44,10 @@ class SettingsRun {
 public:
     explicit SettingsRun(const std::filesystem::path& file) : prefs(file) {
         // The save document goes into the same device preferences, as in the game.
-        Halvo::GameConfig config;
         config.savePass = "Tq4wZ8nB2kLs";
-        Halvo::GameConfig::Install(config);
-        Halvo::LocalSaveSystem::Instance().setPreferences(&prefs);
+        e.setService<Halvo::GameConfig>(&config);
         e.setService<engine::Preferences>(&prefs);
+        e.setService<engine::Localization>(texts);
         halvo::app::registerRunnerScenes(e);
         halvo::app::createRoot(e);
         e.tick(kFrame);
@@ -66,8 +65,7 @@ public:
         // Destroyed by hand, so its destroy hook clears the one audio manager of the run.
         e.destroy(&audio->gameObject());
         e.setService<engine::Preferences>(nullptr);
-        Halvo::LocalSaveSystem::Instance().setPreferences(nullptr);
-        Halvo::GameConfig::Install({});
+        e.setService<Halvo::GameConfig>(nullptr);
     }
 
     void buildPanel() {
@@ -100,7 +98,10 @@ public:
         return o ? o->getComponent<T>() : nullptr;
     }
 
+    /// The language tables every run reads (set by the test fixture).
+    static inline engine::Localization* texts = nullptr;
     engine::FilePreferences prefs;  // outlives the engine, whose root may still save
+    Halvo::GameConfig config;
     engine::Engine e;
     engine::PhysicsWorld physics{e};
     halvo::app::RunnerServices services;
@@ -114,9 +115,9 @@ protected:
         tables = std::make_unique<engine::Localization>(
             engine::Localization::loadFolder(engine::AssetsFolder::sourceTreeAssets() / "lang"));
         tables->setLanguage("en");
-        Halvo::Terms::Install(tables.get());
+        SettingsRun::texts = tables.get();
     }
-    void TearDown() override { Halvo::Terms::Install(nullptr); }
+    void TearDown() override { SettingsRun::texts = nullptr; }
 
     // The value the last stored save document holds for `name`, or "absent".
     static std::string savedSetting(const std::string& name) {

@@ -278,11 +278,11 @@ TEST(GameModesEnumTest, NamesReadBackToTheirValues) {
 TEST_F(ModesFixture, LeaderboardIdsComeFromTheConfigurationUnlessGiven) {
     GameConfig config;
     config.leaderboardIds = {{"StormSA", "cfg-storm"}, {"BasicStage", "cfg-basic"}};
-    GameConfig::Install(config);
+    engine.setService<GameConfig>(&config);
     GamemodeCatalogue catalogue;
     catalogue.leaderboardIds = {{GameModesEnum::BasicStage, "given-basic"}};
     catalogue.InitGamemodes();
-    GameConfig::Install({});
+    engine.setService<GameConfig>(nullptr);
     auto id = [](GameModesEnum e, int difficulty = 0) {
         return Gamemode::getByGameModeAndDifficulty(e, difficulty)
             ->hybridLeaderboard->leaderboardId;

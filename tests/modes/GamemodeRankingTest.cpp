@@ -19,8 +19,7 @@ class GamemodeRankingTest : public ModesFixture {
 protected:
     void SetUp() override {
         ModesFixture::SetUp();
-        previous = ResourceLoader::Installed();
-        ResourceLoader::Install(nullptr);
+        ASSERT_EQ(engine.service<engine::Resources>(), nullptr);
         ranked = Gamemode::Create(GameModesEnum::BasicSA, 0, "Basic Arcade", nullptr);
         ranked->SetHybridLeaderboard(
             HybridLeaderboard::CreateHybridLeaderboard(HybridLeaderboard::Mode::hybrid, "lb")
@@ -29,12 +28,8 @@ protected:
         unranked = Gamemode::Create(GameModesEnum::Tutorial, 0, "Tutorial", nullptr);
     }
 
-    void TearDown() override {
-        ResourceLoader::Install(previous);
-        ModesFixture::TearDown();
-    }
+    void TearDown() override { ModesFixture::TearDown(); }
 
-    engine::Resources* previous = nullptr;
     std::unique_ptr<Gamemode> ranked;
     std::unique_ptr<Gamemode> unranked;
 };

@@ -25,17 +25,16 @@ protected:
         SaveManager::hasLoadedOnce = true;
         IapMoney::ResetForNewRun();
         AdForIapMoney::ResetForNewRun();
-        GameConfig config;
         config.adsGameId = "halvo-ads-test";
         config.rewardedPlacement = "rewardedVideo";
-        GameConfig::Install(config);
+        e.setService<GameConfig>(&config);
         services.registerIn(e);
     }
     void TearDown() override {
         services.unregisterFrom(e);
         e.setService<engine::RewardedAds>(nullptr);
         AdForIapMoney::ResetForNewRun();
-        GameConfig::Install({});
+        e.setService<GameConfig>(nullptr);
         SaveManager::ResetForNewRun();
     }
     // An offer with its button, gauge and reward text, started by one frame.
@@ -53,6 +52,7 @@ protected:
         return offer;
     }
 
+    GameConfig config;
     engine::Engine e;
     GameServices services = GameServices::Recording();
 };

@@ -46,7 +46,7 @@ TEST_F(LeaderboardFixture, OfflineBoardPlacesMeAmongTheFillersInsteadOfTheLowest
 }
 
 TEST_F(LeaderboardFixture, OfflineBoardWithoutFillersHoldsThePlayerAlone) {
-    Halvo::ResourceLoader::Install(nullptr);
+    engine.setService<engine::Resources>(nullptr);
     HybridLeaderboard board = twoLeagues(HybridLeaderboard::Mode::offline);
     std::optional<Result> got = ask(board, 50, 0);
     ASSERT_TRUE(got);

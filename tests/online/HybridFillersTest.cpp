@@ -104,7 +104,7 @@ TEST_F(HybridFillersTest, ALeagueWithOneNameGetsTheTopOfItsRange) {
 }
 
 TEST_F(HybridFillersTest, WithoutTheNamesResourceLeaguesHaveNoFillers) {
-    Halvo::ResourceLoader::Install(nullptr);
+    engine.setService<engine::Resources>(nullptr);
     HybridLeaderboard board = twoLeagues();
     EXPECT_TRUE(fillers(board, 0).empty());
     EXPECT_TRUE(fillers(board, 1).empty());
@@ -114,8 +114,8 @@ TEST_F(HybridFillersTest, WithoutTheNamesResourceLeaguesHaveNoFillers) {
 // number of distinct names.
 TEST(ShippedFillers, FillEveryLeagueOfABoardWithDistinctNames) {
     engine::Resources shipped{engine::AssetsFolder::sourceTreeAssets()};
-    engine::Resources* previous = Halvo::ResourceLoader::Installed();
-    Halvo::ResourceLoader::Install(&shipped);
+    engine::Engine engine;
+    engine.setService<engine::Resources>(&shipped);
     HybridLeaderboard board =
         HybridLeaderboard::CreateHybridLeaderboard(HybridLeaderboard::Mode::hybrid, "basic");
     board.SetFillerOptions(3, 0, 798, 0.04f, 1, 0)
@@ -129,5 +129,4 @@ TEST(ShippedFillers, FillEveryLeagueOfABoardWithDistinctNames) {
         for (const Line& l : lines)
             EXPECT_TRUE(seen.insert(l.userName).second) << l.userName;
     }
-    Halvo::ResourceLoader::Install(previous);
 }

@@ -27,13 +27,11 @@ using Result = HybridLeaderboard::LeagueResult;
 class LeaderboardFixture : public ::testing::Test {
 protected:
     void SetUp() override {
-        previousResources = Halvo::ResourceLoader::Installed();
         writeNames("A\nB\nC\nD\nE\nF");
-        Halvo::ResourceLoader::Install(&resources);
+        engine.setService<engine::Resources>(&resources);
         engine.setService<engine::SocialService>(&social);
         social.setPlayer("me-id", "Player");
     }
-    void TearDown() override { Halvo::ResourceLoader::Install(previousResources); }
 
     void writeNames(const std::string& text) {
         std::ofstream(assets / "lb_filler.txt", std::ios::binary) << text;
@@ -81,7 +79,6 @@ protected:
 
     TempFolder assets;
     engine::Resources resources{assets.path()};
-    engine::Resources* previousResources = nullptr;
     engine::Engine engine;
     engine::SocialServiceDouble social;
 };

@@ -21,9 +21,8 @@ protected:
         SaveManager::ResetForNewRun();
         SaveManager::hasLoadedOnce = true;
         IapMoney::ResetForNewRun();
-        GameConfig config;
         config.desktopStoreUrl = "https://store.halvo.example/app/halvo";
-        GameConfig::Install(config);
+        e.setService<GameConfig>(&config);
         RateApp::IapMoneyToRewardRating(5);
         services.registerIn(e);
         e.setService<engine::UrlOpener>(&opener);
@@ -34,10 +33,11 @@ protected:
     void TearDown() override {
         services.unregisterFrom(e);
         RateApp::IapMoneyToRewardRating(5);
-        GameConfig::Install({});
+        e.setService<GameConfig>(nullptr);
         SaveManager::ResetForNewRun();
     }
 
+    GameConfig config;
     engine::Engine e;
     GameServices services = GameServices::Recording();
     RecordingUrlOpener opener;
@@ -101,7 +101,7 @@ TEST_F(RateDialog, HighRatingYesButtonsPayAsTheRewardSaysAndBothOpenTheStore) {
 }
 
 TEST_F(RateDialog, NoStorePageConfiguredOpensNothing) {
-    GameConfig::Install({});
+    e.setService<GameConfig>(nullptr);
     ASSERT_TRUE(click(e, "RateStar5"));
     ASSERT_TRUE(click(e, "RateYesWithReward"));
     EXPECT_TRUE(opener.opened.empty());

@@ -10,39 +10,41 @@
 #include "game/persistence/GameConfig.h"
 #include "game/persistence/LocalSaveSystem.h"
 #include "game/persistence/SaveManager.h"
-#include "game/ui/ConfirmBox.h"
 #include "game/persistence/SecurePlayerPrefs.h"
 #include "game/progression/XpManager.h"
 #include "game/services/GameServices.h"
 #include "game/shell/GameManager.h"
+#include "game/ui/ConfirmBox.h"
 
 namespace persistence_test {
 
 inline const std::string kPass = "Kq7vR2pL9xWm";
 
 /// A game's persistence in memory: device preferences, the pass phrase, an engine with a root
-/// object built by start() (which loads the save), and recording services.
+/// object built by start() (which loads the save), and recording services. Between runs the
+/// device's engine serves the preferences and the pass phrase.
 class SaveFixture : public ::testing::Test {
 protected:
     void SetUp() override {
         Halvo::SaveManager::ResetForNewRun();
         Halvo::SecurePlayerPrefs::Reset();
-        Halvo::LocalSaveSystem::Instance().setPreferences(&prefs);
-        Halvo::GameConfig config;
         config.savePass = kPass;
-        Halvo::GameConfig::Install(config);
+        registerDevice(device);
     }
     void TearDown() override {
         stop();
-        Halvo::LocalSaveSystem::Instance().setPreferences(nullptr);
-        Halvo::GameConfig::Install({});
         Halvo::SaveManager::ResetForNewRun();
+    }
+    void registerDevice(engine::Engine& e) {
+        e.setService<engine::Preferences>(&prefs);
+        e.setService<Halvo::GameConfig>(&config);
     }
 
     /// A new run of the game on the same preferences: a fresh engine and root.
     void start() {
         stop();
         engine = std::make_unique<engine::Engine>();
+        registerDevice(*engine);
         doubles = Halvo::GameServices::Recording();
         doubles.experience.reset();  // the root's own experience manager
         doubles.registerIn(*engine);
@@ -68,6 +70,8 @@ protected:
     }
 
     engine::MemoryPreferences prefs;
+    Halvo::GameConfig config;
+    engine::Engine device;
     std::unique_ptr<engine::Engine> engine;
     Halvo::GameServices doubles;
     Halvo::GameManager* root = nullptr;

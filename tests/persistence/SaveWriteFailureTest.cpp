@@ -11,6 +11,7 @@
 #include "tests/platform/ChildProcess.h"
 #include "tests/platform/LogCapture.h"
 #include "tests/platform/TempFolder.h"
+#include "tests/support/ScopedService.h"
 
 using engine::FilePreferences;
 using Halvo::LocalSaveSystem;
@@ -27,16 +28,16 @@ enum class Trouble { ReadOnlyFolder, FullDisk };
 class SaveWriteFailure : public ::testing::TestWithParam<Trouble> {
 protected:
     void SetUp() override {
-        FilePreferences prefs(file);
-        LocalSaveSystem::Instance().setPreferences(&prefs);
-        SecurePlayerPrefs::SetString("data", kOldSave, kPass, LocalSaveSystem::Instance());
-        LocalSaveSystem::Instance().setPreferences(nullptr);
+        {
+            FilePreferences prefs(file);
+            ScopedService<engine::Preferences> device(engine, &prefs);
+            SecurePlayerPrefs::SetString("data", kOldSave, kPass, LocalSaveSystem::Instance());
+        }
         std::filesystem::permissions(file, std::filesystem::perms(0644));
         before = readAll();
     }
     void TearDown() override {
         std::filesystem::permissions(dir.path(), std::filesystem::perms(0755));
-        LocalSaveSystem::Instance().setPreferences(nullptr);
     }
     std::string readAll() const {
         std::ifstream in(file, std::ios::binary);
@@ -57,13 +58,14 @@ protected:
                 }
                 LogCapture log;
                 FilePreferences prefs(file);
-                LocalSaveSystem::Instance().setPreferences(&prefs);
+                ScopedService<engine::Preferences> device(engine, &prefs);
                 SecurePlayerPrefs::SetString("data", std::string(2000, 'n'), kPass,
                                              LocalSaveSystem::Instance());
                 return log.count(engine::LogLevel::Error) >= 1 ? 0 : 1;
             },
             GetParam() == Trouble::ReadOnlyFolder);
     }
+    engine::Engine engine;
     TempFolder dir;
     std::filesystem::path file = dir / FilePreferences::kFileName;
     std::string before;
@@ -79,7 +81,7 @@ TEST_P(SaveWriteFailure, KeepsThePreviousSaveReadable) {
     EXPECT_EQ(readAll(), before);
     FilePreferences prefs(file);
     ASSERT_EQ(prefs.opened(), FilePreferences::Opened::Loaded);
-    LocalSaveSystem::Instance().setPreferences(&prefs);
+    ScopedService<engine::Preferences> device(engine, &prefs);
     EXPECT_EQ(SecurePlayerPrefs::GetString("data", kPass), kOldSave);
     for (const auto& entry : std::filesystem::directory_iterator(dir.path()))
         EXPECT_EQ(entry.path().filename(), FilePreferences::kFileName);

@@ -10,6 +10,7 @@
 #include "game/persistence/FrameStamp.h"
 #include "game/persistence/LocalSaveSystem.h"
 #include "tests/platform/LogCapture.h"
+#include "tests/support/ScopedService.h"
 
 using Halvo::LocalSaveSystem;
 using Halvo::SecurePlayerPrefs;
@@ -37,15 +38,11 @@ public:
 
 class SecurePlayerPrefsTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        LocalSaveSystem::Instance().setPreferences(&prefs);
-        SecurePlayerPrefs::Reset();
-    }
-    void TearDown() override {
-        LocalSaveSystem::Instance().setPreferences(nullptr);
-        SecurePlayerPrefs::Reset();
-    }
+    void SetUp() override { SecurePlayerPrefs::Reset(); }
+    void TearDown() override { SecurePlayerPrefs::Reset(); }
     engine::MemoryPreferences prefs;
+    engine::Engine engine;
+    ScopedService<engine::Preferences> device{engine, &prefs};
 };
 
 }  // namespace

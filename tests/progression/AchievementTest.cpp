@@ -35,24 +35,22 @@ public:
 class AchievementTest : public ProgressionFixture {
 protected:
     void SetUp() override {
-        previous = GameConfig::Current();
-        GameConfig config = previous;
         config.achievementIds = {
             {"2_1", "social-2-1"}, {"2_2", "social-2-2"}, {"4_1", "social-4-1"}};
-        GameConfig::Install(config);
+        engine.setService<GameConfig>(&config);
         ProgressionFixture::SetUp();
         engine.setService<IAchievementReporter>(&reporter);
     }
     void TearDown() override {
         ProgressionFixture::TearDown();
-        GameConfig::Install(previous);
+        engine.setService<GameConfig>(nullptr);
     }
     void dailyDone(int n) {
         for (int i = 0; i < n; ++i)
             stats.Stat_DailyObjectiveCompleted->Add(1);
     }
 
-    GameConfig previous;
+    GameConfig config;
     FakeReporter reporter;
 };
 

@@ -21,8 +21,8 @@ TEST(StatLine, ALineShowsTheGameTodayAndOverallWithTheLabelsOfItsKind) {
     auto tables =
         engine::Localization::loadFolder(engine::AssetsFolder::sourceTreeAssets() / "lang");
     tables.setLanguage("en");
-    Halvo::Terms::Install(&tables);
     engine::Engine e;
+    e.setService<engine::Localization>(&tables);
     engine::GameObject* o = e.createObject("line");
     auto* line = o->addComponent<Halvo::StatLine>();
     line->title = textUnder(e, o, "title");
@@ -61,5 +61,5 @@ TEST(StatLine, ALineShowsTheGameTodayAndOverallWithTheLabelsOfItsKind) {
         EXPECT_EQ(line->todayLabel->text, c.todayLabel);
         EXPECT_EQ(line->overalLabel->text, c.overallLabel);
     }
-    Halvo::Terms::Install(nullptr);
+    e.setService<engine::Localization>(nullptr);
 }

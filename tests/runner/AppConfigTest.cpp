@@ -6,6 +6,7 @@
 #include "app/runner/App.h"
 #include "app/runner/GamePlatform.h"
 #include "engine/platform/AssetsFolder.h"
+#include "engine/scene/Engine.h"
 #include "game/persistence/GameConfig.h"
 #include "game/persistence/LocalSaveSystem.h"
 #include "game/services/ResourceLoader.h"
@@ -96,29 +97,31 @@ TEST_F(AppStart, BadCommandLineExitsWithCode2) {
     EXPECT_NE(err.str().find("--config needs a value"), std::string::npos);
 }
 
-// The values the game reads are the ones of the files, installed for as long as the
-// platform lives.
-TEST_F(AppStart, PlatformInstallsTheConfiguredValues) {
+// The values the game reads are the ones of the files, registered for as long as the
+// platform is attached to the engine.
+TEST_F(AppStart, PlatformRegistersTheConfiguredValues) {
     halvo::app::Options options;
     options.dataDir = (dir / "data").string();
     options.configFile = write(
         "mine.json",
         R"({"server": {"scheme": "http", "dayHost": "localhost:8080", "apiHost": "127.0.0.1"}})");
+    engine::Engine engine;
+    halvo::app::GamePlatform platform(options);
     {
-        halvo::app::GamePlatform platform(options);
+        halvo::app::AttachedPlatform attached(platform, engine);
         const auto& c = Halvo::GameConfig::Current();
         EXPECT_EQ(c.dailyUrl, "http://localhost:8080/gameday.php");
         EXPECT_EQ(c.apiUrl, "http://127.0.0.1/api.php");
         EXPECT_EQ(c.savePass, platform.config().string("save.passPhrase"));
         EXPECT_EQ(c.leaderboardIds.size(), 8u);
-        EXPECT_EQ(Halvo::Terms::Installed(), &platform.localization());
+        EXPECT_EQ(engine.service<engine::Localization>(), &platform.localization());
         EXPECT_EQ(&Halvo::LocalSaveSystem::Instance().preferences(), &platform.preferences());
         EXPECT_EQ(platform.preferences().file(), dir / "data" / "preferences.json");
         EXPECT_GE(Halvo::ResourceLoader::Lines("lb_filler").size(), 200u);
     }
     EXPECT_TRUE(Halvo::GameConfig::Current().savePass.empty());
-    EXPECT_EQ(Halvo::Terms::Installed(), nullptr);
-    EXPECT_EQ(Halvo::ResourceLoader::Installed(), nullptr);
+    EXPECT_EQ(engine.service<engine::Localization>(), nullptr);
+    EXPECT_NE(&Halvo::LocalSaveSystem::Instance().preferences(), &platform.preferences());
     EXPECT_FALSE(Halvo::ResourceLoader::Text("lb_filler").has_value());
 }
 
@@ -132,6 +135,8 @@ TEST_F(AppStart, LanguageChoiceSurvivesARestart) {
     }
     halvo::app::GamePlatform again(options);
     EXPECT_EQ(again.localization().currentCode(), "fr");
+    engine::Engine engine;
+    halvo::app::AttachedPlatform attached(again, engine);
     EXPECT_EQ(Halvo::Terms::Text("Common/Loading"), "Chargement…");
 }
 
@@ -165,6 +170,8 @@ TEST_F(AppStart, FirstStartFollowsTheSystemLanguage) {
     options.dataDir = (dir / "data").string();
     halvo::app::GamePlatform platform(options);
     EXPECT_EQ(platform.localization().currentLanguage(), "Français");
+    engine::Engine engine;
+    halvo::app::AttachedPlatform attached(platform, engine);
     EXPECT_EQ(Halvo::Terms::Text("keyword/Star_One"), "étoile");
 }
 

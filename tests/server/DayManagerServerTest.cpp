@@ -190,9 +190,7 @@ TEST_F(DayCheckAgainstServer, UnusableAnswersChangeNothingAndTheNextCheckSucceed
         EXPECT_EQ(rig.days->CurrentConsecutiveDayCount(), 2) << c.what;
         EXPECT_TRUE(rig.changes.empty()) << c.what;
         EXPECT_EQ(rig.services.log->count("save"), 0u) << c.what;
-        Halvo::GameConfig config = Halvo::GameConfig::Current();
-        config.dailyUrl = dayUrl();
-        Halvo::GameConfig::Install(config);
+        rig.config.dailyUrl = dayUrl();
         ASSERT_TRUE(rig.checkAndSettle()) << c.what;
         EXPECT_EQ(rig.changes, std::vector<int>{today()}) << c.what;
     }

@@ -29,7 +29,6 @@ protected:
         {"--config", writeServerConfig(home).string(), "--db", (home / "feedback.db").string()}};
     void SetUp() override {
         ASSERT_TRUE(server.started()) << server.errors();
-        GameConfig config;
         config.dailyUrl = server.url("/gameday.php");
         config.apiUrl = server.url("/api.php");
         config.checkSalt = kSalt;
@@ -41,9 +40,9 @@ protected:
         config.versionCode = 1;
         config.adsGameId = "halvo-ads-test";
         config.savePass = "Kq7vR2pL9xWm";
-        GameConfig::Install(config);
     }
-    void TearDown() override { GameConfig::Install({}); }
+
+    GameConfig config;
 
     // Frames until `done` holds (false when it did not within the limit).
     static bool tickUntil(engine::Engine& e, const std::function<bool()>& done) {
@@ -67,6 +66,7 @@ protected:
 
 TEST_F(OnlineRoot, EnteringTheMenuChecksTheDayAndANewDayResetsTheDailyValues) {
     engine::Engine e;
+    e.setService<GameConfig>(&config);
     auto* root = e.createObject("GameManager")->addComponent<GameManager>();
     std::vector<int> objectiveResets;
     root->onDayChangedDailyObjectives = [&](int day) { objectiveResets.push_back(day); };
@@ -97,6 +97,7 @@ TEST_F(OnlineRoot, EnteringTheMenuChecksTheDayAndANewDayResetsTheDailyValues) {
 
 TEST_F(OnlineRoot, FeedbackTypedInTheRatingDialogArrivesUnchangedInTheServersStore) {
     engine::Engine e;
+    e.setService<GameConfig>(&config);
     e.createObject("GameManager")->addComponent<GameManager>();
     RateApp* app = BuildRateDialog(e, nullptr);
     e.tick(1.0f / 60);

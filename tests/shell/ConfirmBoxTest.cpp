@@ -141,7 +141,7 @@ TEST_F(ConfirmBoxTest, TheTitleAreaShowsOnlyWithATitle) {
 TEST_F(ConfirmBoxTest, APictureShowsOnlyWhenTheResourcesHaveIt) {
     engine::Resources resources(".");
     resources.addPicture("Sprites/Rewards/reward_Focus", std::make_shared<engine::Picture>());
-    ResourceLoader::Install(&resources);
+    e.setService<engine::Resources>(&resources);
     struct Case {
         const char* path;
         bool shown;
@@ -153,7 +153,7 @@ TEST_F(ConfirmBoxTest, APictureShowsOnlyWhenTheResourcesHaveIt) {
         tap(N::Continue);
         EXPECT_FALSE(shown(N::Picture));
     }
-    ResourceLoader::Install(nullptr);
+    e.setService<engine::Resources>(nullptr);
 }
 
 TEST(ConfirmBoxStart, MessagesRaisedBeforeTheDialogExistedShowOnceItStarts) {
@@ -192,7 +192,7 @@ TEST_F(ConfirmBoxTest, TheDialogsServiceAsksInThePlayersLanguage) {
     engine::Localization tables =
         engine::Localization::loadFolder(engine::AssetsFolder::sourceTreeAssets() / "lang");
     tables.setLanguage("fr");
-    Terms::Install(&tables);
+    e.setService<engine::Localization>(&tables);
     ConfirmBoxDialogs service;
     service.Confirm("Common/quit confirm", note("quit"), note("stay"));
     EXPECT_EQ(text(N::Question), "Voulez-vous vraiment quitter ?");
@@ -203,7 +203,7 @@ TEST_F(ConfirmBoxTest, TheDialogsServiceAsksInThePlayersLanguage) {
     service.Information("Result: 60 fps", "", "");
     EXPECT_EQ(text(N::Question), "Result: 60 fps");
     EXPECT_EQ(text("ConfirmBox/ContinueLabel"), "Continuer");
-    Terms::Install(nullptr);
+    e.setService<engine::Localization>(nullptr);
 }
 
 TEST_F(ConfirmBoxTest, TheOpenDialogKeepsThePressFromTheInterfaceUnderIt) {

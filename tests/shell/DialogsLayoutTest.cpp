@@ -27,10 +27,10 @@ protected:
         e.input().setScreenSize(GetParam());
         tables =
             engine::Localization::loadFolder(engine::AssetsFolder::sourceTreeAssets() / "lang");
-        Terms::Install(&tables);
+        e.setService<engine::Localization>(&tables);
     }
     void TearDown() override {
-        Terms::Install(nullptr);
+        e.setService<engine::Localization>(nullptr);
         DialogsFixture::TearDown();
     }
 

@@ -12,13 +12,13 @@ namespace {
 
 const std::filesystem::path kAssets = std::filesystem::path(HALVO_SOURCE_DIR) / "assets";
 
-// The root object built with the shipped configuration and languages installed, as the
+// The root object built with the shipped configuration and languages registered, as the
 // application does at start-up.
 struct ConfiguredRoot : ::testing::Test {
     void SetUp() override {
         config = Halvo::GameConfig::From(engine::Config::load(kAssets / "config.json"));
-        Halvo::GameConfig::Install(config);
-        Halvo::Terms::Install(&languages);
+        e.setService<Halvo::GameConfig>(&config);
+        e.setService<engine::Localization>(&languages);
         e.registerScene("startmenu", [](engine::Engine& en) {
             en.createObject("GameManager")->addComponent<Halvo::GameManager>();
         });
@@ -31,8 +31,6 @@ struct ConfiguredRoot : ::testing::Test {
         if (root)
             e.destroy(&root->gameObject());
         EXPECT_EQ(Halvo::GameManager::instance, nullptr);
-        Halvo::Terms::Install(nullptr);
-        Halvo::GameConfig::Install({});
     }
     engine::Localization languages = engine::Localization::loadFolder(kAssets / "lang");
     Halvo::GameConfig config;

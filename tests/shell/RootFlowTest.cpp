@@ -23,10 +23,9 @@ constexpr float kFrame = 1.0f / 60.0f;
 class RootFlowTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        LocalSaveSystem::Instance().setPreferences(&prefs);
-        GameConfig config;
+        engine.setService<engine::Preferences>(&prefs);
         config.savePass = "Kq7vR2pL9xWm";
-        GameConfig::Install(config);
+        engine.setService<GameConfig>(&config);
         engine.setService<engine::SocialService>(&social);
         engine.addSystem(&social);
         panel = engine.createObject("HowToPlay");
@@ -37,8 +36,6 @@ protected:
     void TearDown() override {
         engine.destroy(&root->gameObject());
         engine.removeSystem(&social);
-        LocalSaveSystem::Instance().setPreferences(nullptr);
-        GameConfig::Install({});
     }
     void frames(int n) {
         for (int i = 0; i < n; ++i)
@@ -46,6 +43,7 @@ protected:
     }
 
     engine::MemoryPreferences prefs;
+    GameConfig config;
     engine::SocialServiceDouble social;
     engine::Engine engine;
     engine::GameObject* panel = nullptr;

@@ -17,13 +17,12 @@
 struct DayCheckRig {
     explicit DayCheckRig(const std::string& dayUrl, long totalTimeoutMs = 30000)
         : client(options(totalTimeoutMs)), services(Halvo::GameServices::Recording()) {
-        Halvo::GameConfig config;
         config.dailyUrl = dayUrl;
         config.dayOffsetMin = 100000;
         config.dayOffsetMax = 999999;
         config.applicationId = "org.halvo.arcade";
         config.versionCode = 1;
-        Halvo::GameConfig::Install(config);
+        engine.setService<Halvo::GameConfig>(&config);
         Halvo::SaveManager::ResetForNewRun();
         Halvo::SaveManager::hasLoadedOnce = true;
         engine.addSystem(&client);
@@ -38,7 +37,7 @@ struct DayCheckRig {
         engine.removeSystem(&client);
         engine.setService<engine::HttpClient>(nullptr);
         Halvo::SaveManager::ResetForNewRun();
-        Halvo::GameConfig::Install({});
+        engine.setService<Halvo::GameConfig>(nullptr);
     }
 
     static engine::HttpOptions options(long totalTimeoutMs) {
@@ -67,6 +66,7 @@ struct DayCheckRig {
     }
     void loadDay(int day, int count) { Halvo::DayManager::Load({day, count}); }
 
+    Halvo::GameConfig config;
     engine::Engine engine;
     engine::HttpClient client;
     Halvo::GameServices services;

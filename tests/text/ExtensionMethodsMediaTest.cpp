@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
-#include <unistd.h>
 #include <png.h>
+#include <unistd.h>
 
 #include <cstdint>
 #include <filesystem>
@@ -13,7 +13,6 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Engine.h"
 #include "engine/ui/UiImage.h"
-#include "game/services/ResourceLoader.h"
 #include "game/ui/ExtensionMethods.h"
 
 using Halvo::ExtensionMethods;
@@ -28,9 +27,9 @@ protected:
     void SetUp() override {
         // ctest runs tests side by side in processes whose heaps look alike: the process id
         // keeps their folders apart.
-        folder = fs::path(testing::TempDir()) /
-                 ("halvo-resources-" + std::to_string(::getpid()) + "-" +
-                  std::to_string(reinterpret_cast<std::uintptr_t>(this)));
+        folder =
+            fs::path(testing::TempDir()) / ("halvo-resources-" + std::to_string(::getpid()) + "-" +
+                                            std::to_string(reinterpret_cast<std::uintptr_t>(this)));
         fs::create_directories(folder / "Resources" / "Pictures");
         writePng(folder / "Resources" / "Pictures" / "two.png");
         std::ofstream(folder / "Resources" / "text.png") << "not a picture";
@@ -39,11 +38,11 @@ protected:
         std::ofstream(folder / "Resources" / "cut.png", std::ios::binary)
             .write(bytes.data(), static_cast<std::streamsize>(bytes.size() / 2));
         resources = std::make_unique<engine::Resources>(folder);
-        Halvo::ResourceLoader::Install(resources.get());
+        e.setService<engine::Resources>(resources.get());
         e.setService(&library);
     }
     void TearDown() override {
-        Halvo::ResourceLoader::Install(nullptr);
+        e.setService<engine::Resources>(nullptr);
         fs::remove_all(folder);
     }
     static void writePng(const fs::path& file) {
@@ -86,7 +85,7 @@ TEST_F(ResourceBinary, AMissingOrUnreadablePictureLeavesTheImageAsItWas) {
         EXPECT_FALSE(ExtensionMethods::SetFromResourceBinary(image, path)) << path;
         EXPECT_EQ(image.sprite, "white") << path;
     }
-    Halvo::ResourceLoader::Install(nullptr);
+    e.setService<engine::Resources>(nullptr);
     engine::UiImage image("white");
     EXPECT_FALSE(ExtensionMethods::SetFromResourceBinary(image, "Pictures/two.png"));
     EXPECT_EQ(library.size(), 0u);

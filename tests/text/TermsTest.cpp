@@ -7,7 +7,7 @@
 
 #include "engine/platform/Localization.h"
 #include "engine/platform/MemoryPreferences.h"
-#include "game/persistence/LocalSaveSystem.h"
+#include "engine/scene/Engine.h"
 #include "game/progression/Trackables.h"
 #include "game/ui/TermKeys.h"
 #include "game/ui/Terms.h"
@@ -145,11 +145,13 @@ TEST(TermTables, StatisticsAskOnlyForListedKeys) {
         EXPECT_TRUE(TermKeys::Contains(key)) << key;
 }
 
-TEST(Terms, ReadThroughTheInstalledLocalisation) {
+TEST(Terms, ReadThroughTheRegisteredLocalisation) {
+    EXPECT_EQ(Halvo::Terms::Text("Common/Stage"), "Common/Stage");
+    engine::Engine e;
     EXPECT_EQ(Halvo::Terms::Text("Common/Stage"), "Common/Stage");
     engine::Localization loc = shippedTables();
     loc.setLanguage("fr");
-    Halvo::Terms::Install(&loc);
+    e.setService<engine::Localization>(&loc);
     EXPECT_EQ(Halvo::Terms::Text("Common/Stage"), "Étape");
     EXPECT_EQ(Halvo::Terms::Lookup()("stats/Stat_LivesLost"), "Vies perdues");
     EXPECT_EQ(Halvo::Terms::Format("achievements/Match_X_Elements_in_Y_seconds", {"20", "10"}),
@@ -157,22 +159,21 @@ TEST(Terms, ReadThroughTheInstalledLocalisation) {
     EXPECT_EQ(Halvo::Terms::FormatNamed("general_ui/PayToPlayMode",
                                         {{"cost", "1 étoile"}, {"modename", "Tempête"}}),
               "Jouer à Tempête pour 1 étoile ?");
-    Halvo::Terms::Install(nullptr);
+    e.setService<engine::Localization>(nullptr);
     EXPECT_EQ(Halvo::Terms::Text("Common/Stage"), "Common/Stage");
 }
 
 TEST(Terms, LanguageChoiceGoesToTheDevicePreferences) {
     EXPECT_TRUE(Halvo::Terms::Languages().empty());
     EXPECT_FALSE(Halvo::Terms::ChooseLanguage("fr"));
+    engine::Engine e;
     engine::MemoryPreferences prefs;
-    Halvo::LocalSaveSystem::Instance().setPreferences(&prefs);
+    e.setService<engine::Preferences>(&prefs);
     engine::Localization loc = shippedTables();
-    Halvo::Terms::Install(&loc);
+    e.setService<engine::Localization>(&loc);
     EXPECT_EQ(Halvo::Terms::Languages(), (std::vector<std::string>{"English", "Français"}));
     EXPECT_TRUE(Halvo::Terms::ChooseLanguage("Français"));
     EXPECT_FALSE(Halvo::Terms::ChooseLanguage("Deutsch"));
     EXPECT_EQ(prefs.getString(engine::Localization::kPreferenceKey), "fr");
     EXPECT_EQ(Halvo::Terms::Text("keyword/Star_Many"), "étoiles");
-    Halvo::Terms::Install(nullptr);
-    Halvo::LocalSaveSystem::Instance().setPreferences(nullptr);
 }

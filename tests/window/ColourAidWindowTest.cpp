@@ -70,7 +70,6 @@ TEST(ColourAidWindow, ASixColourMatchShowsOneSymbolPerColour) {
     engine::Localization tables =
         engine::Localization::loadFolder(engine::AssetsFolder::sourceTreeAssets() / "lang");
     tables.setLanguage("en");
-    Halvo::Terms::Install(&tables);
     halvo::window::WindowOptions options;
     options.fixedDelta = true;
     options.screenshots.push_back({file, 9});
@@ -81,6 +80,7 @@ TEST(ColourAidWindow, ASixColourMatchShowsOneSymbolPerColour) {
 #endif
     int code = halvo::window::runWindowed(options, [&](halvo::window::WindowContext& ctx) {
         ctx.engine.setService<Halvo::GamemodeServices>(&services);
+        ctx.engine.setService<engine::Localization>(&tables);
         halvo::window::installFeedback(ctx);
         Halvo::GameSettings::ColourBlindAid.Value(true);
         halvo::app::registerRunnerScenes(ctx.engine);
@@ -89,12 +89,12 @@ TEST(ColourAidWindow, ASixColourMatchShowsOneSymbolPerColour) {
         ctx.onClose = [&ctx, &seen] {
             seen = collect();
             ctx.engine.setService<Halvo::GamemodeServices>(nullptr);
+            ctx.engine.setService<engine::Localization>(nullptr);
         };
     });
 #if defined(__SANITIZE_ADDRESS__)
     __lsan_enable();
 #endif
-    Halvo::Terms::Install(nullptr);
     ASSERT_EQ(code, 0);
     EXPECT_FALSE(loadPicture(file).empty());
     EXPECT_EQ(seen.colours, 6);

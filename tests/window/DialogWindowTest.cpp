@@ -8,6 +8,7 @@
 #include "engine/platform/AssetsFolder.h"
 #include "engine/platform/Localization.h"
 #include "engine/render/Palette.h"
+#include "engine/scene/Engine.h"
 #include "game/ui/ConfirmBox.h"
 #include "game/ui/DialogsBuilder.h"
 #include "game/ui/MessageAlert.h"
@@ -42,7 +43,6 @@ Picture shootDialog(const std::string& name, const std::string& language, void (
     engine::Localization tables =
         engine::Localization::loadFolder(engine::AssetsFolder::sourceTreeAssets() / "lang");
     tables.setLanguage(language);
-    Halvo::Terms::Install(&tables);
     halvo::window::WindowOptions options;
     options.fixedDelta = true;
     options.screenshots.push_back({file, 0.8});
@@ -51,14 +51,15 @@ Picture shootDialog(const std::string& name, const std::string& language, void (
     // can trace to them; the game's own code is leak-checked by the unit tests.
     __lsan_disable();
 #endif
-    int code = halvo::window::runWindowed(options, [open](halvo::window::WindowContext& ctx) {
-        Halvo::buildDialogs(ctx.engine);
-        open();
-    });
+    int code =
+        halvo::window::runWindowed(options, [open, &tables](halvo::window::WindowContext& ctx) {
+            ctx.engine.setService<engine::Localization>(&tables);
+            Halvo::buildDialogs(ctx.engine);
+            open();
+        });
 #if defined(__SANITIZE_ADDRESS__)
     __lsan_enable();
 #endif
-    Halvo::Terms::Install(nullptr);
     Halvo::MessageAlert::queue().clear();
     EXPECT_EQ(code, 0);
     return loadPicture(file);

@@ -14,7 +14,6 @@
 #include "engine/scene/Engine.h"
 #include "game/modes/Gamemode.h"
 #include "game/shell/GameOverManager.h"
-#include "game/ui/Terms.h"
 #include "tests/window/GameProcess.h"
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -41,7 +40,6 @@ Picture shootGameOver(const std::string& language) {
     engine::Localization tables =
         engine::Localization::loadFolder(engine::AssetsFolder::sourceTreeAssets() / "lang");
     tables.setLanguage(language);
-    Halvo::Terms::Install(&tables);
     halvo::window::WindowOptions options;
     options.fixedDelta = true;
     options.screenshots.push_back({file, 2.5});
@@ -49,7 +47,8 @@ Picture shootGameOver(const std::string& language) {
 #if defined(__SANITIZE_ADDRESS__)
     __lsan_disable();
 #endif
-    int code = halvo::window::runWindowed(options, [&services](halvo::window::WindowContext& ctx) {
+    int code = halvo::window::runWindowed(options, [&](halvo::window::WindowContext& ctx) {
+        ctx.engine.setService<engine::Localization>(&tables);
         ctx.engine.setService<Halvo::GamemodeServices>(&services);
         halvo::app::registerRunnerScenes(ctx.engine);
         halvo::app::createRoot(ctx.engine);
@@ -65,7 +64,6 @@ Picture shootGameOver(const std::string& language) {
 #if defined(__SANITIZE_ADDRESS__)
     __lsan_enable();
 #endif
-    Halvo::Terms::Install(nullptr);
     EXPECT_EQ(code, 0);
     return loadPicture(file);
 }
