@@ -1,7 +1,10 @@
 #include "engine/input/ScriptedInput.h"
 
+#include <algorithm>
 #include <cmath>
 #include <sstream>
+
+#include <fmt/format.h>
 
 #include "engine/core/DecimalNumber.h"
 
@@ -24,8 +27,8 @@ InputEvent::Type touchTypeOf(const std::string& verb, int line) {
         return InputEvent::Type::TouchUp;
     if (verb == "back")
         return InputEvent::Type::BackKey;
-    throw InputScriptError(line,
-                           "unknown event '" + verb + "' (expected down, move, up, back or tap)");
+    throw InputScriptError(
+        line, "unknown event '" + verb + "' (expected down, move, up, back, tap or wait)");
 }
 
 float parseFraction(const std::string& word, const char* axis, int line) {
@@ -52,6 +55,16 @@ ScriptedInput::Step parseLine(const std::vector<std::string>& words, int line, d
             throw InputScriptError(line, "'tap' takes one widget name or path");
         step.kind = ScriptedInput::Step::Kind::Tap;
         step.target = words[2];
+        return step;
+    }
+    if (words[1] == "wait") {
+        if (words.size() != 3 && words.size() != 4)
+            throw InputScriptError(line, "'wait' takes one widget name or path and a limit");
+        step.kind = ScriptedInput::Step::Kind::Wait;
+        step.target = words[2];
+        if (words.size() == 4 && (!parseNumber(words[3], step.limit) || step.limit <= 0))
+            throw InputScriptError(
+                line, "the wait's limit must be a number of seconds, got '" + words[3] + "'");
         return step;
     }
     step.type = touchTypeOf(words[1], line);
@@ -119,9 +132,31 @@ void ScriptedInput::tap(const Step& s, std::vector<InputEvent>& out) {
     emit(InputEvent::Type::TouchUp, *at, out);
 }
 
+bool ScriptedInput::waitDone(const Step& s, double realTime) {
+    if (targets_ && targets_->pressable(s.target)) {
+        shift_ = std::max(shift_, realTime - s.time);
+        return true;
+    }
+    if (realTime - (s.time + shift_) >= s.limit) {
+        failure_.emplace(s.line, "waited " + fmt::format("{}", s.limit) + " s for '" + s.target +
+                                     "', which never could be tapped");
+        next_ = steps_.size();
+        return true;
+    }
+    return false;
+}
+
 void ScriptedInput::poll(double realTime, std::vector<InputEvent>& out) {
-    while (next_ < steps_.size() && steps_[next_].time <= realTime + 1e-9) {
-        const Step& s = steps_[next_++];
+    while (next_ < steps_.size() && steps_[next_].time + shift_ <= realTime + 1e-9) {
+        const Step& s = steps_[next_];
+        if (s.kind == Step::Kind::Wait) {
+            if (!waitDone(s, realTime))
+                return;
+            if (next_ < steps_.size())
+                ++next_;
+            continue;
+        }
+        ++next_;
         if (s.kind == Step::Kind::Tap) {
             tap(s, out);
             continue;

@@ -26,6 +26,9 @@ private:
 ///   SECONDS back                 the back key
 ///   SECONDS tap NAME             a press and a release at the centre of the active widget
 ///                                NAME (an object name or a '/' path), found by TapTargets
+///   SECONDS wait NAME [LIMIT]    from SECONDS on, waits until a tap on NAME would press it
+///                                (LIMIT seconds at most, 600 by default); every later time
+///                                counts from the moment the wait ended
 /// Blank lines and lines starting with '#' are skipped, and so is a leading UTF-8 byte-order
 /// mark. Files are read by engine::readInputScript (engine/platform). Times are real seconds from
 /// the start and must not go backwards. Presses become touches of finger 0, or mouse events.
@@ -33,12 +36,13 @@ class ScriptedInput : public InputSource {
 public:
     enum class Device { Touch, Mouse };
     struct Step {
-        enum class Kind { Event, Tap };
+        enum class Kind { Event, Tap, Wait };
         double time = 0;
         Kind kind = Kind::Event;
         InputEvent::Type type = InputEvent::Type::TouchDown;  // an Event's type
         float x = 0, y = 0;  // an Event's fractions of the screen, top-left origin
-        std::string target;  // a Tap's widget name or path
+        std::string target;  // a Tap's or Wait's widget name or path
+        double limit = 600;  // a Wait's longest wait, seconds
         int line = 0;        // the script line the step came from
     };
 
@@ -59,6 +63,8 @@ public:
 private:
     void emit(InputEvent::Type type, Vec2 position, std::vector<InputEvent>& out) const;
     void tap(const Step& s, std::vector<InputEvent>& out);
+    /// True once the wait is over (or failed); false while it goes on.
+    bool waitDone(const Step& s, double realTime);
 
     std::vector<Step> steps_;
     Vec2 screen_;
@@ -66,6 +72,7 @@ private:
     const TapTargets* targets_ = nullptr;
     std::optional<InputScriptError> failure_;
     std::size_t next_ = 0;
+    double shift_ = 0;  // seconds the waits so far added to every later step
 };
 
 }  // namespace engine

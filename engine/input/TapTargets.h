@@ -16,6 +16,9 @@ public:
     /// named `path` (an object name, or names joined by '/' that match the object and its
     /// ancestors), or nothing when no active widget matches. Called during input polling.
     virtual std::optional<Vec2> screenPointOf(std::string_view path) const = 0;
+    /// True when a tap on `path` would press that widget now: it is there, takes the pointer
+    /// and nothing covers it (a dialog, a panel on its way in). Called during input polling.
+    virtual bool pressable(std::string_view path) const { return screenPointOf(path).has_value(); }
 };
 
 }  // namespace engine

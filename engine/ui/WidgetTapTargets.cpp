@@ -7,6 +7,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Selectable.h"
 
 namespace engine {
 namespace {
@@ -63,6 +64,28 @@ std::optional<Vec2> WidgetTapTargets::screenPointOf(std::string_view path) const
         }
     }
     return std::nullopt;
+}
+
+bool WidgetTapTargets::pressable(std::string_view path) const {
+    for (const Canvas* canvas : activeCanvasesTopFirst(engine_)) {
+        for (const GameObject* child : canvas->gameObject().children()) {
+            const RectTransform* rt = firstMatch(*child, path);
+            if (!rt)
+                continue;
+            const Vec2 screen = canvas->screenCentreOf(*rt);
+            if (canvas->coveredAt(screen))
+                return false;
+            // The press reaches the widget itself (or a control inside it).
+            const Selectable* reached = canvas->selectableAt(canvas->screenToCanvas(screen));
+            for (const GameObject* o = reached ? &reached->gameObject() : nullptr; o;
+                 o = o->parent()) {
+                if (o == &rt->gameObject())
+                    return true;
+            }
+            return false;
+        }
+    }
+    return false;
 }
 
 }  // namespace engine

@@ -17,6 +17,7 @@ public:
     explicit WidgetTapTargets(const Engine& engine) : engine_(engine) {}
 
     std::optional<Vec2> screenPointOf(std::string_view path) const override;
+    bool pressable(std::string_view path) const override;
 
     /// True when `path` names `object`: its own name, or a path "A/B" whose last part is the
     /// object's name and whose rest names one of its ancestors in the same way. Object names

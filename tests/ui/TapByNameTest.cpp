@@ -2,6 +2,7 @@
 
 #include "engine/input/ScriptedInput.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/UiImage.h"
 #include "engine/ui/WidgetTapTargets.h"
 #include "tests/ui/UiFixture.h"
@@ -114,4 +115,62 @@ TEST_F(TapByName, WithoutTargetsEveryTapFails) {
     EXPECT_TRUE(out.empty());
     ASSERT_TRUE(script.failure().has_value());
     EXPECT_EQ(script.failure()->line(), 1);
+}
+
+TEST_F(TapByName, AWaitHoldsTheScriptUntilItsWidgetCanBePressedThenCountsOnFromThere) {
+    auto* later = element("Later", {0.5f, 0.9f}, {0, 0}, {80, 60});
+    later->gameObject().addComponent<UiImage>("white");
+    int laterClicks = 0;
+    later->gameObject().addComponent<Button>()->onClick.add([&laterClicks] { ++laterClicks; });
+    later->gameObject().setActive(false);
+    input = std::make_unique<ScriptedInput>(
+        ScriptedInput::parse("0.1 wait Later\n0.2 tap Later\n0.25 tap Yes\n"),
+        e.input().screenSize(), ScriptedInput::Device::Mouse);
+    input->setTapTargets(&targets);
+    e.input().setSource(input.get());
+    for (int i = 0; i < 60; ++i)  // a second: the widget is not there yet
+        e.tick(ui_test::kFrame);
+    EXPECT_EQ(laterClicks, 0);
+    EXPECT_EQ(firstClicks, 0);
+    EXPECT_FALSE(input->failure().has_value());
+    later->gameObject().setActive(true);
+    for (int i = 0; i < 3; ++i)  // less than the 0.1 s between the wait and the tap
+        e.tick(ui_test::kFrame);
+    EXPECT_EQ(laterClicks, 0);
+    for (int i = 0; i < 12; ++i)
+        e.tick(ui_test::kFrame);
+    EXPECT_EQ(laterClicks, 1);
+    EXPECT_EQ(firstClicks, 1);
+    e.input().setSource(nullptr);
+}
+
+TEST_F(TapByName, AWaitPastItsLimitStopsTheScriptWithItsLine) {
+    struct Case {
+        const char* script;
+        bool fails;
+    } cases[] = {
+        {"0 wait Nothing 0.2\n0.1 tap Yes\n", true},
+        {"0 wait Yes 0.2\n0.1 tap Yes\n", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.script);
+        firstClicks = 0;
+        play(c.script);
+        EXPECT_EQ(input->failure().has_value(), c.fails);
+        EXPECT_EQ(firstClicks, c.fails ? 0 : 1);
+    }
+    play("0 wait Nothing 0.2\n");
+    EXPECT_NE(std::string(input->failure()->what()).find("waited 0.2 s for 'Nothing'"),
+              std::string::npos);
+}
+
+TEST_F(TapByName, AWaitDoesNotEndWhileItsWidgetRefusesThePointer) {
+    GameObject* first = e.find("First");
+    auto* group = first->addComponent<CanvasGroup>();
+    group->interactable = false;  // a panel on its way out
+    play("0 wait Yes 0.3\n");
+    ASSERT_TRUE(input->failure().has_value());
+    group->interactable = true;
+    play("0 wait Yes 0.3\n");
+    EXPECT_FALSE(input->failure().has_value());
 }
