@@ -10,6 +10,7 @@
 #include "engine/ui/TextFit.h"
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiText.h"
+#include "game/feedback/ColourSymbol.h"
 #include "game/scenes/GameplayScene.h"
 #include "game/ui/Terms.h"
 #include "game/ui/Widgets.h"
@@ -55,6 +56,9 @@ public:
     // An element of the match: its disc, and its number when the mode shows numbers.
     void element(Vec2 at, Colour c, float size, const std::string& number = "") {
         sprite("disc", at, size, colourOf(c));
+        // The colour-blind aid marks the pictures' elements as it marks the match's.
+        engine::UiImage* symbol = sprite("", at, size * 0.8f, Color::white());
+        symbol->gameObject().addComponent<ColourSymbol>()->colourClass = static_cast<int>(c);
         if (number.empty())
             return;
         auto* rt = Widgets::element(e_, box_, "HowToPlay/Number", {0.5f, 0.5f}, at, {size, size});
