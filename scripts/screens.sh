@@ -13,14 +13,16 @@ export ALSOFT_DRIVERS=null HOME="$work/home" XDG_DATA_HOME="$work/xdg"
 
 # A data folder whose player has seen the notice and finished the tutorial, level 1 on the way to 2, 40 stars.
 returning_player() {
-  local dir=$1
+  local dir=$1 aid=${2:-}
   rm -rf "$dir"
   "$game" --data-dir "$dir" --export-save "$work/fresh.json" >/dev/null
-  python3 - "$work/fresh.json" "$work/returning.json" <<'PY'
+  python3 - "$work/fresh.json" "$work/returning.json" "$aid" <<'PY'
 import json, sys
 doc = json.load(open(sys.argv[1]))
 s = doc["GameSettings"]
 s["BoolsValues"][s["BoolsKeys"].index("HasUserFinishedTutorial")] = True
+if sys.argv[3]:
+    s["BoolsValues"][s["BoolsKeys"].index("ColourBlindAid")] = True
 doc["XpManager"]["xp"] = 1.6
 doc["IapMoney"]["Value"] = 40
 json.dump(doc, open(sys.argv[2], "w"))
@@ -36,7 +38,11 @@ shoot() {
   for lang in en fr; do
     for size in 540x960 1080x1920; do
       local data="$work/data-$name-$lang-$size"
-      if [[ $name == first-* ]]; then rm -rf "$data"; else returning_player "$data"; fi
+      if [[ $name == first-* ]]; then
+        rm -rf "$data"
+      else
+        returning_player "$data" "$([[ $name == *aid* ]] && echo on)"
+      fi
       LANG="${lang}_FR.UTF-8" LC_ALL= LC_MESSAGES= "$game" --data-dir "$data" --size "$size" \
         --fixed-delta --input "$work/$name.txt" "$@" \
         --screenshot "$out/$name-$lang-$size.png" --screenshot-at "$at" >/dev/null 2>"$work/err" ||
@@ -58,5 +64,7 @@ shoot quit-question 1.6 "${ok}1.0 back\n"
 shoot social-disabled 1.8 "${ok}1.0 tap Menu/Leaderboards\n"
 shoot match 3.0 '' --mode BasicStage --seed 4
 shoot pause 3.0 '2.0 back\n' --mode BasicStage --seed 4
-shoot gameover 28 '' --mode BasicSA --seed 4
-shoot gameover-after 30 '28.5 tap ConfirmBox/Continue\n' --mode BasicSA --seed 4
+shoot gameover 29 '' --mode BasicSA --seed 4
+shoot first-howtoplay-last 3.0 "${ok}0.5 tap HowToPlay/Next\n0.9 tap HowToPlay/Next\n1.3 tap HowToPlay/Next\n1.7 tap HowToPlay/Next\n2.1 tap HowToPlay/Next\n"
+shoot debug-lock 2.5 "${ok}1.0 tap Debug/Open\n1.2 tap Debug/Open\n1.4 tap Debug/Open\n"
+shoot match-colour-aid 5.0 '0.5 wait ConfirmBox/IapYes\n1.0 tap ConfirmBox/IapYes\n' --mode Classic8SA --seed 4

@@ -84,6 +84,9 @@ void buildFooter(engine::Engine& e, engine::GameObject& panel, MenuGeneratorDail
             shown->text = t;
     };
     d.TimeLeft = timer;
+    // Without goals for the day there is no bonus to win and no countdown to show.
+    for (engine::RectTransform* part : {bonus, label, clock})
+        d.objectiveBoxes.push_back(&part->gameObject());
 }
 
 }  // namespace

@@ -172,5 +172,6 @@ TEST_F(ProgressWidgets, TheDailyPanelSaysSoWhenTheDayHasNoGoalsYet) {
             child->setActive(true);
     run(1);
     EXPECT_NE(e.find("Daily/None"), nullptr);
-    EXPECT_EQ(e.find("Daily/Cumulative"), nullptr);
+    for (const char* part : {"Daily/Cumulative", "Daily/Bonus", "Daily/TimeLeft"})
+        EXPECT_EQ(e.find(part), nullptr) << part;
 }
