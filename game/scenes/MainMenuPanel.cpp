@@ -15,6 +15,7 @@
 #include "game/shell/GameManager.h"
 #include "game/ui/MenuActions.h"
 #include "game/ui/MenuSlide.h"
+#include "game/ui/SetTextWithVersionNumber.h"
 #include "game/ui/Terms.h"
 #include "game/ui/Widgets.h"
 
@@ -131,6 +132,9 @@ engine::GameObject& buildMainMenuPanel(engine::Engine& e, engine::GameObject& ca
     main.addComponent<engine::CanvasGroup>();
     buildStatus(e, main);
     buildButtons(e, main, *canvas.getComponent<MenuActions>(), panels);
+    auto* version = Widgets::element(e, &main, "Menu/Version", {0.5f, 0}, {0, 30}, {480, 30});
+    Widgets::text(version, "", 18, Palette::text(), false)->color.a = 0.6f;
+    version->gameObject().addComponent<SetTextWithVersionNumber>()->stringFormat = "Halvo {0}";
     main.addComponent<MenuSlide>();
     return main;
 }

@@ -16,6 +16,7 @@
 #include "game/shell/GameManager.h"
 #include "game/ui/MatchHudNames.h"
 #include "game/ui/Terms.h"
+#include "game/ui/UiElapsedTime.h"
 #include "game/ui/Widgets.h"
 
 namespace Halvo {
@@ -77,6 +78,11 @@ void buildMatchHudPanels(engine::Engine& e, engine::GameObject* root, MatchHud& 
     engine::GameObject* pauseBox =
         modal(e, root, N::PausePanel, {360, 340}, Terms::Text("match/Paused"), 60);
     hud.pausePanel = pauseBox->parent();
+    // How long the match has run, under the title.
+    auto* clock =
+        W::element(e, pauseBox, "Hud/PauseTime", {0.5f, 1}, {0, -84}, {280, 30}, {0.5f, 1});
+    W::text(clock, "", 24, Palette::dock(), true);
+    clock->gameObject().addComponent<UiElapsedTime>();
     labelledButton(e, pauseBox, N::Resume, {0, -10}, 280, Terms::Text("match/Resume"), [to] {
         if (to)
             to->SetPaused(false);
