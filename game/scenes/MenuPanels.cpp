@@ -7,9 +7,10 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiText.h"
+#include "game/scenes/AchievementsPanel.h"
 #include "game/scenes/DailyPanel.h"
 #include "game/scenes/LanguagePanel.h"
-#include "game/scenes/MenuSummaryPanels.h"
+#include "game/scenes/RewardsPanel.h"
 #include "game/ui/MenuSlide.h"
 #include "game/ui/Terms.h"
 #include "game/ui/Widgets.h"
@@ -23,8 +24,8 @@ const std::vector<MenuPanelSpec>& menuPanels() {
         {"Modes", "menu/Modes", nullptr},
         {"Settings", "menu/Settings", nullptr},
         {"Language", "menu/Language", buildLanguagePanel},
-        {"Achievements", "menu/Achievements", buildAchievementsSummary},
-        {"Rewards", "menu/Rewards", buildRewardsSummary},
+        {"Achievements", "menu/Achievements", buildAchievementsPanel},
+        {"Rewards", "menu/Rewards", buildRewardsPanel},
         {"Daily", "menu/Daily", buildDailyPanel},
     };
     return panels;
