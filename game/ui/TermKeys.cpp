@@ -38,9 +38,6 @@ const std::vector<std::string_view>& TermKeys::All() {
         "menu/Leaderboards",
         "menu/Trophies",
         "menu/Quit",
-        "menu/AchievementPoints",
-        "menu/AchievementsUnlocked",
-        "menu/RewardsOwned",
         "menu/SocialDisabled",
         "stats/TodaysBest",
         "stats/Best",
@@ -168,6 +165,20 @@ const std::vector<std::string_view>& TermKeys::All() {
         "stats/Stat_MatchingScoreMax",
         "stats/Stat_ElementsPlayed",
         "stats/Stat_SameColorConsecutiveMatches",
+
+        "achievements/Score",
+        "rewards/Owned",
+        "rewards/Level",
+        "rewards/MoreToCome",
+        "leaderboard/Empty",
+        "leaderboard/Unavailable",
+        "social/Leaderboards",
+        "social/Achievements",
+        "social/Loading",
+        "social/Failed",
+        "social/NoScores",
+        "social/NoAchievements",
+        "social/Unlocked",
     };
     return keys;
 }
