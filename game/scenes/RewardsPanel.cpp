@@ -84,7 +84,7 @@ void buildLine(engine::GameObject& root, bool compact) {
     b->colorForSale = Palette::backgroundLight();
     b->colorOff = Palette::background();
     b->colorOn = Palette::button();
-    b->colorHidden = Palette::background();
+    b->colorHidden = engine::Palette::hex(0x151D33);  // between the page and a line for sale
     const float nameWidth = compact ? 60 : kTextWidth;
     b->rewardName = ListTexts::leftText(e, &root, "Name", {16, -12}, {nameWidth, 40}, 28,
                                         Palette::accent(), true);
