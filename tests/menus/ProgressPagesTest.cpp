@@ -16,6 +16,7 @@
 #include "engine/ui/UiText.h"
 #include "engine/ui/WidgetTapTargets.h"
 #include "game/currency/IapMoney.h"
+#include "game/modes/Gamemode.h"
 #include "game/persistence/GameSettings.h"
 #include "game/progression/Achievement.h"
 #include "game/progression/AchievementEntry.h"
@@ -24,7 +25,9 @@
 #include "game/progression/XpManager.h"
 #include "game/ui/ConfirmBox.h"
 #include "game/ui/DialogNames.h"
+#include "game/ui/MenuSlide.h"
 #include "game/ui/Terms.h"
+#include "tests/support/LayoutCheck.h"
 
 namespace {
 
@@ -40,7 +43,7 @@ protected:
     void SetUp() override {
         tables = std::make_unique<engine::Localization>(
             engine::Localization::loadFolder(engine::AssetsFolder::sourceTreeAssets() / "lang"));
-        tables->setLanguage("en");
+        tables->setLanguage(language());
         Halvo::Terms::Install(tables.get());
         halvo::app::startGame(e);
         run(0.1f);
@@ -52,6 +55,7 @@ protected:
         run(0.2f);
     }
     void TearDown() override { Halvo::Terms::Install(nullptr); }
+    virtual std::string language() const { return "en"; }
 
     void run(float seconds) {
         for (float t = 0; t < seconds; t += kFrame)
@@ -194,3 +198,55 @@ TEST_F(ProgressPages, ACompletedAchievementShowsItsCheckAndTheScoreCountsIt) {
     EXPECT_EQ(lines, static_cast<int>(Halvo::Achievement::thisSet().size()));
     EXPECT_EQ(checked, 1);
 }
+
+// The page is left and opened again while the price question is open: the answer still buys
+// the reward once, and the new list shows it owned.
+TEST_F(ProgressPages, AConfirmationAfterTheListWasRebuiltBuysOnce) {
+    openRewards();
+    ASSERT_TRUE(play("0.1 tap Rewards/1101-1/Buy\n", 0.4f));
+    ASSERT_TRUE(Halvo::ConfirmBox::IsOpen());
+    engine::GameObject* panel = e.find("Panel/Rewards");
+    ASSERT_NE(panel, nullptr);
+    panel->setActive(false);
+    panel->setActive(true);
+    run(2.5f);
+    ASSERT_TRUE(play("0.1 tap ConfirmBox/IapYes\n", 0.5f));
+    EXPECT_EQ(IapMoney::Instance().Value(), 95);
+    ASSERT_NE(line("Rewards/1101-1"), nullptr);
+    EXPECT_EQ(line("Rewards/1101-1")->buttonState, RewardButtonState::On);
+    EXPECT_EQ(line("Rewards/1101-2")->buttonState, RewardButtonState::ForSale);
+}
+
+// Opened from the menu (as the mode list does), the leaderboard window takes the back key:
+// it closes, and the menu neither walks back nor asks to quit.
+TEST_F(ProgressPages, TheLeaderboardOverTheMenuClosesOnTheBackKeyAlone) {
+    Halvo::Gamemode::ShowLeaderboard(
+        Halvo::Gamemode::getByGameModeAndDifficulty(Halvo::GameModesEnum::BasicSA, 0));
+    run(0.5f);
+    engine::GameObject* window = e.find("Leaderboard");
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(play("0.1 back\n", 0.5f));
+    EXPECT_FALSE(window->activeInHierarchy());
+    EXPECT_FALSE(Halvo::ConfirmBox::IsOpen());
+    ASSERT_TRUE(Halvo::MenuSlide::currentMenu);
+    EXPECT_EQ(Halvo::MenuSlide::currentMenu->gameObject().name(), "Panel/Main");
+}
+
+// The pages at level 12, where a dozen rewards are listed, in each language.
+class ProgressPagesIn : public ProgressPages, public testing::WithParamInterface<std::string> {
+protected:
+    std::string language() const override { return GetParam(); }
+};
+
+TEST_P(ProgressPagesIn, EveryListedLineKeepsItsTextsInTheirBoxes) {
+    for (const char* page : {"Rewards", "Achievements"}) {
+        ASSERT_TRUE(play(std::string("0.1 tap Menu/") + page + "\n", 4));
+        while (Halvo::ConfirmBox::ForceClose()) {
+        }
+        for (const std::string& p : layout_check::problems(e, {"MainMenu"}))
+            ADD_FAILURE() << page << ": " << p;
+        ASSERT_TRUE(play(std::string("0.1 tap Back/") + page + "\n", 1.5f));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, ProgressPagesIn, testing::Values("en", "fr"));
