@@ -10,6 +10,7 @@
 #include "engine/ui/UiText.h"
 #include "game/progression/MenuGeneratorReward.h"
 #include "game/progression/MenuRewardButton.h"
+#include "game/progression/TutorialRewardBuy.h"
 #include "game/progression/UiRewardStats.h"
 #include "game/scenes/ListPage.h"
 #include "game/ui/ListTexts.h"
@@ -29,6 +30,7 @@ constexpr float kCompactHeight = 128;
 constexpr float kControlWidth = 110;
 constexpr float kControlHeight = 84;
 constexpr float kTextWidth = kLineWidth - kControlWidth - 36;
+constexpr float kHintHeight = 56;
 
 // The buy button: the price and a star.
 void buildBuy(engine::Engine& e, engine::GameObject& root, MenuRewardButton& b) {
@@ -111,7 +113,8 @@ void buildSeparator(engine::GameObject& root) {
 void buildMoreMessage(engine::GameObject& root) {
     auto* rt = root.addComponent<engine::RectTransform>();
     rt->sizeDelta = {kLineWidth, 70};
-    auto* at = Widgets::fill(root.engine(), &root, "Rewards/More", 8);
+    auto* at = Widgets::element(root.engine(), &root, "Rewards/More", {0.5f, 0.5f}, {0, 0},
+                                {kLineWidth - 16, 54});
     engine::UiText* t = Widgets::text(at, "", 24, Palette::text());
     t->wrap = true;
     ListTexts::setFitted(*t, Terms::Text("rewards/MoreToCome"), 24);
@@ -129,11 +132,26 @@ void buildCounter(engine::Engine& e, engine::GameObject& panel) {
     stats->newRewardAlert = &marker->gameObject();
 }
 
+// Shown until the first stars are spent.
+void buildHint(engine::Engine& e, engine::GameObject& panel) {
+    auto* holder = Widgets::element(e, &panel, "Rewards/Tutorial", {0.5f, 0}, {0, 10},
+                                    {kLineWidth, kHintHeight}, {0.5f, 0});
+    auto* hint = holder->gameObject().addComponent<TutorialRewardBuy>();
+    // A fixed size rather than a fill: the text is fitted before the first layout.
+    auto* at = Widgets::element(e, &holder->gameObject(), "Rewards/Hint", {0.5f, 0.5f}, {0, 0},
+                                {kLineWidth - 16, kHintHeight});
+    engine::UiText* t = Widgets::text(at, "", 24, Palette::accent(), true);
+    t->wrap = true;
+    ListTexts::setFitted(*t, Terms::Text("rewards/FirstBuyHint"), 24);
+    hint->content = &at->gameObject();
+}
+
 }  // namespace
 
 void buildRewardsPanel(engine::Engine& e, engine::GameObject& panel) {
     buildCounter(e, panel);
-    ListPage list = ListPage::build(e, panel, "Rewards", 200);
+    ListPage list = ListPage::build(e, panel, "Rewards", 200, kHintHeight + 20);
+    buildHint(e, panel);
     auto* generator = list.content->addComponent<MenuGeneratorReward>();
     list.attach(*generator);
     generator->rewardEntryTemplate = {"Reward", [](engine::GameObject& r) { buildLine(r, false); }};

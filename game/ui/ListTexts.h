@@ -21,7 +21,8 @@ struct ListTexts {
                                     const std::string& name, engine::Vec2 pos, engine::Vec2 size,
                                     float fontSize, engine::Color color, bool bold = false);
     /// Sets `value` and lowers the font from `maxSize` (down to 10) until the text fits its
-    /// element's box, wrapped when the text wraps.
+    /// element's box (its fixed size: a stretched element has none before the first layout),
+    /// wrapped when the text wraps.
     static void setFitted(engine::UiText& text, const std::string& value, float maxSize);
 };
 

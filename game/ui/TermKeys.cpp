@@ -179,6 +179,7 @@ const std::vector<std::string_view>& TermKeys::All() {
         "social/NoScores",
         "social/NoAchievements",
         "social/Unlocked",
+        "rewards/FirstBuyHint",
     };
     return keys;
 }

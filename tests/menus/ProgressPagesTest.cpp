@@ -232,6 +232,15 @@ TEST_F(ProgressPages, TheLeaderboardOverTheMenuClosesOnTheBackKeyAlone) {
     EXPECT_EQ(Halvo::MenuSlide::currentMenu->gameObject().name(), "Panel/Main");
 }
 
+TEST_F(ProgressPages, TheFirstBuyHintShowsUntilStarsAreSpent) {
+    openRewards();
+    EXPECT_NE(e.find("Rewards/Hint"), nullptr);
+    ASSERT_TRUE(play("0.1 tap Rewards/1101-1/Buy\n0.5 tap ConfirmBox/IapYes\n", 1));
+    EXPECT_EQ(e.find("Rewards/Hint"), nullptr);
+    ASSERT_TRUE(play("0.1 tap Back/Rewards\n1.5 tap Menu/Rewards\n", 3));
+    EXPECT_EQ(e.find("Rewards/Hint"), nullptr);  // something was spent: not shown again
+}
+
 // The pages at level 12, where a dozen rewards are listed, in each language.
 class ProgressPagesIn : public ProgressPages, public testing::WithParamInterface<std::string> {
 protected:
