@@ -6,6 +6,7 @@
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiText.h"
 #include "game/progression/Achievement.h"
+#include "game/ui/ListIcon.h"
 #include "game/ui/ListTexts.h"
 
 namespace Halvo {
@@ -17,6 +18,10 @@ void AchievementEntry::setEntry(const Achievement& a) {
                              Description->fontSize);
     if (Points)
         ListTexts::setFitted(*Points, std::to_string(a.points), Points->fontSize);
+    if (Icon) {
+        ListIcon::setIfPresent(*Icon, "Sprites/Achievements/achievement_" + std::to_string(a.id) +
+                                          "_" + std::to_string(a.rank));
+    }
     const bool unlocked = a.IsUnlocked();
     if (CompletionCheck)
         CompletionCheck->setActive(unlocked);

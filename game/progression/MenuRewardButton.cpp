@@ -8,6 +8,7 @@
 #include "engine/ui/UiText.h"
 #include "game/currency/IapMoney.h"
 #include "game/progression/Reward.h"
+#include "game/ui/ListIcon.h"
 #include "game/ui/ListTexts.h"
 #include "game/ui/Terms.h"
 
@@ -69,6 +70,8 @@ void MenuRewardButton::setReward(Reward* r) {
             state = RewardButtonState::ForSale;
     }
     fillTexts(hidden && !reward->bought);
+    if (icon)
+        ListIcon::setIfPresent(*icon, "Sprites/Rewards/" + reward->nameOfSpriteResourceInUi);
     nameParts();
     thisSet().emplace_back(this);
     buttonChange(state);

@@ -10,6 +10,8 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/AssetsFolder.h"
 #include "engine/platform/Localization.h"
+#include "engine/platform/Picture.h"
+#include "engine/platform/Resources.h"
 #include "engine/scene/Engine.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/UiImage.h"
@@ -23,6 +25,7 @@
 #include "game/progression/MenuRewardButton.h"
 #include "game/progression/Reward.h"
 #include "game/progression/XpManager.h"
+#include "game/services/ResourceLoader.h"
 #include "game/ui/ConfirmBox.h"
 #include "game/ui/DialogNames.h"
 #include "game/ui/MenuSlide.h"
@@ -239,6 +242,27 @@ TEST_F(ProgressPages, TheFirstBuyHintShowsUntilStarsAreSpent) {
     EXPECT_EQ(e.find("Rewards/Hint"), nullptr);
     ASSERT_TRUE(play("0.1 tap Back/Rewards\n1.5 tap Menu/Rewards\n", 3));
     EXPECT_EQ(e.find("Rewards/Hint"), nullptr);  // something was spent: not shown again
+}
+
+TEST_F(ProgressPages, AnAchievementWithItsOwnPictureShowsItTheOthersKeepTheTemplates) {
+    Halvo::Achievement* first = Halvo::Achievement::thisSet().front();
+    const std::string name = "Sprites/Achievements/achievement_" + std::to_string(first->id) + "_" +
+                             std::to_string(first->rank);
+    engine::Resources resources{"/nonexistent"};
+    resources.addPicture(name, std::make_shared<engine::Picture>(engine::Picture{1, 1, {~0u}}));
+    engine::Resources* before = Halvo::ResourceLoader::Installed();
+    Halvo::ResourceLoader::Install(&resources);
+    ASSERT_TRUE(play("0.1 tap Menu/Achievements\n", 3.5f));
+    Halvo::ResourceLoader::Install(before);
+    int own = 0;
+    int plain = 0;
+    for (engine::GameObject* child : e.find("Achievements/List")->children()) {
+        auto* a = child->getComponent<Halvo::AchievementEntry>();
+        own += a->Icon->sprite == name ? 1 : 0;
+        plain += a->Icon->sprite == "icon_star" ? 1 : 0;
+    }
+    EXPECT_EQ(own, 1);
+    EXPECT_EQ(plain, static_cast<int>(Halvo::Achievement::thisSet().size()) - 1);
 }
 
 // The pages at level 12, where a dozen rewards are listed, in each language.
