@@ -24,10 +24,6 @@ PersistentLeaderboard::~PersistentLeaderboard() {
 }
 
 void PersistentLeaderboard::DisplayLeaderboard(Gamemode* gamemode) {
-    if (!instance && build) {
-        if (engine::Engine* e = engine::Engine::current())
-            build(*e);
-    }
     if (!instance || !instance->leaderboardWindow || !instance->contentWindow)
         return;
     MenuGeneratorLeaderboard* list = instance->leaderboardWindow;

@@ -103,8 +103,11 @@ void RootGamemodeServices::spend(int cost, const std::string& sourceForAnalytics
 
 void RootGamemodeServices::showLeaderboard(Gamemode& mode) {
     RecordingGamemodeServices::showLeaderboard(mode);
-    if (!PersistentLeaderboard::build)
-        PersistentLeaderboard::build = buildLeaderboardScreen;
+    // The window is made in the scene the first time it is asked for there.
+    if (!PersistentLeaderboard::instance) {
+        if (auto* engine = engine::Engine::current())
+            buildLeaderboardScreen(*engine);
+    }
     PersistentLeaderboard::DisplayLeaderboard(&mode);
 }
 
