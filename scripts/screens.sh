@@ -12,19 +12,27 @@ trap 'rm -rf "$work"' EXIT
 export ALSOFT_DRIVERS=null HOME="$work/home" XDG_DATA_HOME="$work/xdg"
 
 # A data folder whose player has seen the notice and finished the tutorial, level 1 on the way to 2, 40 stars.
+# With "rich": level 12, 100 stars and the social service allowed (the progress pages' screens).
 returning_player() {
-  local dir=$1 aid=${2:-}
+  local dir=$1 profile=${2:-}
   rm -rf "$dir"
   "$game" --data-dir "$dir" --export-save "$work/fresh.json" >/dev/null
-  python3 - "$work/fresh.json" "$work/returning.json" "$aid" <<'PY'
+  python3 - "$work/fresh.json" "$work/returning.json" "$profile" <<'PY'
 import json, sys
 doc = json.load(open(sys.argv[1]))
 s = doc["GameSettings"]
 s["BoolsValues"][s["BoolsKeys"].index("HasUserFinishedTutorial")] = True
-if sys.argv[3]:
-    s["BoolsValues"][s["BoolsKeys"].index("ColourBlindAid")] = True
 doc["XpManager"]["xp"] = 1.6
 doc["IapMoney"]["Value"] = 40
+if sys.argv[3] == "aid":
+    s["BoolsValues"][s["BoolsKeys"].index("ColourBlindAid")] = True
+if sys.argv[3] == "rich":
+    doc["XpManager"]["xp"] = 12.0
+    doc["IapMoney"]["Value"] = 100
+    for r in doc.get("Reward", {}).get("objectList", []):
+        r["shownAsNew"] = True  # announced already: no dialogs over the pages
+    if "isGooglePlayAllowed" in s["BoolsKeys"]:
+        s["BoolsValues"][s["BoolsKeys"].index("isGooglePlayAllowed")] = True
 json.dump(doc, open(sys.argv[2], "w"))
 PY
   "$game" --data-dir "$dir" --import-save "$work/returning.json" >/dev/null
@@ -40,8 +48,12 @@ shoot() {
       local data="$work/data-$name-$lang-$size"
       if [[ $name == first-* ]]; then
         rm -rf "$data"
+      elif [[ $name == rich-* ]]; then
+        returning_player "$data" rich
+      elif [[ $name == *aid* ]]; then
+        returning_player "$data" aid
       else
-        returning_player "$data" "$([[ $name == *aid* ]] && echo on)"
+        returning_player "$data"
       fi
       LANG="${lang}_FR.UTF-8" LC_ALL= LC_MESSAGES= "$game" --data-dir "$data" --size "$size" \
         --fixed-delta --input "$work/$name.txt" "$@" \
@@ -65,6 +77,12 @@ shoot social-disabled 1.8 "${ok}1.0 tap Menu/Leaderboards\n"
 shoot match 3.0 '' --mode BasicStage --seed 4
 shoot pause 3.0 '2.0 back\n' --mode BasicStage --seed 4
 shoot gameover 29 '' --mode BasicSA --seed 4
+shoot leaderboard 31 '29.5 tap GameOver/Leaderboard\n' --mode BasicSA --seed 4
 shoot first-howtoplay-last 3.0 "${ok}0.5 tap HowToPlay/Next\n0.9 tap HowToPlay/Next\n1.3 tap HowToPlay/Next\n1.7 tap HowToPlay/Next\n2.1 tap HowToPlay/Next\n"
 shoot debug-lock 2.5 "${ok}1.0 tap Debug/Open\n1.2 tap Debug/Open\n1.4 tap Debug/Open\n"
 shoot match-colour-aid 5.0 '0.5 wait ConfirmBox/IapYes\n1.0 tap ConfirmBox/IapYes\n' --mode Classic8SA --seed 4
+shoot rich-rewards 2.5 "${ok}0.8 tap Menu/Rewards\n"
+shoot rich-rewards-buy 3.5 "${ok}0.8 tap Menu/Rewards\n2.5 tap Rewards/1101-1/Buy\n"
+shoot rich-achievements 2.5 "${ok}0.8 tap Menu/Achievements\n"
+shoot rich-social-leaderboards 2.0 "${ok}0.8 tap Menu/Leaderboards\n"
+shoot rich-social-trophies 2.0 "${ok}0.8 tap Menu/Trophies\n"

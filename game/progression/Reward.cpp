@@ -8,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "game/modes/ModeUnlockReward.h"
 #include "game/persistence/SaveManager.h"
+#include "game/progression/UiRewardStats.h"
 #include "game/progression/XpManager.h"
 #include "game/services/GameServices.h"
 #include "game/services/Services.h"
@@ -165,7 +166,7 @@ void Reward::CheckForNewRewards() {
             r->rank > 1 ? r->textRevealed + " " + std::to_string(r->rank) : r->textRevealed;
         ConfirmBox::NewReward(r->textHelp, title);
         r->shownAsNew = true;
-        showNewRewardAlert = true;
+        UiRewardStats::ShowNewRewardAlert(true);
     }
 }
 

@@ -9,6 +9,7 @@
 #include "game/scenes/HowToPlayPanel.h"
 #include "game/scenes/MainMenuPanel.h"
 #include "game/scenes/MenuPanels.h"
+#include "game/scenes/SocialScreens.h"
 #include "game/shell/GameManager.h"
 #include "game/ui/MenuActions.h"
 #include "game/ui/MenuLanguageReload.h"
@@ -23,7 +24,9 @@ void buildMainMenuScene(engine::Engine& e) {
     camera->addComponent<engine::Camera>()->backgroundColor = engine::Palette::background();
     engine::GameObject* canvas = e.createObject("MainMenu");
     canvas->addComponent<engine::Canvas>();
-    canvas->addComponent<MenuActions>();
+    auto* actions = canvas->addComponent<MenuActions>();
+    actions->openSocialLeaderboards = [&e] { openSocialLeaderboards(e); };
+    actions->openSocialAchievements = [&e] { openSocialAchievements(e); };
     canvas->addComponent<MenuLanguageReload>();
     MenuPanelHandles panels;
     for (const MenuPanelSpec& spec : menuPanels())

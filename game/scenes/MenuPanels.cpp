@@ -7,10 +7,11 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiText.h"
+#include "game/scenes/AchievementsPanel.h"
 #include "game/scenes/DailyPanel.h"
 #include "game/scenes/LanguagePanel.h"
-#include "game/scenes/MenuSummaryPanels.h"
 #include "game/scenes/ModeListPanel.h"
+#include "game/scenes/RewardsPanel.h"
 #include "game/scenes/SettingsPanel.h"
 #include "game/ui/MenuSlide.h"
 #include "game/ui/Terms.h"
@@ -25,8 +26,8 @@ const std::vector<MenuPanelSpec>& menuPanels() {
         {"Modes", "menu/Modes", buildModeListPanel},
         {"Settings", "menu/Settings", buildSettingsPanel},
         {"Language", "menu/Language", buildLanguagePanel},
-        {"Achievements", "menu/Achievements", buildAchievementsSummary},
-        {"Rewards", "menu/Rewards", buildRewardsSummary},
+        {"Achievements", "menu/Achievements", buildAchievementsPanel},
+        {"Rewards", "menu/Rewards", buildRewardsPanel},
         {"Daily", "menu/Daily", buildDailyPanel},
     };
     return panels;

@@ -120,6 +120,9 @@ void GameManager::applyFrameRate() {
 GameManager::GameManager() = default;
 
 GameManager::~GameManager() {
+    // An engine torn down without its destroy hooks must not leave this root listening to
+    // the class-wide purchase event.
+    Reward::OnRewardBought.remove(rewardBoughtHandler_);
     if (instance == this)
         instance = nullptr;
 }

@@ -4,9 +4,11 @@
 #include "engine/platform/SocialService.h"
 #include "engine/scene/Engine.h"
 #include "game/currency/IapMoney.h"
+#include "game/online/PersistentLeaderboard.h"
 #include "game/persistence/GameSettings.h"
 #include "game/progression/Reward.h"
 #include "game/progression/RewardCatalogue.h"
+#include "game/scenes/LeaderboardScreen.h"
 #include "game/services/Services.h"
 #include "game/shell/GameManager.h"
 #include "game/ui/Terms.h"
@@ -97,6 +99,16 @@ void RootGamemodeServices::querySpend(int cost, const std::string& prompt,
 void RootGamemodeServices::spend(int cost, const std::string& sourceForAnalytics) {
     RecordingGamemodeServices::spend(cost, sourceForAnalytics);
     IapMoney::Instance().Spend(cost, sourceForAnalytics);
+}
+
+void RootGamemodeServices::showLeaderboard(Gamemode& mode) {
+    RecordingGamemodeServices::showLeaderboard(mode);
+    // The window is made in the scene the first time it is asked for there.
+    if (!PersistentLeaderboard::instance) {
+        if (auto* engine = engine::Engine::current())
+            buildLeaderboardScreen(*engine);
+    }
+    PersistentLeaderboard::DisplayLeaderboard(&mode);
 }
 
 }  // namespace Halvo

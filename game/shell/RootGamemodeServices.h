@@ -7,7 +7,8 @@ namespace Halvo {
 /// The modes' services in the running game: scene loads go to the current engine, analytics
 /// and the information box to the registered services, the benchmark flag to the root, terms
 /// to the localisation, rewards to the reward catalogue, prices to the currency account and
-/// scores to the social games service. Every call is also recorded (for the runner's reports).
+/// scores to the social games service, the leaderboard to its window. Every call is also recorded
+/// (for the runner's reports).
 class RootGamemodeServices : public RecordingGamemodeServices {
 public:
     void loadScene(const std::string& name) override;
@@ -25,6 +26,8 @@ public:
     void querySpend(int cost, const std::string& prompt, std::function<void()> onSuccess,
                     std::function<void()> onFail, std::function<void()> onNoEnoughMoney) override;
     void spend(int cost, const std::string& sourceForAnalytics) override;
+    /// Opens the leaderboard window of the current scene on the mode.
+    void showLeaderboard(Gamemode& mode) override;
 };
 
 }  // namespace Halvo

@@ -12,6 +12,7 @@
 #include "game/services/Services.h"
 #include "game/ui/ConfirmBox.h"
 #include "game/ui/ExtensionMethods.h"
+#include "game/ui/OverlayWindow.h"
 
 namespace Halvo {
 
@@ -206,6 +207,8 @@ void MenuSlide::update() {
     if (backKeyFrame_ == frame)
         return;
     backKeyFrame_ = frame;
+    if (OverlayWindow::OwnsBackKey(frame))
+        return;  // a window over the menu takes the press
     handleBackKey();
 }
 

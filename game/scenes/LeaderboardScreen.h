@@ -1,0 +1,15 @@
+#pragma once
+
+namespace engine {
+class Engine;
+}
+
+namespace Halvo {
+
+class PersistentLeaderboard;
+
+/// Builds the leaderboard window, hidden, on its own canvas over the current scene's
+/// interface (under the dialogs). See PersistentLeaderboard for its names.
+PersistentLeaderboard* buildLeaderboardScreen(engine::Engine& e);
+
+}  // namespace Halvo

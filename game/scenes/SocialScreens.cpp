@@ -1,0 +1,204 @@
+#include "game/scenes/SocialScreens.h"
+
+#include <cmath>
+#include <memory>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+#include "engine/platform/SocialService.h"
+#include "engine/render/Palette.h"
+#include "engine/scene/Engine.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiImage.h"
+#include "engine/ui/UiText.h"
+#include "game/modes/Gamemode.h"
+#include "game/progression/Achievement.h"
+#include "game/scenes/ListPage.h"
+#include "game/services/Services.h"
+#include "game/ui/ListTexts.h"
+#include "game/ui/OverlayWindow.h"
+#include "game/ui/Terms.h"
+#include "game/ui/Widgets.h"
+
+namespace Halvo {
+namespace {
+
+using engine::Palette;
+
+constexpr int kSortingOrder = 500;  // over the menus, under the dialogs
+constexpr float kLineWidth = ListPage::kLineWidth;
+constexpr float kLineHeight = 60;
+constexpr float kValueWidth = 140;
+constexpr int kScoresPerBoard = 10;
+
+// The window's content: a title, a message and lines of a label and a value.
+class SocialList : public engine::Component {
+public:
+    engine::UiText* title = nullptr;
+    engine::UiText* message = nullptr;
+    engine::GameObject* content = nullptr;
+    int request = 0;
+    int lines = 0;
+
+    void reset(const std::string& titleKey) {
+        ++request;
+        for (engine::GameObject* child : content->children())
+            engine().destroy(child);
+        lines = 0;
+        ListTexts::setFitted(*title, Terms::Text(titleKey), 40);
+        say("social/Loading");
+    }
+    void say(const std::string& key) {
+        message->gameObject().setActive(!key.empty());
+        if (!key.empty())
+            ListTexts::setFitted(*message, Terms::Text(key), 26);
+    }
+    void addLine(const std::string& label, const std::string& value, bool header) {
+        engine::Engine& e = engine();
+        ++lines;
+        auto* rt = Widgets::element(e, content, "Social/Line" + std::to_string(lines), {0.5f, 1},
+                                    {0, 0}, {kLineWidth, kLineHeight});
+        Widgets::image(rt, "panel", header ? Palette::button() : Palette::backgroundLight())
+            ->raycastTarget = false;
+        engine::GameObject* line = &rt->gameObject();
+        engine::UiText* l =
+            ListTexts::leftText(e, line, "Label", {14, -10}, {kLineWidth - kValueWidth - 40, 40},
+                                24, header ? Palette::accent() : Palette::text(), header);
+        ListTexts::setFitted(*l, label, 24);
+        auto* v = Widgets::element(e, line, "Value", {1, 0.5f}, {-14 - kValueWidth / 2, 0},
+                                   {kValueWidth, 40});
+        engine::UiText* t = Widgets::text(v, "", 24, Palette::text(), true);
+        t->alignment = engine::TextAlign::Right;
+        ListTexts::setFitted(*t, value, 24);
+    }
+};
+
+void buildHeader(engine::Engine& e, engine::GameObject& window, SocialList& list,
+                 OverlayWindow& overlay) {
+    auto* title = Widgets::element(e, &window, "Social/Title", {0.5f, 1}, {40, -70}, {360, 80});
+    list.title = Widgets::text(title, "", 40, Palette::accent(), true);
+    auto* close = Widgets::element(e, &window, "Social/Close", {0, 1}, {70, -70}, {84, 84});
+    engine::Button* button = Widgets::button(close, Palette::button());
+    auto* icon = Widgets::fill(e, &close->gameObject(), "Social/CloseIcon", 18);
+    Widgets::image(icon, "icon_back", Palette::text())->raycastTarget = false;
+    engine::Handle<OverlayWindow> w(&overlay);
+    button->onClick.add([w] {
+        if (OverlayWindow* o = w.get())
+            o->Close();
+    });
+    auto* message =
+        Widgets::element(e, &window, "Social/Message", {0.5f, 1}, {0, -300}, {kLineWidth, 120});
+    list.message = Widgets::text(message, "", 26, Palette::text());
+    list.message->wrap = true;
+}
+
+SocialList& window(engine::Engine& e) {
+    if (engine::GameObject* found = e.find("SocialCanvas")) {
+        found->findChild("Social")->setActive(true);
+        return *found->getComponent<SocialList>();
+    }
+    engine::GameObject* root = e.createObject("SocialCanvas");
+    root->addComponent<engine::Canvas>()->sortingOrder = kSortingOrder;
+    auto* list = root->addComponent<SocialList>();
+    engine::RectTransform* rt = Widgets::fill(e, root, "Social");
+    Widgets::image(rt, "panel", Palette::background());  // takes the presses meant for below
+    auto* overlay = rt->gameObject().addComponent<OverlayWindow>();
+    ListPage page = ListPage::build(e, rt->gameObject(), "Social", 150);
+    list->content = page.content;
+    buildHeader(e, rt->gameObject(), *list, *overlay);
+    return *list;
+}
+
+// Calls `done` with the list when the answer is still wanted.
+template <typename... Args>
+auto whenWanted(SocialList& list,
+                std::type_identity_t<std::function<void(SocialList&, Args...)>> done) {
+    engine::Handle<SocialList> handle(&list);
+    const int request = list.request;
+    return [handle, request, done](Args... args) {
+        SocialList* l = handle.get();
+        if (l && l->request == request)
+            done(*l, args...);
+    };
+}
+
+std::string achievementLabel(const std::string& serviceId) {
+    for (const Achievement* a : Achievement::thisSet())
+        if (a->googlePlayAchievement == serviceId && a->objective)
+            return a->objective->description;
+    return serviceId;
+}
+
+}  // namespace
+
+void openSocialLeaderboards(engine::Engine& e) {
+    SocialList& list = window(e);
+    list.reset("social/Leaderboards");
+    engine::SocialService* social = Service<engine::SocialService>();
+    std::vector<Gamemode*> modes;
+    for (Gamemode* m : Gamemode::thisSet())
+        if (m->hybridLeaderboard && !m->hybridLeaderboard->leaderboardId.empty())
+            modes.push_back(m);
+    if (!social || modes.empty()) {
+        list.say(social ? "social/NoScores" : "social/Failed");
+        return;
+    }
+    auto pending = std::make_shared<int>(static_cast<int>(modes.size()));
+    auto failed = std::make_shared<bool>(false);
+    engine::ScoreQuery query;
+    query.maxResults = kScoresPerBoard;
+    for (Gamemode* m : modes) {
+        const std::string name = m->modeName;
+        social->loadScores(
+            m->hybridLeaderboard->leaderboardId, query,
+            whenWanted<engine::SocialStatus, const engine::ScorePage&>(
+                list, [name, pending, failed](SocialList& l, engine::SocialStatus status,
+                                              const engine::ScorePage& page) {
+                    if (status != engine::SocialStatus::Success) {
+                        *failed = true;
+                    } else if (!page.entries.empty()) {
+                        l.addLine(Terms::Text(name), "", true);
+                        for (const engine::ScoreEntry& s : page.entries)
+                            l.addLine(std::to_string(s.rank) + ". " + s.displayName,
+                                      std::to_string(s.score), false);
+                    }
+                    if (--*pending > 0)
+                        return;
+                    l.say(l.lines > 0 ? "" : *failed ? "social/Failed" : "social/NoScores");
+                }));
+    }
+}
+
+void openSocialAchievements(engine::Engine& e) {
+    SocialList& list = window(e);
+    list.reset("social/Achievements");
+    engine::SocialService* social = Service<engine::SocialService>();
+    if (!social) {
+        list.say("social/Failed");
+        return;
+    }
+    social->loadAchievements(
+        whenWanted<engine::SocialStatus, const std::vector<engine::AchievementInfo>&>(
+            list, [](SocialList& l, engine::SocialStatus status,
+                     const std::vector<engine::AchievementInfo>& all) {
+                if (status != engine::SocialStatus::Success) {
+                    l.say("social/Failed");
+                    return;
+                }
+                for (const engine::AchievementInfo& a : all) {
+                    if (a.state == engine::AchievementState::Hidden)
+                        continue;
+                    const bool done = a.state == engine::AchievementState::Unlocked;
+                    l.addLine(achievementLabel(a.id),
+                              done ? Terms::Text("social/Unlocked")
+                                   : std::to_string(static_cast<int>(std::floor(a.percent))) + "%",
+                              false);
+                }
+                l.say(l.lines > 0 ? "" : "social/NoAchievements");
+            }));
+}
+
+}  // namespace Halvo

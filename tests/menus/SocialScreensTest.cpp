@@ -1,0 +1,159 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <sstream>
+#include <string>
+
+#include "app/runner/RunnerScenes.h"
+#include "app/runner/RunnerServices.h"
+#include "engine/input/ScriptedInput.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/platform/AssetsFolder.h"
+#include "engine/platform/Localization.h"
+#include "engine/platform/SocialServiceDouble.h"
+#include "engine/scene/Engine.h"
+#include "engine/ui/UiText.h"
+#include "engine/ui/WidgetTapTargets.h"
+#include "game/modes/Gamemode.h"
+#include "game/persistence/GameSettings.h"
+#include "game/progression/Achievement.h"
+#include "game/ui/ConfirmBox.h"
+#include "game/ui/MenuSlide.h"
+#include "game/ui/Terms.h"
+
+namespace {
+
+constexpr float kFrame = 1.0f / 60.0f;
+using engine::SocialCall;
+
+// The game in English on its main menu, signed in to the social service's double.
+class SocialScreens : public testing::Test {
+protected:
+    void SetUp() override {
+        tables = std::make_unique<engine::Localization>(
+            engine::Localization::loadFolder(engine::AssetsFolder::sourceTreeAssets() / "lang"));
+        tables->setLanguage("en");
+        e.setService<engine::Localization>(tables.get());
+        e.setService<engine::SocialService>(&social);
+        e.addSystem(&social);
+        social.setPlayer("me", "Me");
+        social.setAuthenticated(true);
+        halvo::app::startGame(e);
+        // A returning player: the how-to-play pages do not cover the menu.
+        Halvo::GameSettings::HasUserFinishedTutorial.Value(true);
+        run(0.1f);
+        Halvo::GameSettings::isSocialServiceAllowed.Value(true);
+        while (Halvo::ConfirmBox::ForceClose()) {
+        }
+        run(0.2f);
+    }
+    void TearDown() override {
+        e.removeSystem(&social);
+        e.setService<engine::SocialService>(nullptr);
+        e.setService<engine::Localization>(nullptr);
+    }
+    void run(float seconds) {
+        for (float t = 0; t < seconds; t += kFrame)
+            e.tick(kFrame);
+    }
+    bool play(const std::string& text, float seconds) {
+        std::istringstream lines(text);
+        std::ostringstream shifted;
+        double at = 0;
+        std::string rest;
+        while (lines >> at && std::getline(lines, rest))
+            shifted << (at + e.clock().realTime()) << rest << '\n';
+        engine::ScriptedInput script(engine::ScriptedInput::parse(shifted.str()),
+                                     e.input().screenSize(), engine::ScriptedInput::Device::Mouse);
+        engine::WidgetTapTargets targets(e);
+        script.setTapTargets(&targets);
+        e.input().setSource(&script);
+        run(seconds);
+        e.input().setSource(nullptr);
+        if (script.failure())
+            ADD_FAILURE() << script.failure()->what();
+        return !script.failure().has_value();
+    }
+    // The label and the value of a line of the window, or of the message when `line` is 0.
+    std::string shown(int line, const char* part = "Label") {
+        if (line == 0) {
+            engine::GameObject* m = e.find("Social/Message");
+            return m ? m->getComponent<engine::UiText>()->text : "<none>";
+        }
+        engine::GameObject* l = e.find("Social/Line" + std::to_string(line));
+        engine::GameObject* p = l ? l->findChild(part) : nullptr;
+        return p ? p->getComponent<engine::UiText>()->text : "<none>";
+    }
+    bool windowShown() {
+        engine::GameObject* w = e.find("Social");
+        return w && w->activeInHierarchy();
+    }
+    // The service's board of a mode, named as the configuration would.
+    std::string board(const char* modeName) {
+        for (Halvo::Gamemode* m : Halvo::Gamemode::thisSet()) {
+            if (m->hybridLeaderboard && Halvo::GameModesEnumName(m->gameMode) == modeName) {
+                m->hybridLeaderboard->leaderboardId = std::string("board-") + modeName;
+                return m->hybridLeaderboard->leaderboardId;
+            }
+        }
+        return "";
+    }
+
+    engine::SocialServiceDouble social;
+    engine::Engine e;
+    engine::PhysicsWorld physics{e};
+    halvo::app::RunnerServices services;
+    halvo::app::ScopedGamemodeServices installed{e, services};
+    std::unique_ptr<engine::Localization> tables;
+};
+
+}  // namespace
+
+TEST_F(SocialScreens, TheLeaderboardsListShowsTheServicesScoresBestFirst) {
+    const std::string id = board("BasicSA");
+    ASSERT_FALSE(id.empty());
+    social.addScore(id, "u1", "Ada", 900);
+    social.addScore(id, "u2", "Bob", 1200);
+    ASSERT_TRUE(play("0.1 tap Menu/Leaderboards\n", 0.6f));
+    ASSERT_TRUE(windowShown());
+    EXPECT_EQ(shown(2), "1. Bob");
+    EXPECT_EQ(shown(2, "Value"), "1200");
+    EXPECT_EQ(shown(3), "2. Ada");
+    EXPECT_EQ(e.find("Social/Message"), nullptr);  // hidden once lines are there
+}
+
+TEST_F(SocialScreens, AFailingOrEmptyServiceIsSaidOnTheScreen) {
+    board("BasicSA");
+    ASSERT_TRUE(play("0.1 tap Menu/Leaderboards\n", 0.6f));
+    EXPECT_EQ(shown(0), Halvo::Terms::Text("social/NoScores"));
+    ASSERT_TRUE(play("0.1 tap Social/Close\n", 0.3f));
+    social.failWith(SocialCall::LoadScores, engine::SocialStatus::NetworkError);
+    ASSERT_TRUE(play("0.1 tap Menu/Leaderboards\n", 0.6f));
+    EXPECT_EQ(shown(0), Halvo::Terms::Text("social/Failed"));
+    EXPECT_EQ(shown(1), "<none>");
+    ASSERT_TRUE(play("0.1 tap Social/Close\n", 0.3f));
+    social.failWith(SocialCall::LoadAchievements, engine::SocialStatus::NotAuthenticated);
+    ASSERT_TRUE(play("0.1 tap Menu/Trophies\n", 0.6f));
+    EXPECT_EQ(shown(0), Halvo::Terms::Text("social/Failed"));
+}
+
+TEST_F(SocialScreens, TheAchievementsListShowsAnUnlockedOne) {
+    Halvo::Achievement* first = Halvo::Achievement::thisSet().front();
+    first->setGooglePlayAchievement("ach-first");
+    social.unlockAchievement(first->googlePlayAchievement, nullptr);
+    run(0.1f);
+    ASSERT_TRUE(play("0.1 tap Menu/Trophies\n", 0.6f));
+    ASSERT_TRUE(windowShown());
+    EXPECT_EQ(shown(1), first->objective->description);
+    EXPECT_EQ(shown(1, "Value"), Halvo::Terms::Text("social/Unlocked"));
+}
+
+TEST_F(SocialScreens, TheBackKeyClosesTheWindowAndStaysOnTheMenu) {
+    ASSERT_TRUE(play("0.1 tap Menu/Leaderboards\n", 0.6f));
+    ASSERT_TRUE(windowShown());
+    ASSERT_TRUE(play("0.1 back\n", 0.5f));
+    EXPECT_FALSE(windowShown());
+    EXPECT_FALSE(Halvo::ConfirmBox::IsOpen());  // the menu did not also ask to quit
+    ASSERT_TRUE(Halvo::MenuSlide::currentMenu);
+    EXPECT_EQ(Halvo::MenuSlide::currentMenu->gameObject().name(), "Panel/Main");
+}
