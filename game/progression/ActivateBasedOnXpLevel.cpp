@@ -15,6 +15,10 @@ void ActivateBasedOnXpLevel::onEnable() {
     UpdateObjects();
 }
 
+ActivateBasedOnXpLevel::~ActivateBasedOnXpLevel() {
+    onDisable();
+}
+
 void ActivateBasedOnXpLevel::onDisable() {
     thisSet.erase(std::remove(thisSet.begin(), thisSet.end(), this), thisSet.end());
 }

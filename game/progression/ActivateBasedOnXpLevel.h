@@ -28,6 +28,12 @@ public:
     /// The level-changed listener (the level itself is read again).
     static void UpdateObjectsAll(int decoyValue);
 
+    ActivateBasedOnXpLevel() = default;
+    ActivateBasedOnXpLevel(const ActivateBasedOnXpLevel&) = delete;
+    ActivateBasedOnXpLevel& operator=(const ActivateBasedOnXpLevel&) = delete;
+    /// Leaves `thisSet` even when the engine frees the object without its disable hook.
+    ~ActivateBasedOnXpLevel() override;
+
     void onEnable() override;
     void onDisable() override;
 };

@@ -39,6 +39,11 @@ void XpJauge::onEnable() {
     }
 }
 
+XpJauge::~XpJauge() {
+    if (loadListener_)
+        SaveManager::OnLoadHasFinished().remove(loadListener_);
+}
+
 void XpJauge::onDisable() {
     if (XpManager* xp = experience(); xp && levelListener_)
         xp->OnLevelChanged.remove(levelListener_);

@@ -40,6 +40,13 @@ public:
     void fillTo(float fraction);
     void setText(const std::string& txt);
 
+    XpJauge() = default;
+    XpJauge(const XpJauge&) = delete;
+    XpJauge& operator=(const XpJauge&) = delete;
+    /// Stops listening to the save's load even when the engine frees the object without its
+    /// disable hook.
+    ~XpJauge() override;
+
     void onEnable() override;
     void onDisable() override;
 

@@ -15,6 +15,10 @@ void MenuLanguageReload::onEnable() {
     });
 }
 
+MenuLanguageReload::~MenuLanguageReload() {
+    Terms::LanguageChanged().remove(subscription_);
+}
+
 void MenuLanguageReload::onDisable() {
     Terms::LanguageChanged().remove(subscription_);
     subscription_ = 0;

@@ -18,6 +18,12 @@ public:
     /// Shows the panel `reopen` names, if any, and forgets it.
     void reopenPanel();
 
+    MenuLanguageReload() = default;
+    MenuLanguageReload(const MenuLanguageReload&) = delete;
+    MenuLanguageReload& operator=(const MenuLanguageReload&) = delete;
+    /// Stops listening even when the engine frees the object without its disable hook.
+    ~MenuLanguageReload() override;
+
     void start() override { reopenPanel(); }
     void onEnable() override;
     void onDisable() override;
