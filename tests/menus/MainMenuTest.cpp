@@ -1,20 +1,11 @@
 #include <gtest/gtest.h>
 
-#include <memory>
-#include <sstream>
 #include <string>
 #include <vector>
 
-#include "app/runner/RunnerScenes.h"
-#include "app/runner/RunnerServices.h"
-#include "engine/input/ScriptedInput.h"
-#include "engine/physics/PhysicsWorld.h"
-#include "engine/platform/AssetsFolder.h"
-#include "engine/platform/Localization.h"
 #include "engine/scene/Engine.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiText.h"
-#include "engine/ui/WidgetTapTargets.h"
 #include "game/modes/Gamemode.h"
 #include "game/persistence/GameSettings.h"
 #include "game/shell/GameManager.h"
@@ -23,49 +14,15 @@
 #include "game/ui/MenuActions.h"
 #include "game/ui/MenuSlide.h"
 #include "game/ui/Terms.h"
+#include "tests/menus/MenuGame.h"
 
 namespace {
 
-constexpr float kFrame = 1.0f / 60.0f;
 using Halvo::MenuSlide;
 
 // The game started as a player starts it, in English, on the main menu.
-class MainMenu : public testing::Test {
+class MainMenu : public menu_test::MenuGame {
 protected:
-    void SetUp() override {
-        tables = std::make_unique<engine::Localization>(
-            engine::Localization::loadFolder(engine::AssetsFolder::sourceTreeAssets() / "lang"));
-        tables->setLanguage("en");
-        e.setService<engine::Localization>(tables.get());
-        halvo::app::startGame(e);
-        // A returning player: the how-to-play pages do not cover the menu.
-        Halvo::GameSettings::HasUserFinishedTutorial.Value(true);
-        run(0.1f);
-    }
-    void TearDown() override { e.setService<engine::Localization>(nullptr); }
-
-    void run(float seconds) {
-        for (float t = 0; t < seconds; t += kFrame)
-            e.tick(kFrame);
-    }
-    // Plays a script of taps by name, its times counted from now; false when a name found no
-    // widget.
-    bool play(const std::string& text, float seconds) {
-        std::istringstream lines(text);
-        std::ostringstream shifted;
-        double at = 0;
-        std::string rest;
-        while (lines >> at && std::getline(lines, rest))
-            shifted << (at + e.clock().realTime()) << rest << '\n';
-        engine::ScriptedInput script(engine::ScriptedInput::parse(shifted.str()),
-                                     e.input().screenSize(), engine::ScriptedInput::Device::Mouse);
-        engine::WidgetTapTargets targets(e);
-        script.setTapTargets(&targets);
-        e.input().setSource(&script);
-        run(seconds);
-        e.input().setSource(nullptr);
-        return !script.failure().has_value();
-    }
     // A panel of the menu's canvas, shown or not.
     MenuSlide* panel(const std::string& id) {
         engine::GameObject* canvas = e.find("MainMenu");
@@ -91,17 +48,7 @@ protected:
     std::string current() const {
         return MenuSlide::currentMenu ? MenuSlide::currentMenu->gameObject().name() : "<none>";
     }
-    std::string question() {
-        engine::GameObject* o = e.find(Halvo::DialogNames::Question);
-        auto* t = o ? o->getComponent<engine::UiText>() : nullptr;
-        return t ? t->text : "";
-    }
-
-    engine::Engine e;
-    engine::PhysicsWorld physics{e};
-    halvo::app::RunnerServices services;
-    halvo::app::ScopedGamemodeServices installed{e, services};
-    std::unique_ptr<engine::Localization> tables;
+    std::string question() { return textOf(Halvo::DialogNames::Question); }
 };
 
 }  // namespace

@@ -30,6 +30,7 @@
 #include "game/ui/DialogNames.h"
 #include "game/ui/MenuSlide.h"
 #include "game/ui/Terms.h"
+#include "tests/menus/MenuGame.h"
 #include "tests/support/LayoutCheck.h"
 
 namespace {
@@ -41,52 +42,15 @@ using Halvo::Reward;
 using Halvo::RewardButtonState;
 
 // The game started in English on its main menu, for a player at level 12 with 100 stars.
-class ProgressPages : public testing::Test {
+class ProgressPages : public menu_test::MenuGame {
 protected:
     void SetUp() override {
-        tables = std::make_unique<engine::Localization>(
-            engine::Localization::loadFolder(engine::AssetsFolder::sourceTreeAssets() / "lang"));
-        tables->setLanguage(language());
-        e.setService<engine::Localization>(tables.get());
-        halvo::app::startGame(e);
-        // A returning player: the how-to-play pages do not cover the menu.
-        Halvo::GameSettings::HasUserFinishedTutorial.Value(true);
-        run(0.1f);
+        MenuGame::SetUp();
         Halvo::XpManager::Instance()->Xp(12.0f);
         IapMoney::Instance().Value(100);
         while (Halvo::ConfirmBox::ForceClose()) {  // the rewards just revealed are announced
         }
         run(0.2f);
-    }
-    void TearDown() override { e.setService<engine::Localization>(nullptr); }
-    virtual std::string language() const { return "en"; }
-
-    void run(float seconds) {
-        for (float t = 0; t < seconds; t += kFrame)
-            e.tick(kFrame);
-    }
-    bool play(const std::string& text, float seconds) {
-        std::istringstream lines(text);
-        std::ostringstream shifted;
-        double at = 0;
-        std::string rest;
-        while (lines >> at && std::getline(lines, rest))
-            shifted << (at + e.clock().realTime()) << rest << '\n';
-        engine::ScriptedInput script(engine::ScriptedInput::parse(shifted.str()),
-                                     e.input().screenSize(), engine::ScriptedInput::Device::Mouse);
-        engine::WidgetTapTargets targets(e);
-        script.setTapTargets(&targets);
-        e.input().setSource(&script);
-        run(seconds);
-        e.input().setSource(nullptr);
-        if (script.failure())
-            ADD_FAILURE() << script.failure()->what();
-        return !script.failure().has_value();
-    }
-    std::string textOf(const std::string& name) {
-        engine::GameObject* o = e.find(name);
-        auto* t = o ? o->getComponent<engine::UiText>() : nullptr;
-        return t ? t->text : "<none>";
     }
     MenuRewardButton* line(const std::string& name) {
         engine::GameObject* o = e.find(name);
@@ -98,12 +62,6 @@ protected:
         }
         run(0.2f);
     }
-
-    engine::Engine e;
-    engine::PhysicsWorld physics{e};
-    halvo::app::RunnerServices services;
-    halvo::app::ScopedGamemodeServices installed{e, services};
-    std::unique_ptr<engine::Localization> tables;
 };
 
 }  // namespace

@@ -23,32 +23,19 @@
 #include "game/shell/DayManager.h"
 #include "game/shell/GameManager.h"
 #include "game/ui/Terms.h"
+#include "tests/menus/MenuGame.h"
 
 namespace {
 
-constexpr float kFrame = 1.0f / 60.0f;
 using Halvo::XpJauge;
+using menu_test::kFrame;
 
 // The game with its root on the main menu, in English.
-class ProgressWidgets : public testing::Test {
+class ProgressWidgets : public menu_test::MenuGame {
 protected:
-    void SetUp() override {
-        tables = std::make_unique<engine::Localization>(
-            engine::Localization::loadFolder(engine::AssetsFolder::sourceTreeAssets() / "lang"));
-        tables->setLanguage("en");
-        e.setService<engine::Localization>(tables.get());
-        halvo::app::startGame(e);
-        // A returning player: the how-to-play pages do not cover the menu.
-        Halvo::GameSettings::HasUserFinishedTutorial.Value(true);
-        run(0.1f);
-    }
     void TearDown() override {
         Halvo::DayManager::SetUtcClock(nullptr);
-        e.setService<engine::Localization>(nullptr);
-    }
-    void run(float seconds) {
-        for (float t = 0; t < seconds; t += kFrame)
-            e.tick(kFrame);
+        MenuGame::TearDown();
     }
     Halvo::XpManager& xp() { return Halvo::GameManager::instance->experience(); }
 
@@ -74,12 +61,6 @@ protected:
         g.jauge->valuePrefix = "Lv ";
         return g;
     }
-
-    engine::Engine e;
-    engine::PhysicsWorld physics{e};
-    halvo::app::RunnerServices services;
-    halvo::app::ScopedGamemodeServices installed{e, services};
-    std::unique_ptr<engine::Localization> tables;
 };
 
 }  // namespace

@@ -19,27 +19,19 @@
 #include "game/shell/GameOverManager.h"
 #include "game/ui/MenuSlide.h"
 #include "game/ui/Terms.h"
+#include "tests/menus/MenuGame.h"
 #include "tests/support/LayoutCheck.h"
 
 namespace {
 
-constexpr float kFrame = 1.0f / 60.0f;
-
-// The game started in one language, on its main menu.
-class ScreenLayout : public testing::TestWithParam<std::string> {
+// The game at its first start in one language, on its main menu.
+class ScreenLayout : public menu_test::MenuGame, public testing::WithParamInterface<std::string> {
 protected:
+    std::string language() const override { return GetParam(); }
+    bool firstStart() const override { return true; }
     void SetUp() override {
-        tables = std::make_unique<engine::Localization>(
-            engine::Localization::loadFolder(engine::AssetsFolder::sourceTreeAssets() / "lang"));
-        tables->setLanguage(GetParam());
-        e.setService<engine::Localization>(tables.get());
-        halvo::app::startGame(e);
-        run(0.5f);
-    }
-    void TearDown() override { e.setService<engine::Localization>(nullptr); }
-    void run(float seconds) {
-        for (float t = 0; t < seconds; t += kFrame)
-            e.tick(kFrame);
+        MenuGame::SetUp();
+        run(0.4f);
     }
     void expectTidy(const std::string& what) {
         for (const std::string& p :
@@ -52,12 +44,6 @@ protected:
                 return child;
         return nullptr;
     }
-
-    engine::Engine e;
-    engine::PhysicsWorld physics{e};
-    halvo::app::RunnerServices services;
-    halvo::app::ScopedGamemodeServices installed{e, services};
-    std::unique_ptr<engine::Localization> tables;
 };
 
 }  // namespace

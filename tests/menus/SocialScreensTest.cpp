@@ -20,28 +20,23 @@
 #include "game/ui/ConfirmBox.h"
 #include "game/ui/MenuSlide.h"
 #include "game/ui/Terms.h"
+#include "tests/menus/MenuGame.h"
 
 namespace {
 
-constexpr float kFrame = 1.0f / 60.0f;
 using engine::SocialCall;
 
 // The game in English on its main menu, signed in to the social service's double.
-class SocialScreens : public testing::Test {
+class SocialScreens : public menu_test::MenuGame {
 protected:
-    void SetUp() override {
-        tables = std::make_unique<engine::Localization>(
-            engine::Localization::loadFolder(engine::AssetsFolder::sourceTreeAssets() / "lang"));
-        tables->setLanguage("en");
-        e.setService<engine::Localization>(tables.get());
+    void beforeStart() override {
         e.setService<engine::SocialService>(&social);
         e.addSystem(&social);
         social.setPlayer("me", "Me");
         social.setAuthenticated(true);
-        halvo::app::startGame(e);
-        // A returning player: the how-to-play pages do not cover the menu.
-        Halvo::GameSettings::HasUserFinishedTutorial.Value(true);
-        run(0.1f);
+    }
+    void SetUp() override {
+        MenuGame::SetUp();
         Halvo::GameSettings::isSocialServiceAllowed.Value(true);
         while (Halvo::ConfirmBox::ForceClose()) {
         }
@@ -50,29 +45,7 @@ protected:
     void TearDown() override {
         e.removeSystem(&social);
         e.setService<engine::SocialService>(nullptr);
-        e.setService<engine::Localization>(nullptr);
-    }
-    void run(float seconds) {
-        for (float t = 0; t < seconds; t += kFrame)
-            e.tick(kFrame);
-    }
-    bool play(const std::string& text, float seconds) {
-        std::istringstream lines(text);
-        std::ostringstream shifted;
-        double at = 0;
-        std::string rest;
-        while (lines >> at && std::getline(lines, rest))
-            shifted << (at + e.clock().realTime()) << rest << '\n';
-        engine::ScriptedInput script(engine::ScriptedInput::parse(shifted.str()),
-                                     e.input().screenSize(), engine::ScriptedInput::Device::Mouse);
-        engine::WidgetTapTargets targets(e);
-        script.setTapTargets(&targets);
-        e.input().setSource(&script);
-        run(seconds);
-        e.input().setSource(nullptr);
-        if (script.failure())
-            ADD_FAILURE() << script.failure()->what();
-        return !script.failure().has_value();
+        MenuGame::TearDown();
     }
     // The label and the value of a line of the window, or of the message when `line` is 0.
     std::string shown(int line, const char* part = "Label") {
@@ -100,11 +73,6 @@ protected:
     }
 
     engine::SocialServiceDouble social;
-    engine::Engine e;
-    engine::PhysicsWorld physics{e};
-    halvo::app::RunnerServices services;
-    halvo::app::ScopedGamemodeServices installed{e, services};
-    std::unique_ptr<engine::Localization> tables;
 };
 
 }  // namespace
