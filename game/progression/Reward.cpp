@@ -14,6 +14,7 @@
 #include "game/services/Services.h"
 #include "game/ui/ConfirmBox.h"
 #include "game/ui/MessageAlert.h"
+#include "game/ui/Terms.h"
 
 namespace Halvo {
 
@@ -147,7 +148,8 @@ void Reward::setAsBought() {
     if (activateOnBuy)
         active = true;
     bought = true;
-    MessageAlert::Add("UNLOCKED: " + textRevealed, MessageAlert::AlertType::Information);
+    MessageAlert::Add(Terms::Format("rewards/Unlocked", {textRevealed}),
+                      MessageAlert::AlertType::Information);
     if (savingAllowed)
         RequestSave("data");
     OnRewardBought.invoke();

@@ -9,6 +9,7 @@
 #include "game/shell/GameManager.h"
 #include "game/ui/ConfirmBox.h"
 #include "game/ui/MessageAlert.h"
+#include "game/ui/Terms.h"
 
 namespace Halvo {
 
@@ -40,7 +41,7 @@ void GameManager::GooglePlayGamesActivate(bool on) {
             [this](bool ok, const std::string& error) { onAuthenticated(ok, error); });
     } catch (const std::exception& e) {
         engine::Log::error("{} GPG... {}", FrameStamp::prefix(), e.what());
-        MessageAlert::Add(std::string("Social Service Error: ") + e.what(),
+        MessageAlert::Add(Terms::Format("social/Error", {e.what()}),
                           MessageAlert::AlertType::Error);
     }
 }

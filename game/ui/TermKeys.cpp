@@ -39,6 +39,8 @@ const std::vector<std::string_view>& TermKeys::All() {
         "menu/Trophies",
         "menu/Quit",
         "menu/Benchmark",
+        "rewards/Unlocked",
+        "social/Error",
         "menu/SocialDisabled",
         "stats/TodaysBest",
         "stats/Best",
