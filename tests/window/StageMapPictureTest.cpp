@@ -11,6 +11,10 @@
 #include "engine/sdl/SdlDrawer.h"
 #include "tests/modes/StageMapFixture.h"
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
+
 namespace {
 
 // The map's area of the 540 × 960 frame: 480 × 120 at the centre.
@@ -39,9 +43,17 @@ std::string mapPicture(float key, int stage) {
     if (!renderer)
         return {};
     {
+        // The font lookup keeps allocations in fontconfig that cannot be traced to the game, as
+        // in the other window tests.
+#if defined(__SANITIZE_ADDRESS__)
+        __lsan_disable();
+#endif
         engine::SdlDrawer drawer(renderer.get(), &sprites, "");
         drawer.draw(rig.render.drawList());
         SDL_RenderFlush(renderer.get());
+#if defined(__SANITIZE_ADDRESS__)
+        __lsan_enable();
+#endif
     }
     std::string out;
     const auto* pixels = static_cast<const char*>(surface->pixels);
