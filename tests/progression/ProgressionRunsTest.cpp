@@ -120,12 +120,19 @@ TEST(ProgressionRuns, PlayingCompletesTheDaysObjectiveAndPaysItsStars) {
     }
     game.import(doc);
     const int before = game.json({"--export-save", "-"})["IapMoney"]["Value"];
+    // The match itself costs its price; the objective pays on top of what is left.
+    int price = -1;
+    for (const auto& m : game.json({"--list", "modes"})) {
+        if (m["gameMode"] == "StormSA")
+            price = m["costToPlay"].get<int>();
+    }
+    ASSERT_GE(price, 0);
     game.run({"--mode", "StormSA", "--autoplay", "--seed", "3"});
 
     const nlohmann::json saved = game.json({"--export-save", "-"});
     const nlohmann::json listed = game.json({"--list", "daily", "--day", std::to_string(today)});
     EXPECT_TRUE(listed["objectives"][0]["completed"].get<bool>()) << cumulative["description"];
     EXPECT_TRUE(saved["DailyObjective"]["objectList"][0]["completed"].get<bool>());
-    EXPECT_GE(saved["IapMoney"]["Value"].get<int>(), before + cumulative["pays"].get<int>())
+    EXPECT_GE(saved["IapMoney"]["Value"].get<int>(), before - price + cumulative["pays"].get<int>())
         << "the objective paid its stars";
 }
