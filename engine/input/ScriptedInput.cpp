@@ -101,8 +101,9 @@ std::vector<ScriptedInput::Step> ScriptedInput::parse(const std::string& text) {
     return steps;
 }
 
-ScriptedInput::ScriptedInput(std::vector<Step> steps, Vec2 screenSize, Device device)
-    : steps_(std::move(steps)), screen_(screenSize), device_(device) {}
+ScriptedInput::ScriptedInput(std::vector<Step> steps, Vec2 screenSize, Device device,
+                             double timeOrigin)
+    : steps_(std::move(steps)), screen_(screenSize), device_(device), shift_(timeOrigin) {}
 
 void ScriptedInput::emit(InputEvent::Type type, Vec2 position, std::vector<InputEvent>& out) const {
     using T = InputEvent::Type;

@@ -49,7 +49,10 @@ public:
     /// Parses a script; throws InputScriptError on the first bad line.
     static std::vector<Step> parse(const std::string& text);
 
-    ScriptedInput(std::vector<Step> steps, Vec2 screenSize, Device device = Device::Touch);
+    /// `timeOrigin` is the real time (of the clock that polls) the script's times count from:
+    /// 0, the clock's start, unless a script starts later in a run.
+    ScriptedInput(std::vector<Step> steps, Vec2 screenSize, Device device = Device::Touch,
+                  double timeOrigin = 0);
 
     /// Where tap steps find their widgets (not owned; null: every tap fails).
     void setTapTargets(const TapTargets* targets) { targets_ = targets; }
@@ -72,7 +75,7 @@ private:
     const TapTargets* targets_ = nullptr;
     std::optional<InputScriptError> failure_;
     std::size_t next_ = 0;
-    double shift_ = 0;  // seconds the waits so far added to every later step
+    double shift_ = 0;  // the origin, and the seconds the waits so far added to every step
 };
 
 }  // namespace engine

@@ -12,13 +12,11 @@
 #include "app/runner/Options.h"
 #include "app/runner/RunnerScenes.h"
 #include "app/runner/RunnerServices.h"
-#include "engine/input/ScriptedInput.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Engine.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/WidgetTapTargets.h"
 #include "game/diagnostics/DebugMenu.h"
 #include "game/progression/XpManager.h"
 #include "game/scenes/DebugPanel.h"
@@ -26,6 +24,7 @@
 #include "game/shell/GameManager.h"
 #include "game/ui/DebugNames.h"
 #include "tests/platform/TempFolder.h"
+#include "tests/support/ScriptSession.h"
 
 // The game headless over a data folder of its own, with a menu scene that holds the debug
 // panel and its hidden control, as the main menu does.
@@ -60,14 +59,8 @@ public:
     // Plays an input script that names its widgets, its times counted from now; false when a
     // name was not found.
     bool play(const std::string& text, float seconds) {
-        engine::ScriptedInput script(engine::ScriptedInput::parse(fromNow(text)),
-                                     e().input().screenSize(),
-                                     engine::ScriptedInput::Device::Mouse);
-        engine::WidgetTapTargets targets(e());
-        script.setTapTargets(&targets);
-        e().input().setSource(&script);
+        ScriptSession script(e(), text, ScriptSession::now(e()));
         run(seconds);
-        e().input().setSource(nullptr);
         return !script.failure().has_value();
     }
     void run(float seconds) {
@@ -93,18 +86,6 @@ public:
     static constexpr float kFrame = 1.0f / 60;
 
 private:
-    // Scripts are timed on the engine's real-time clock, which runs from the engine's start.
-    std::string fromNow(const std::string& text) {
-        std::istringstream lines(text);
-        std::ostringstream out;
-        std::string line;
-        while (std::getline(lines, line)) {
-            const std::size_t space = line.find(' ');
-            const double at = std::stod(line.substr(0, space)) + e().clock().realTime();
-            out << std::fixed << at << line.substr(space) << '\n';
-        }
-        return out.str();
-    }
     static halvo::app::Options options(const std::filesystem::path& data,
                                        std::optional<std::string> configFile) {
         halvo::app::Options o;

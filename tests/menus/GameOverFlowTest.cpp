@@ -8,14 +8,12 @@
 #include "app/runner/ModeChoice.h"
 #include "app/runner/RunnerScenes.h"
 #include "app/runner/RunnerServices.h"
-#include "engine/input/ScriptedInput.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/AssetsFolder.h"
 #include "engine/platform/Localization.h"
 #include "engine/scene/Engine.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/UiText.h"
-#include "engine/ui/WidgetTapTargets.h"
 #include "game/currency/AdForIapMoney.h"
 #include "game/modes/Gamemode.h"
 #include "game/progression/TrackableFloat.h"
@@ -23,6 +21,7 @@
 #include "game/shell/GameOverManager.h"
 #include "game/ui/GameOverNames.h"
 #include "game/ui/Terms.h"
+#include "tests/support/ScriptSession.h"
 
 namespace {
 
@@ -30,20 +29,6 @@ constexpr float kFrame = 1.0f / 60.0f;
 namespace N = Halvo::GameOverNames;
 using Halvo::Gamemode;
 using Halvo::GameOverManager;
-
-// Clicks a button twice within one frame's updates, as two quick taps reach it before the
-// scene it asked for is loaded at the end of the frame.
-class DoubleClick : public engine::Component {
-public:
-    engine::Handle<engine::Button> button;
-    void update() override {
-        if (engine::Button* b = button.get()) {
-            b->onClick.invoke();
-            b->onClick.invoke();
-        }
-        button = nullptr;
-    }
-};
 
 // The runner's services, or, when asked, the game's own price question in the dialog.
 class Services : public halvo::app::RunnerServices {
@@ -95,13 +80,8 @@ protected:
 
     // Plays an input script that names its widgets, for `seconds`.
     bool play(const std::string& text, float seconds = 0.5f) {
-        engine::ScriptedInput script(engine::ScriptedInput::parse(text), e.input().screenSize(),
-                                     engine::ScriptedInput::Device::Mouse);
-        engine::WidgetTapTargets targets(e);
-        script.setTapTargets(&targets);
-        e.input().setSource(&script);
+        ScriptSession script(e, text);
         run(seconds);
-        e.input().setSource(nullptr);
         return !script.failure().has_value();
     }
     void run(float seconds) {

@@ -6,15 +6,14 @@
 
 #include "app/runner/RunnerScenes.h"
 #include "app/runner/RunnerServices.h"
-#include "engine/input/ScriptedInput.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Engine.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/WidgetTapTargets.h"
 #include "game/scenes/HowToPlayPanel.h"
 #include "game/shell/GameManager.h"
 #include "game/shell/HowToPlay.h"
+#include "tests/support/ScriptSession.h"
 
 namespace howto_test {
 
@@ -62,13 +61,8 @@ public:
 
     // Plays an input script that names its widgets; false when a line named no widget.
     bool play(const std::string& text, float seconds) {
-        engine::ScriptedInput script(engine::ScriptedInput::parse(text), e.input().screenSize(),
-                                     engine::ScriptedInput::Device::Mouse);
-        engine::WidgetTapTargets targets(e);
-        script.setTapTargets(&targets);
-        e.input().setSource(&script);
+        ScriptSession script(e, text);
         run(seconds);
-        e.input().setSource(nullptr);
         return !script.failure().has_value();
     }
     void run(float seconds) {

@@ -21,6 +21,7 @@
 #include "game/shell/DisableObjectInTutorial.h"
 #include "game/ui/Terms.h"
 #include "tests/menus/HowToPlayRig.h"
+#include "tests/support/ScriptSession.h"
 
 namespace {
 
@@ -39,20 +40,6 @@ std::ostream& operator<<(std::ostream& out, const Buttons& b) {
     return out << "previous " << b.previous << ", next " << b.next << ", play " << b.play
                << ", close " << b.close;
 }
-
-// Clicks a button twice within one frame's updates, as two quick taps reach it before the
-// scene it asked for is loaded at the end of the frame.
-class DoubleClick : public engine::Component {
-public:
-    engine::Handle<engine::Button> button;
-    void update() override {
-        if (engine::Button* b = button.get()) {
-            b->onClick.invoke();
-            b->onClick.invoke();
-        }
-        button = nullptr;
-    }
-};
 
 // The root of a fresh install on memory preferences, English texts, the test menu.
 class HowToPlayTest : public testing::Test {

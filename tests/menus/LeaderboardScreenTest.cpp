@@ -7,7 +7,6 @@
 #include "app/runner/ModeChoice.h"
 #include "app/runner/RunnerScenes.h"
 #include "app/runner/RunnerServices.h"
-#include "engine/input/ScriptedInput.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/AssetsFolder.h"
 #include "engine/platform/Localization.h"
@@ -15,7 +14,6 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/UiText.h"
-#include "engine/ui/WidgetTapTargets.h"
 #include "game/modes/Gamemode.h"
 #include "game/online/LeaderboardEntry.h"
 #include "game/online/MenuGeneratorLeaderboard.h"
@@ -25,6 +23,7 @@
 #include "game/ui/ScrollViewGenerator.h"
 #include "game/ui/Terms.h"
 #include "tests/support/LayoutCheck.h"
+#include "tests/support/ScriptSession.h"
 
 namespace {
 
@@ -60,13 +59,8 @@ protected:
         return mode;
     }
     bool play(const std::string& text, float seconds = 0.5f) {
-        engine::ScriptedInput script(engine::ScriptedInput::parse(text), e.input().screenSize(),
-                                     engine::ScriptedInput::Device::Mouse);
-        engine::WidgetTapTargets targets(e);
-        script.setTapTargets(&targets);
-        e.input().setSource(&script);
+        ScriptSession script(e, text);
         run(seconds);
-        e.input().setSource(nullptr);
         if (script.failure())
             ADD_FAILURE() << script.failure()->what();
         return !script.failure().has_value();

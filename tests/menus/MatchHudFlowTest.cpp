@@ -24,6 +24,7 @@
 #include "game/shell/GameManager.h"
 #include "game/ui/MatchHudNames.h"
 #include "game/ui/Terms.h"
+#include "tests/support/ScriptSession.h"
 
 namespace {
 
@@ -55,15 +56,8 @@ protected:
     }
     // Taps the active widget called `name` now; false when none is.
     bool tap(const std::string& name) {
-        const double now = e.clock().realTime();
-        engine::ScriptedInput script(
-            engine::ScriptedInput::parse(std::to_string(now) + " tap " + name + "\n"),
-            e.input().screenSize(), engine::ScriptedInput::Device::Mouse);
-        engine::WidgetTapTargets targets(e);
-        script.setTapTargets(&targets);
-        e.input().setSource(&script);
+        ScriptSession script(e, "0 tap " + name + "\n", ScriptSession::now(e));
         run(0.2f);
-        e.input().setSource(nullptr);
         return !script.failure().has_value();
     }
     void run(float seconds) {
@@ -130,12 +124,11 @@ TEST_F(MatchHudFlow, QuitYesGoesToTheMainMenu) {
 TEST_F(MatchHudFlow, TheBackKeyOpensThePanelAndAHiddenPanelCannotBeTapped) {
     start("BasicStage");
     EXPECT_FALSE(tap(N::Resume));  // the panel is hidden while the match runs
-    const double now = e.clock().realTime();
-    engine::ScriptedInput script(engine::ScriptedInput::parse(std::to_string(now) + " back\n"),
-                                 e.input().screenSize());
-    e.input().setSource(&script);
-    run(0.2f);
-    e.input().setSource(nullptr);
+    {
+        ScriptSession back(e, "0 back\n", ScriptSession::now(e),
+                           engine::ScriptedInput::Device::Touch);
+        run(0.2f);
+    }
     EXPECT_TRUE(paused());
     EXPECT_TRUE(shown(N::PausePanel));
     // Resuming from the panel closes the quit question with it.

@@ -8,14 +8,13 @@
 
 #include "app/runner/RunnerScenes.h"
 #include "app/runner/RunnerServices.h"
-#include "engine/input/ScriptedInput.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/AssetsFolder.h"
 #include "engine/platform/Localization.h"
 #include "engine/scene/Engine.h"
 #include "engine/ui/UiText.h"
-#include "engine/ui/WidgetTapTargets.h"
 #include "game/persistence/GameSettings.h"
+#include "tests/support/ScriptSession.h"
 
 namespace menu_test {
 
@@ -52,19 +51,8 @@ protected:
     /// Plays a script of taps by name for `seconds`; false (and a test failure naming the
     /// line) when a name found no widget.
     bool play(const std::string& text, float seconds) {
-        std::istringstream lines(text);
-        std::ostringstream shifted;
-        double at = 0;
-        std::string rest;
-        while (lines >> at && std::getline(lines, rest))
-            shifted << (at + e.clock().realTime()) << rest << '\n';
-        engine::ScriptedInput script(engine::ScriptedInput::parse(shifted.str()),
-                                     e.input().screenSize(), engine::ScriptedInput::Device::Mouse);
-        engine::WidgetTapTargets targets(e);
-        script.setTapTargets(&targets);
-        e.input().setSource(&script);
+        ScriptSession script(e, text, ScriptSession::now(e));
         run(seconds);
-        e.input().setSource(nullptr);
         if (script.failure())
             ADD_FAILURE() << script.failure()->what();
         return !script.failure().has_value();

@@ -6,7 +6,6 @@
 
 #include "app/runner/RunnerScenes.h"
 #include "app/runner/RunnerServices.h"
-#include "engine/input/ScriptedInput.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/AssetsFolder.h"
 #include "engine/platform/Localization.h"
@@ -21,7 +20,6 @@
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiText.h"
-#include "engine/ui/WidgetTapTargets.h"
 #include "game/modes/Gamemode.h"
 #include "game/modes/MenuGameModeButton.h"
 #include "game/modes/MenuGeneratorGameMode.h"
@@ -31,6 +29,7 @@
 #include "game/scenes/ModeListPanel.h"
 #include "game/ui/ModeListNames.h"
 #include "game/ui/Terms.h"
+#include "tests/support/ScriptSession.h"
 
 namespace {
 
@@ -39,20 +38,6 @@ namespace N = Halvo::ModeListNames;
 using Halvo::Gamemode;
 using Halvo::GameModesEnum;
 using Halvo::MenuGameModeButton;
-
-// Presses a button twice within one frame's updates, as two quick taps reach it before the
-// match scene is loaded at the end of the frame.
-class DoubleClick : public engine::Component {
-public:
-    engine::Handle<engine::Button> button;
-    void update() override {
-        if (engine::Button* b = button.get()) {
-            b->onClick.invoke();
-            b->onClick.invoke();
-        }
-        button = nullptr;
-    }
-};
 
 // The game with its root and catalogue on a fresh install, English texts, and the mode list in
 // a panel of its own over a 540 × 960 canvas.
@@ -99,13 +84,8 @@ protected:
             e.tick(kFrame);
     }
     bool play(const std::string& text, float seconds = 0.5f) {
-        engine::ScriptedInput script(engine::ScriptedInput::parse(text), e.input().screenSize(),
-                                     engine::ScriptedInput::Device::Mouse);
-        engine::WidgetTapTargets targets(e);
-        script.setTapTargets(&targets);
-        e.input().setSource(&script);
+        ScriptSession script(e, text);
         run(seconds);
-        e.input().setSource(nullptr);
         return !script.failure().has_value();
     }
 

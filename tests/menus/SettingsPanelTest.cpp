@@ -8,7 +8,6 @@
 #include "app/runner/RunnerScenes.h"
 #include "app/runner/RunnerServices.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/input/ScriptedInput.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/AssetsFolder.h"
 #include "engine/platform/FilePreferences.h"
@@ -19,7 +18,6 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Toggle.h"
-#include "engine/ui/WidgetTapTargets.h"
 #include "game/feedback/AudioManager.h"
 #include "game/feedback/VolumeSettings.h"
 #include "game/persistence/GameConfig.h"
@@ -30,6 +28,7 @@
 #include "game/ui/Terms.h"
 #include "game/ui/Widgets.h"
 #include "tests/platform/TempFolder.h"
+#include "tests/support/ScriptSession.h"
 
 namespace {
 
@@ -82,14 +81,9 @@ public:
 
     // Plays an input script that names its widgets; false when a name matched nothing.
     bool play(const std::string& text, float seconds = 0.4f) {
-        engine::ScriptedInput script(engine::ScriptedInput::parse(text), e.input().screenSize(),
-                                     engine::ScriptedInput::Device::Mouse);
-        engine::WidgetTapTargets targets(e);
-        script.setTapTargets(&targets);
-        e.input().setSource(&script);
+        ScriptSession script(e, text);
         for (float t = 0; t < seconds; t += kFrame)
             e.tick(kFrame);
-        e.input().setSource(nullptr);
         return !script.failure().has_value();
     }
     template <typename T>

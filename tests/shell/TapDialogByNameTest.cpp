@@ -1,6 +1,5 @@
-#include "engine/input/ScriptedInput.h"
-#include "engine/ui/WidgetTapTargets.h"
 #include "tests/shell/DialogsFixture.h"
+#include "tests/support/ScriptSession.h"
 
 namespace {
 
@@ -8,13 +7,8 @@ namespace {
 class TapDialogByName : public dialogs_test::DialogsFixture {
 protected:
     void play(const std::string& text) {
-        engine::ScriptedInput script(engine::ScriptedInput::parse(text), e.input().screenSize(),
-                                     engine::ScriptedInput::Device::Mouse);
-        engine::WidgetTapTargets targets(e);
-        script.setTapTargets(&targets);
-        e.input().setSource(&script);
+        ScriptSession script(e, text);
         runSeconds(1);
-        e.input().setSource(nullptr);
         failed = script.failure().has_value();
     }
     bool failed = false;

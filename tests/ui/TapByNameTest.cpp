@@ -174,3 +174,16 @@ TEST_F(TapByName, AWaitDoesNotEndWhileItsWidgetRefusesThePointer) {
     play("0 wait Yes 0.3\n");
     EXPECT_FALSE(input->failure().has_value());
 }
+
+TEST(ScriptTimeOrigin, AScriptStartedLaterCountsItsTimesFromItsOrigin) {
+    ScriptedInput script(ScriptedInput::parse("0.5 back\n1.0 back\n"), {540, 960},
+                         ScriptedInput::Device::Touch, 10);
+    std::vector<InputEvent> out;
+    script.poll(10.4, out);
+    EXPECT_TRUE(out.empty());
+    script.poll(10.5, out);
+    EXPECT_EQ(out.size(), 1u);
+    script.poll(11.0, out);
+    EXPECT_EQ(out.size(), 2u);
+    EXPECT_TRUE(script.finished());
+}
