@@ -18,13 +18,21 @@ float UiText::shownFontSize() {
     if (!shrinkToFit || text.empty())
         return fontSize;
     const Rect r = rectTransform().rect();
+    ShrinkMemo& m = shrinkMemo_;
+    if (m.text == text && m.width == r.w && m.height == r.h && m.fontSize == fontSize &&
+        m.minFontSize == minFontSize && m.wrap == wrap && m.bold == bold)
+        return m.size;
     // Sizes step down by 5 % until the laid-out text fits, as wrapping changes with the size.
+    float found = minFontSize;
     for (float size = fontSize; size > minFontSize; size *= 0.95f) {
         const Vec2 need = TextFit::size(laidOut(text, size, r.w, wrap, bold), size, bold);
-        if (need.x <= r.w && need.y <= r.h)
-            return size;
+        if (need.x <= r.w && need.y <= r.h) {
+            found = size;
+            break;
+        }
     }
-    return minFontSize;
+    m = {text, r.w, r.h, fontSize, minFontSize, wrap, bold, found};
+    return found;
 }
 
 std::string UiText::shownText() {

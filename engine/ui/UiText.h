@@ -39,6 +39,17 @@ public:
     float shownFontSize();
 
     void drawUi(UiDrawContext& ctx) override;
+
+private:
+    // The last shrunk size and what it was found for: a text is drawn every frame, and its
+    // size only changes with its text, its box or its settings.
+    struct ShrinkMemo {
+        std::string text;
+        float width = -1, height = -1, fontSize = 0, minFontSize = 0;
+        bool wrap = false, bold = false;
+        float size = 0;
+    };
+    ShrinkMemo shrinkMemo_;
 };
 
 }  // namespace engine

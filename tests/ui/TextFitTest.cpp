@@ -77,3 +77,18 @@ TEST_F(WrappedText, ShrinksToFitItsRectangleOnlyWhereItWouldNotFit) {
         EXPECT_NEAR(t->shownFontSize(), c.expectedSize, c.expectedSize * 0.06f);
     }
 }
+
+TEST_F(WrappedText, AShrunkTextIsMeasuredAgainWhenItsTextOrItsBoxChanges) {
+    auto* rt = element("text", {0.5f, 0.5f}, {0, 0}, {57, 20});
+    auto* t = rt->gameObject().addComponent<engine::UiText>("a long line of text", 10);
+    t->shrinkToFit = true;
+    t->minFontSize = 4;
+    const float shrunk = t->shownFontSize();
+    EXPECT_LT(shrunk, 10);
+    t->text = "short";
+    EXPECT_FLOAT_EQ(t->shownFontSize(), 10);
+    t->text = "a long line of text";
+    EXPECT_FLOAT_EQ(t->shownFontSize(), shrunk);
+    rt->sizeDelta = {300, 20};
+    EXPECT_FLOAT_EQ(t->shownFontSize(), 10);
+}
