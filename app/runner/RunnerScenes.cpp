@@ -3,6 +3,7 @@
 #include "game/online/OnlineDialogs.h"
 #include "game/scenes/GameOverScene.h"
 #include "game/scenes/GameplayScene.h"
+#include "game/scenes/LeaderboardScreen.h"
 #include "game/scenes/MainMenuScene.h"
 #include "game/shell/GameManager.h"
 
@@ -15,6 +16,7 @@ void registerRunnerScenes(engine::Engine& engine) {
         Halvo::registerGameOverScene(engine);
     if (!engine.hasScene("startmenu"))
         Halvo::registerMainMenuScene(engine);
+    Halvo::registerLeaderboardWindowMaker(engine);
 }
 
 void createRoot(engine::Engine& engine) {

@@ -170,4 +170,18 @@ engine::Routine AudioManager::FadeInOut(engine::AudioSource* source, engine::Aud
         src->setVolume(initialMusicVolume * musicVolume_);
 }
 
+AudioManager& BuildAudioManager(engine::Engine& e, const engine::ClipLibrary& clips) {
+    engine::GameObject* o = e.createObject("AudioManager");
+    e.beginConstruction();
+    auto* manager = o->addComponent<AudioManager>();
+    manager->efxSource = o->addComponent<engine::AudioSource>();
+    manager->musicSource = o->addComponent<engine::AudioSource>();
+    manager->musicSource->setLoop(true);
+    manager->musicSource->setVolume(0.6f);
+    e.endConstruction();
+    manager->useClips(clips);
+    manager->SetAsMusic(manager->MusicPlaying);
+    return *manager;
+}
+
 }  // namespace Halvo

@@ -10,6 +10,7 @@
 
 namespace engine {
 class AudioSource;
+class Engine;
 class ClipLibrary;
 }  // namespace engine
 
@@ -76,5 +77,9 @@ private:
     float musicBase_ = 1, efxBase_ = 1;
     bool musicBaseKnown_ = false, efxBaseKnown_ = false;
 };
+
+/// Creates the run's sound manager with its effect and music channels, filled from `clips`,
+/// playing the match's music. It survives scene loads.
+AudioManager& BuildAudioManager(engine::Engine& engine, const engine::ClipLibrary& clips);
 
 }  // namespace Halvo
