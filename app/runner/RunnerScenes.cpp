@@ -1,5 +1,6 @@
 #include "app/runner/RunnerScenes.h"
 
+#include "game/diagnostics/FrameTimes.h"
 #include "game/online/OnlineDialogs.h"
 #include "game/scenes/GameOverScene.h"
 #include "game/scenes/GameplayScene.h"
@@ -21,6 +22,9 @@ void registerRunnerScenes(engine::Engine& engine) {
 
 void createRoot(engine::Engine& engine) {
     engine::GameObject* root = engine.createObject("GameManager");
+    // The frame-time record sees every frame of every scene from the root object, and counts
+    // for the root from its first frame.
+    root->addComponent<Halvo::FrameTimes>();
     root->addComponent<Halvo::GameManager>();
     Halvo::BuildOnlineDialogs(engine);
 }

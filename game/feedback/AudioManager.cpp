@@ -46,6 +46,7 @@ void AudioManager::awake() {
         return;
     }
     instance = this;
+    engine().setService<IAudioChannels>(this);
     engine::GameObject* root = &gameObject();
     while (root->parent())
         root = root->parent();
@@ -90,6 +91,8 @@ void AudioManager::SetEffectsVolume(float volume) {
 void AudioManager::onDestroy() {
     if (instance == this)
         instance = nullptr;
+    if (engine().service<IAudioChannels>() == this)
+        engine().setService<IAudioChannels>(nullptr);
 }
 
 void AudioManager::useClips(const engine::ClipLibrary& library) {

@@ -5,7 +5,8 @@
 namespace Halvo {
 
 /// What the screens below the root object ask of it: leaving, returning to the menu, the
-/// benchmark, whether the first-run tutorial panel is there and the social service's state. The
+/// benchmark, whether the first-run tutorial panel is there, the social service's state and the
+/// game over's start. The
 /// root registers itself under this type in the engine's registry.
 class IAppRoot {
 public:
@@ -22,6 +23,8 @@ public:
     virtual bool IsGooglePlayGamesActive() const = 0;
     /// Fires when that changes.
     virtual engine::Event<>& GooglePlayGamesStateChanges() = 0;
+    /// Fires when the game enters its game-over state.
+    virtual engine::Event<>& GameOverEntered() = 0;
 };
 
 }  // namespace Halvo

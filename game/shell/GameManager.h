@@ -60,6 +60,7 @@ public:
     engine::Event<>& GooglePlayGamesStateChanges() override {
         return onGooglePlayGamesStateChanges;
     }
+    engine::Event<>& GameOverEntered() override;
 
     /// Signs in to the social games service on entering the main menu, when allowed.
     void SocialServiceActivate();
