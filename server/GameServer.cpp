@@ -7,17 +7,13 @@
 #include <cstdlib>
 
 #include "engine/platform/Crypto.h"
+#include "protocol/RequestCheck.h"
 #include "server/Form.h"
 
 namespace halvo_server {
 namespace {
 
 constexpr std::int64_t kEpoch2016 = 1451606400;  // 2016-01-01 00:00:00 UTC
-
-std::int64_t unixNow() {
-    using namespace std::chrono;
-    return duration_cast<seconds>(system_clock::now().time_since_epoch()).count();
-}
 
 std::optional<std::int64_t> decimal(const std::string& text, std::size_t maxDigits) {
     if (text.empty() || text.size() > maxDigits ||
@@ -49,18 +45,6 @@ void refuse(httplib::Response& res, int status, const char* why) {
 std::int64_t dayNumber(std::int64_t unixSeconds) {
     std::int64_t elapsed = unixSeconds - kEpoch2016;
     return elapsed >= 0 ? elapsed / 86400 : -((-elapsed + 86399) / 86400);
-}
-
-std::string checkValue(const std::string& product, const std::string& version,
-                       const std::string& timestamp, const std::string& salt) {
-    std::string ascii;
-    for (unsigned char c : product + version + timestamp + salt) {
-        if (c < 0x80)
-            ascii += static_cast<char>(c);
-        else if ((c & 0xC0) != 0x80)
-            ascii += '?';  // the first byte of a character outside ASCII
-    }
-    return engine::crypto::hexLower(engine::crypto::md5(ascii));
 }
 
 GameServer::GameServer(const ServerConfig& config, std::unique_ptr<FeedbackStore> store)
@@ -134,13 +118,16 @@ void GameServer::api(const httplib::Request& req, httplib::Response& res) const 
         auto v = form->single(name);
         if (!v || !engine::crypto::isValidUtf8(*v))
             return refuse(res, 400, "bad request");
+        // Not every store can keep a NUL inside a text: refused alike whatever the store.
+        if (v->find('\0') != std::string::npos)
+            return refuse(res, 400, "a field holds a NUL character");
     }
     std::string ts = *form->single("timestamp");
     auto when = decimal(ts, 12);
     if (!when)
         return refuse(res, 400, "bad request");
-    std::string expected =
-        checkValue(*form->single("product"), *form->single("version"), ts, config_.checkSalt);
+    std::string expected = halvo_protocol::checkValue(
+        *form->single("product"), *form->single("version"), ts, config_.checkSalt);
     if (!sameText(expected, *form->single("ck")))
         return refuse(res, 403, "forbidden");
     // A captured request can be sent again only while its timestamp is recent.
@@ -148,12 +135,17 @@ void GameServer::api(const httplib::Request& req, httplib::Response& res) const 
         return refuse(res, 403, "forbidden");
     if (*form->single("action") != "feedback")
         return refuse(res, 400, "unknown action");
-    if (!storeFeedback(*form, req))
+    auto stored = storeFeedback(*form, req);
+    if (!stored)
         return refuse(res, 503, "store unavailable");
+    // The check value covers no content: a captured one must not carry another text in.
+    if (*stored == AddResult::SeenBefore)
+        return refuse(res, 409, "request seen before");
     res.set_content("ok", "text/plain");
 }
 
-bool GameServer::storeFeedback(const Form& form, const httplib::Request& req) const {
+std::optional<AddResult> GameServer::storeFeedback(const Form& form,
+                                                   const httplib::Request& req) const {
     FeedbackRecord r;
     r.action = *form.single("action");
     r.product = *form.single("product");
@@ -165,12 +157,12 @@ bool GameServer::storeFeedback(const Form& form, const httplib::Request& req) co
     r.content = *form.single("content");
     r.clientAddress = req.remote_addr;
     r.receivedAt = utcNowIso();
+    r.checkValue = *form.single("ck");
     try {
-        store_->add(r);
-        return true;
+        return store_->add(r);
     } catch (const StoreError& e) {
         std::fprintf(stderr, "halvo-server: %s\n", e.what());
-        return false;
+        return std::nullopt;
     }
 }
 

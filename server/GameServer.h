@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "server/AccessLog.h"
@@ -19,11 +20,6 @@ namespace halvo_server {
 
 /// Whole days from 2016-01-01 00:00 UTC to `unixSeconds`.
 std::int64_t dayNumber(std::int64_t unixSeconds);
-
-/// The check value of a request: lower-case hex MD5 of product + version + timestamp + salt,
-/// every character outside ASCII counted as '?', as the game computes it.
-std::string checkValue(const std::string& product, const std::string& version,
-                       const std::string& timestamp, const std::string& salt);
 
 /// The HTTP(S) server with its routes, limits and access log over one feedback store.
 class GameServer {
@@ -44,7 +40,9 @@ private:
     void routes();
     void day(const httplib::Request& req, httplib::Response& res) const;
     void api(const httplib::Request& req, httplib::Response& res) const;
-    bool storeFeedback(const class Form& form, const httplib::Request& req) const;
+    /// nullopt when the store failed (said on standard error).
+    std::optional<AddResult> storeFeedback(const class Form& form,
+                                           const httplib::Request& req) const;
 
     ServerConfig config_;
     std::unique_ptr<FeedbackStore> store_;

@@ -14,11 +14,21 @@ constexpr const char* kSchema =
     " id BIGSERIAL PRIMARY KEY, action TEXT NOT NULL, product TEXT NOT NULL,"
     " version TEXT NOT NULL, platform TEXT NOT NULL, model TEXT NOT NULL, lang TEXT NOT NULL,"
     " timestamp BIGINT NOT NULL, content TEXT NOT NULL, client_address TEXT NOT NULL,"
-    " received_at TEXT NOT NULL)";
+    " received_at TEXT NOT NULL);"
+    // The key of every stored request while it may still be replayed.
+    "CREATE TABLE IF NOT EXISTS seen_requests (timestamp BIGINT NOT NULL,"
+    " check_value TEXT NOT NULL, PRIMARY KEY (timestamp, check_value))";
 
+// One statement, so one transaction: the record goes in only with its new key. A second
+// process inserting the same key at once waits for the first and then inserts nothing.
 constexpr const char* kInsert =
-    "INSERT INTO feedback (action, product, version, platform, model, lang, timestamp, content,"
-    " client_address, received_at) VALUES ($1, $2, $3, $4, $5, $6, $7::bigint, $8, $9, $10)";
+    "WITH fresh AS (INSERT INTO seen_requests (timestamp, check_value)"
+    " VALUES ($7::bigint, $11) ON CONFLICT DO NOTHING RETURNING 1)"
+    " INSERT INTO feedback (action, product, version, platform, model, lang, timestamp, content,"
+    " client_address, received_at)"
+    " SELECT $1, $2, $3, $4, $5, $6, $7::bigint, $8, $9, $10 FROM fresh";
+
+constexpr const char* kForgetKeys = "DELETE FROM seen_requests WHERE timestamp < $1::bigint";
 
 constexpr const char* kSelect =
     "SELECT id, action, product, version, platform, model, lang, timestamp, content,"
@@ -108,22 +118,26 @@ private:
 // The process keeps nothing but its connections; processes share the data.
 class PostgresStore : public FeedbackStore {
 public:
-    explicit PostgresStore(const std::string& conninfo) : pool_(conninfo, kConnections) {
+    PostgresStore(const std::string& conninfo, int keepKeysSeconds)
+        : pool_(conninfo, kConnections), expiry_(keepKeysSeconds) {
         auto lease = pool_.acquire();
         createTable(lease.get());
     }
 
-    void add(const FeedbackRecord& r) override {
+    AddResult add(const FeedbackRecord& r) override {
         std::string ts = std::to_string(r.timestamp);
-        const char* values[] = {r.action.c_str(),    r.product.c_str(), r.version.c_str(),
-                                r.platform.c_str(),  r.model.c_str(),   r.lang.c_str(),
-                                ts.c_str(),          r.content.c_str(), r.clientAddress.c_str(),
-                                r.receivedAt.c_str()};
+        const char* values[] = {r.action.c_str(),     r.product.c_str(),   r.version.c_str(),
+                                r.platform.c_str(),   r.model.c_str(),     r.lang.c_str(),
+                                ts.c_str(),           r.content.c_str(),   r.clientAddress.c_str(),
+                                r.receivedAt.c_str(), r.checkValue.c_str()};
         auto lease = pool_.acquire();
-        Result res(exec(lease.get(), kInsert, 10, values));
+        if (auto before = expiry_.due(unixNow()))
+            forgetKeys(lease.get(), *before);
+        Result res(exec(lease.get(), kInsert, 11, values));
         if (PQresultStatus(res.r) != PGRES_COMMAND_OK)
             throw StoreError(std::string("PostgreSQL cannot store feedback: ") +
                              PQresultErrorMessage(res.r));
+        return std::string(PQcmdTuples(res.r)) == "1" ? AddResult::Stored : AddResult::SeenBefore;
     }
 
     std::vector<FeedbackRecord> list() override {
@@ -164,6 +178,15 @@ private:
         return PQexecParams(conn, sql, count, nullptr, values, nullptr, nullptr, 0);
     }
 
+    static void forgetKeys(PGconn* conn, std::int64_t before) {
+        std::string text = std::to_string(before);
+        const char* values[] = {text.c_str()};
+        Result res(exec(conn, kForgetKeys, 1, values));
+        if (PQresultStatus(res.r) != PGRES_COMMAND_OK)
+            throw StoreError(std::string("PostgreSQL cannot forget old request keys: ") +
+                             PQresultErrorMessage(res.r));
+    }
+
     // Processes starting together may race on creating the table; the loser's error is
     // harmless once the table is there.
     static void createTable(PGconn* conn) {
@@ -178,12 +201,13 @@ private:
     }
 
     ConnectionPool pool_;
+    KeyExpiry expiry_;
 };
 
 }  // namespace
 
-std::unique_ptr<FeedbackStore> openPostgresStore(const std::string& conninfo) {
-    return std::make_unique<PostgresStore>(conninfo);
+std::unique_ptr<FeedbackStore> openPostgresStore(const std::string& conninfo, int keepKeysSeconds) {
+    return std::make_unique<PostgresStore>(conninfo, keepKeysSeconds);
 }
 
 }  // namespace halvo_server

@@ -2,8 +2,9 @@
 
 #include <nlohmann/json.hpp>
 
-#include <fstream>
 #include <stdexcept>
+
+#include "engine/platform/FileReader.h"
 
 namespace halvo_server {
 namespace {
@@ -19,11 +20,13 @@ void take(const nlohmann::json& file, const char* key, T& into) {
     }
 }
 
+// Read the way the game reads its files: a FIFO or a device neither hangs the start nor is
+// read without end.
 void readFile(const std::string& path, ServerConfig& c) {
-    std::ifstream in(path);
-    if (!in)
-        throw std::runtime_error("cannot read the configuration " + path);
-    nlohmann::json file = nlohmann::json::parse(in, nullptr, false);
+    auto read = engine::FileReader::read(path, engine::FileReader::kConfigLimit);
+    if (!read.text)
+        throw std::runtime_error("the configuration " + path + " " + read.error);
+    nlohmann::json file = nlohmann::json::parse(*read.text, nullptr, false);
     if (!file.is_object())
         throw std::runtime_error("the configuration " + path + " is not a JSON object");
     take(file, "checkSalt", c.checkSalt);

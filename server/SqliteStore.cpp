@@ -14,7 +14,16 @@ constexpr const char* kSchema =
     " id INTEGER PRIMARY KEY AUTOINCREMENT, action TEXT NOT NULL, product TEXT NOT NULL,"
     " version TEXT NOT NULL, platform TEXT NOT NULL, model TEXT NOT NULL, lang TEXT NOT NULL,"
     " timestamp INTEGER NOT NULL, content TEXT NOT NULL, client_address TEXT NOT NULL,"
-    " received_at TEXT NOT NULL);";
+    " received_at TEXT NOT NULL);"
+    // The key of every stored request while it may still be replayed; timestamp first, so
+    // that dropping old keys reads a range.
+    "CREATE TABLE IF NOT EXISTS seen_requests (timestamp INTEGER NOT NULL,"
+    " check_value TEXT NOT NULL, PRIMARY KEY (timestamp, check_value)) WITHOUT ROWID;";
+
+constexpr const char* kInsertKey =
+    "INSERT INTO seen_requests (timestamp, check_value) VALUES (?1, ?2) ON CONFLICT DO NOTHING";
+
+constexpr const char* kForgetKeys = "DELETE FROM seen_requests WHERE timestamp < ?1";
 
 constexpr const char* kInsert =
     "INSERT INTO feedback (action, product, version, platform, model, lang, timestamp, content,"
@@ -33,7 +42,7 @@ std::string columnText(sqlite3_stmt* s, int i) {
 // time, which is what SQLite allows a single writer anyway.
 class SqliteStore : public FeedbackStore {
 public:
-    explicit SqliteStore(const std::string& path) {
+    SqliteStore(const std::string& path, int keepKeysSeconds) : expiry_(keepKeysSeconds) {
         if (sqlite3_open_v2(path.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
                             nullptr) != SQLITE_OK) {
             std::string why = db_ ? sqlite3_errmsg(db_) : "out of memory";
@@ -44,29 +53,33 @@ public:
         check(sqlite3_exec(db_, kSchema, nullptr, nullptr, nullptr), "create the table");
         check(sqlite3_prepare_v2(db_, kInsert, -1, &insert_, nullptr), "prepare");
         check(sqlite3_prepare_v2(db_, kSelect, -1, &select_, nullptr), "prepare");
+        check(sqlite3_prepare_v2(db_, kInsertKey, -1, &insertKey_, nullptr), "prepare");
+        check(sqlite3_prepare_v2(db_, kForgetKeys, -1, &forgetKeys_, nullptr), "prepare");
     }
     ~SqliteStore() override {
         sqlite3_finalize(insert_);
+        sqlite3_finalize(insertKey_);
+        sqlite3_finalize(forgetKeys_);
         sqlite3_finalize(select_);
         sqlite3_close(db_);
     }
 
-    void add(const FeedbackRecord& r) override {
+    AddResult add(const FeedbackRecord& r) override {
         std::lock_guard lock(mutex_);
-        sqlite3_reset(insert_);
-        const std::string* texts[] = {&r.action,   &r.product, &r.version,
-                                      &r.platform, &r.model,   &r.lang};
-        int i = 1;
-        for (const std::string* t : texts)
-            bindText(i++, *t);
-        sqlite3_bind_int64(insert_, i++, r.timestamp);
-        bindText(i++, r.content);
-        bindText(i++, r.clientAddress);
-        bindText(i++, r.receivedAt);
-        int rc = sqlite3_step(insert_);
-        sqlite3_reset(insert_);
-        if (rc != SQLITE_DONE)
-            check(rc, "store feedback");
+        if (auto before = expiry_.due(unixNow())) {
+            sqlite3_bind_int64(forgetKeys_, 1, *before);
+            run(forgetKeys_, "forget old request keys");
+        }
+        check(sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), "begin");
+        try {
+            AddResult result = addInTransaction(r);
+            const char* end = result == AddResult::Stored ? "COMMIT" : "ROLLBACK";
+            check(sqlite3_exec(db_, end, nullptr, nullptr, nullptr), "commit");
+            return result;
+        } catch (...) {
+            sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+            throw;
+        }
     }
 
     std::vector<FeedbackRecord> list() override {
@@ -96,8 +109,33 @@ public:
     }
 
 private:
-    void bindText(int index, const std::string& text) {
-        sqlite3_bind_text(insert_, index, text.data(), static_cast<int>(text.size()),
+    AddResult addInTransaction(const FeedbackRecord& r) {
+        sqlite3_bind_int64(insertKey_, 1, r.timestamp);
+        bindText(insertKey_, 2, r.checkValue);
+        run(insertKey_, "keep the request key");
+        if (sqlite3_changes(db_) == 0)
+            return AddResult::SeenBefore;
+        const std::string* texts[] = {&r.action,   &r.product, &r.version,
+                                      &r.platform, &r.model,   &r.lang};
+        int i = 1;
+        for (const std::string* t : texts)
+            bindText(insert_, i++, *t);
+        sqlite3_bind_int64(insert_, i++, r.timestamp);
+        bindText(insert_, i++, r.content);
+        bindText(insert_, i++, r.clientAddress);
+        bindText(insert_, i++, r.receivedAt);
+        run(insert_, "store feedback");
+        return AddResult::Stored;
+    }
+    void run(sqlite3_stmt* statement, const char* what) {
+        int rc = sqlite3_step(statement);
+        sqlite3_reset(statement);
+        sqlite3_clear_bindings(statement);
+        if (rc != SQLITE_DONE)
+            check(rc, what);
+    }
+    static void bindText(sqlite3_stmt* statement, int index, const std::string& text) {
+        sqlite3_bind_text(statement, index, text.data(), static_cast<int>(text.size()),
                           SQLITE_TRANSIENT);
     }
     void check(int rc, const char* what) {
@@ -109,12 +147,15 @@ private:
     sqlite3* db_ = nullptr;
     sqlite3_stmt* insert_ = nullptr;
     sqlite3_stmt* select_ = nullptr;
+    sqlite3_stmt* insertKey_ = nullptr;
+    sqlite3_stmt* forgetKeys_ = nullptr;
+    KeyExpiry expiry_;
 };
 
 }  // namespace
 
-std::unique_ptr<FeedbackStore> openSqliteStore(const std::string& path) {
-    return std::make_unique<SqliteStore>(path);
+std::unique_ptr<FeedbackStore> openSqliteStore(const std::string& path, int keepKeysSeconds) {
+    return std::make_unique<SqliteStore>(path, keepKeysSeconds);
 }
 
 }  // namespace halvo_server
