@@ -89,11 +89,11 @@ TEST_P(FeedbackStorage, TwoProcessesShareOneStore) {
     ServerProcess second(home, args(true));
     ASSERT_TRUE(first.started() && second.started()) << first.errors();
     engine::HttpClient client;
-    std::int64_t second_ago = 0;
+    const auto now = Halvo::ServerAPI::SystemNow();
+    std::int64_t secondsAgo = 0;
     for (const auto* server : {&first, &second, &first}) {
         auto form = Halvo::ServerAPI::BuildForm(installation(*server), "feedback",
-                                                std::to_string(server->port()),
-                                                Halvo::ServerAPI::SystemNow() - second_ago++);
+                                                std::to_string(server->port()), now - secondsAgo++);
         auto got = postAndWait(client, server->url("/api.php"), form);
         ASSERT_TRUE(got && got->ok());
         EXPECT_EQ(got->status, 200);
