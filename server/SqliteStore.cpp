@@ -1,6 +1,9 @@
 #include <sqlite3.h>
 
+#include <condition_variable>
+#include <exception>
 #include <mutex>
+#include <vector>
 
 #include "server/FeedbackStore.h"
 
@@ -38,8 +41,8 @@ std::string columnText(sqlite3_stmt* s, int i) {
     return p ? std::string(p, static_cast<std::size_t>(sqlite3_column_bytes(s, i))) : "";
 }
 
-// One connection, statements prepared once; the mutex keeps one statement running at a
-// time, which is what SQLite allows a single writer anyway.
+// One connection, statements prepared once; one transaction at a time, which is what SQLite
+// allows a single writer anyway, each carrying every record queued meanwhile.
 class SqliteStore : public FeedbackStore {
 public:
     SqliteStore(const std::string& path, int keepKeysSeconds) : expiry_(keepKeysSeconds) {
@@ -64,22 +67,31 @@ public:
         sqlite3_close(db_);
     }
 
+    // Group commit: the first caller to find no commit running writes every record queued
+    // by then in one transaction, while the others wait for their result. Under load one
+    // transaction carries many records, so its cost is shared.
     AddResult add(const FeedbackRecord& r) override {
-        std::lock_guard lock(mutex_);
-        if (auto before = expiry_.due(unixNow())) {
-            sqlite3_bind_int64(forgetKeys_, 1, *before);
-            run(forgetKeys_, "forget old request keys");
+        Pending mine;
+        mine.record = &r;
+        std::unique_lock lock(queueMutex_);
+        queue_.push_back(&mine);
+        while (!mine.done) {
+            if (committing_) {
+                committed_.wait(lock);
+                continue;
+            }
+            committing_ = true;
+            std::vector<Pending*> batch;
+            batch.swap(queue_);
+            lock.unlock();
+            commit(batch);
+            lock.lock();
+            committing_ = false;
+            committed_.notify_all();
         }
-        check(sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), "begin");
-        try {
-            AddResult result = addInTransaction(r);
-            const char* end = result == AddResult::Stored ? "COMMIT" : "ROLLBACK";
-            check(sqlite3_exec(db_, end, nullptr, nullptr, nullptr), "commit");
-            return result;
-        } catch (...) {
-            sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
-            throw;
-        }
+        if (mine.error)
+            std::rethrow_exception(mine.error);
+        return mine.result;
     }
 
     std::vector<FeedbackRecord> list() override {
@@ -109,6 +121,40 @@ public:
     }
 
 private:
+    struct Pending {
+        const FeedbackRecord* record = nullptr;
+        AddResult result = AddResult::Stored;
+        std::exception_ptr error;
+        bool done = false;
+    };
+
+    // Every record of `batch` in one transaction; when it fails, every one of them fails.
+    void commit(const std::vector<Pending*>& batch) {
+        std::lock_guard lock(mutex_);
+        try {
+            if (auto before = expiry_.due(unixNow())) {
+                sqlite3_bind_int64(forgetKeys_, 1, *before);
+                run(forgetKeys_, "forget old request keys");
+            }
+            check(sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), "begin");
+            try {
+                for (Pending* p : batch)
+                    p->result = addInTransaction(*p->record);
+                check(sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr), "commit");
+            } catch (...) {
+                sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+                throw;
+            }
+        } catch (...) {
+            for (Pending* p : batch)
+                p->error = std::current_exception();
+        }
+        // The waiters read `done` under the queue's lock.
+        std::lock_guard queued(queueMutex_);
+        for (Pending* p : batch)
+            p->done = true;
+    }
+
     AddResult addInTransaction(const FeedbackRecord& r) {
         sqlite3_bind_int64(insertKey_, 1, r.timestamp);
         bindText(insertKey_, 2, r.checkValue);
@@ -143,7 +189,11 @@ private:
             throw StoreError(std::string("SQLite cannot ") + what + ": " + sqlite3_errmsg(db_));
     }
 
-    std::mutex mutex_;
+    std::mutex mutex_;  // the connection and its statements
+    std::mutex queueMutex_;
+    std::condition_variable committed_;
+    std::vector<Pending*> queue_;
+    bool committing_ = false;
     sqlite3* db_ = nullptr;
     sqlite3_stmt* insert_ = nullptr;
     sqlite3_stmt* select_ = nullptr;
