@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "server/FeedbackStore.h"
+#include "server/GroupCommit.h"
 
 namespace halvo_server {
 namespace {
@@ -19,8 +20,8 @@ constexpr const char* kSchema =
     "CREATE TABLE IF NOT EXISTS seen_requests (timestamp BIGINT NOT NULL,"
     " check_value TEXT NOT NULL, PRIMARY KEY (timestamp, check_value))";
 
-// One statement, so one transaction: the record goes in only with its new key. A second
-// process inserting the same key at once waits for the first and then inserts nothing.
+// One statement: the record goes in only with its new key. A second process inserting the
+// same key at once waits for the first's transaction and then inserts nothing.
 constexpr const char* kInsert =
     "WITH fresh AS (INSERT INTO seen_requests (timestamp, check_value)"
     " VALUES ($7::bigint, $11) ON CONFLICT DO NOTHING RETURNING 1)"
@@ -124,21 +125,7 @@ public:
         createTable(lease.get());
     }
 
-    AddResult add(const FeedbackRecord& r) override {
-        std::string ts = std::to_string(r.timestamp);
-        const char* values[] = {r.action.c_str(),     r.product.c_str(),   r.version.c_str(),
-                                r.platform.c_str(),   r.model.c_str(),     r.lang.c_str(),
-                                ts.c_str(),           r.content.c_str(),   r.clientAddress.c_str(),
-                                r.receivedAt.c_str(), r.checkValue.c_str()};
-        auto lease = pool_.acquire();
-        if (auto before = expiry_.due(unixNow()))
-            forgetKeys(lease.get(), *before);
-        Result res(exec(lease.get(), kInsert, 11, values));
-        if (PQresultStatus(res.r) != PGRES_COMMAND_OK)
-            throw StoreError(std::string("PostgreSQL cannot store feedback: ") +
-                             PQresultErrorMessage(res.r));
-        return std::string(PQcmdTuples(res.r)) == "1" ? AddResult::Stored : AddResult::SeenBefore;
-    }
+    AddResult add(const FeedbackRecord& r) override { return commits_.add(r); }
 
     std::vector<FeedbackRecord> list() override {
         auto lease = pool_.acquire();
@@ -178,6 +165,44 @@ private:
         return PQexecParams(conn, sql, count, nullptr, values, nullptr, nullptr, 0);
     }
 
+    // Every record of `batch` in one transaction on one connection: one wait for the disk
+    // for all of them.
+    void write(std::vector<GroupCommit::Entry*>& batch) {
+        auto lease = pool_.acquire();
+        PGconn* conn = lease.get();
+        if (auto before = expiry_.due(unixNow()))
+            forgetKeys(conn, *before);
+        command(conn, "BEGIN", "begin");
+        try {
+            for (GroupCommit::Entry* e : batch)
+                e->result = insert(conn, *e->record);
+            command(conn, "COMMIT", "commit");
+        } catch (...) {
+            Result ignored(PQexec(conn, "ROLLBACK"));
+            throw;
+        }
+    }
+
+    static AddResult insert(PGconn* conn, const FeedbackRecord& r) {
+        std::string ts = std::to_string(r.timestamp);
+        const char* values[] = {r.action.c_str(),     r.product.c_str(),   r.version.c_str(),
+                                r.platform.c_str(),   r.model.c_str(),     r.lang.c_str(),
+                                ts.c_str(),           r.content.c_str(),   r.clientAddress.c_str(),
+                                r.receivedAt.c_str(), r.checkValue.c_str()};
+        Result res(exec(conn, kInsert, 11, values));
+        if (PQresultStatus(res.r) != PGRES_COMMAND_OK)
+            throw StoreError(std::string("PostgreSQL cannot store feedback: ") +
+                             PQresultErrorMessage(res.r));
+        return std::string(PQcmdTuples(res.r)) == "1" ? AddResult::Stored : AddResult::SeenBefore;
+    }
+
+    static void command(PGconn* conn, const char* sql, const char* what) {
+        Result res(exec(conn, sql, 0, nullptr));
+        if (PQresultStatus(res.r) != PGRES_COMMAND_OK)
+            throw StoreError(std::string("PostgreSQL cannot ") + what + ": " +
+                             PQresultErrorMessage(res.r));
+    }
+
     static void forgetKeys(PGconn* conn, std::int64_t before) {
         std::string text = std::to_string(before);
         const char* values[] = {text.c_str()};
@@ -202,6 +227,7 @@ private:
 
     ConnectionPool pool_;
     KeyExpiry expiry_;
+    GroupCommit commits_{kConnections, [this](auto& batch) { write(batch); }};
 };
 
 }  // namespace

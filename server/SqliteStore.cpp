@@ -1,11 +1,10 @@
 #include <sqlite3.h>
 
-#include <condition_variable>
-#include <exception>
 #include <mutex>
 #include <vector>
 
 #include "server/FeedbackStore.h"
+#include "server/GroupCommit.h"
 
 namespace halvo_server {
 namespace {
@@ -67,32 +66,7 @@ public:
         sqlite3_close(db_);
     }
 
-    // Group commit: the first caller to find no commit running writes every record queued
-    // by then in one transaction, while the others wait for their result. Under load one
-    // transaction carries many records, so its cost is shared.
-    AddResult add(const FeedbackRecord& r) override {
-        Pending mine;
-        mine.record = &r;
-        std::unique_lock lock(queueMutex_);
-        queue_.push_back(&mine);
-        while (!mine.done) {
-            if (committing_) {
-                committed_.wait(lock);
-                continue;
-            }
-            committing_ = true;
-            std::vector<Pending*> batch;
-            batch.swap(queue_);
-            lock.unlock();
-            commit(batch);
-            lock.lock();
-            committing_ = false;
-            committed_.notify_all();
-        }
-        if (mine.error)
-            std::rethrow_exception(mine.error);
-        return mine.result;
-    }
+    AddResult add(const FeedbackRecord& r) override { return commits_.add(r); }
 
     std::vector<FeedbackRecord> list() override {
         std::lock_guard lock(mutex_);
@@ -121,38 +95,22 @@ public:
     }
 
 private:
-    struct Pending {
-        const FeedbackRecord* record = nullptr;
-        AddResult result = AddResult::Stored;
-        std::exception_ptr error;
-        bool done = false;
-    };
-
-    // Every record of `batch` in one transaction; when it fails, every one of them fails.
-    void commit(const std::vector<Pending*>& batch) {
+    // Every record of `batch` in one transaction.
+    void write(std::vector<GroupCommit::Entry*>& batch) {
         std::lock_guard lock(mutex_);
-        try {
-            if (auto before = expiry_.due(unixNow())) {
-                sqlite3_bind_int64(forgetKeys_, 1, *before);
-                run(forgetKeys_, "forget old request keys");
-            }
-            check(sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), "begin");
-            try {
-                for (Pending* p : batch)
-                    p->result = addInTransaction(*p->record);
-                check(sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr), "commit");
-            } catch (...) {
-                sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
-                throw;
-            }
-        } catch (...) {
-            for (Pending* p : batch)
-                p->error = std::current_exception();
+        if (auto before = expiry_.due(unixNow())) {
+            sqlite3_bind_int64(forgetKeys_, 1, *before);
+            run(forgetKeys_, "forget old request keys");
         }
-        // The waiters read `done` under the queue's lock.
-        std::lock_guard queued(queueMutex_);
-        for (Pending* p : batch)
-            p->done = true;
+        check(sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), "begin");
+        try {
+            for (GroupCommit::Entry* e : batch)
+                e->result = addInTransaction(*e->record);
+            check(sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr), "commit");
+        } catch (...) {
+            sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+            throw;
+        }
     }
 
     AddResult addInTransaction(const FeedbackRecord& r) {
@@ -190,16 +148,13 @@ private:
     }
 
     std::mutex mutex_;  // the connection and its statements
-    std::mutex queueMutex_;
-    std::condition_variable committed_;
-    std::vector<Pending*> queue_;
-    bool committing_ = false;
     sqlite3* db_ = nullptr;
     sqlite3_stmt* insert_ = nullptr;
     sqlite3_stmt* select_ = nullptr;
     sqlite3_stmt* insertKey_ = nullptr;
     sqlite3_stmt* forgetKeys_ = nullptr;
     KeyExpiry expiry_;
+    GroupCommit commits_{1, [this](auto& batch) { write(batch); }};
 };
 
 }  // namespace
