@@ -152,8 +152,10 @@ private:
         ++shared_->inFlight;
         auto executor = lowest().get_executor();
         auto self = this->shared_from_this();
+        // An answer given at once is written at once; one from a blocking thread goes back to
+        // the connection's own loop.
         shared_->handler(std::move(request), [self, executor](HttpAnswer answer) {
-            asio::post(executor, [self, answer = std::move(answer)]() mutable {
+            asio::dispatch(executor, [self, answer = std::move(answer)]() mutable {
                 self->write(std::move(answer), self->keepAlive_);
                 --self->shared_->inFlight;
             });

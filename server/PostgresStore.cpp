@@ -165,42 +165,64 @@ private:
         return PQexecParams(conn, sql, count, nullptr, values, nullptr, nullptr, 0);
     }
 
-    // Every record of `batch` in one transaction on one connection: one wait for the disk
-    // for all of them.
+    // Every record of `batch` in one transaction on one connection, sent as one pipeline:
+    // one round trip and one wait for the disk for all of them.
     void write(std::vector<GroupCommit::Entry*>& batch) {
         auto lease = pool_.acquire();
         PGconn* conn = lease.get();
+        if (PQstatus(conn) != CONNECTION_OK)
+            PQreset(conn);
         if (auto before = expiry_.due(unixNow()))
             forgetKeys(conn, *before);
-        command(conn, "BEGIN", "begin");
-        try {
-            for (GroupCommit::Entry* e : batch)
-                e->result = insert(conn, *e->record);
-            command(conn, "COMMIT", "commit");
-        } catch (...) {
+        if (PQenterPipelineMode(conn) != 1)
+            throw StoreError(std::string("PostgreSQL cannot pipeline: ") + PQerrorMessage(conn));
+        bool sent = PQsendQueryParams(conn, "BEGIN", 0, nullptr, nullptr, nullptr, nullptr, 0);
+        for (GroupCommit::Entry* e : batch)
+            sent = sent && sendInsert(conn, *e->record);
+        sent = sent && PQsendQueryParams(conn, "COMMIT", 0, nullptr, nullptr, nullptr, nullptr, 0);
+        sent = sent && PQpipelineSync(conn);
+        std::string failure = sent ? readPipeline(conn, batch) : PQerrorMessage(conn);
+        if (PQexitPipelineMode(conn) != 1)
+            PQreset(conn);  // results left unread: start the connection afresh
+        if (!failure.empty()) {
+            // A failed statement leaves the transaction open and aborted.
             Result ignored(PQexec(conn, "ROLLBACK"));
-            throw;
+            throw StoreError("PostgreSQL cannot store feedback: " + failure);
         }
     }
 
-    static AddResult insert(PGconn* conn, const FeedbackRecord& r) {
+    static bool sendInsert(PGconn* conn, const FeedbackRecord& r) {
         std::string ts = std::to_string(r.timestamp);
         const char* values[] = {r.action.c_str(),     r.product.c_str(),   r.version.c_str(),
                                 r.platform.c_str(),   r.model.c_str(),     r.lang.c_str(),
                                 ts.c_str(),           r.content.c_str(),   r.clientAddress.c_str(),
                                 r.receivedAt.c_str(), r.checkValue.c_str()};
-        Result res(exec(conn, kInsert, 11, values));
-        if (PQresultStatus(res.r) != PGRES_COMMAND_OK)
-            throw StoreError(std::string("PostgreSQL cannot store feedback: ") +
-                             PQresultErrorMessage(res.r));
-        return std::string(PQcmdTuples(res.r)) == "1" ? AddResult::Stored : AddResult::SeenBefore;
+        return PQsendQueryParams(conn, kInsert, 11, nullptr, values, nullptr, nullptr, 0) == 1;
     }
 
-    static void command(PGconn* conn, const char* sql, const char* what) {
-        Result res(exec(conn, sql, 0, nullptr));
-        if (PQresultStatus(res.r) != PGRES_COMMAND_OK)
-            throw StoreError(std::string("PostgreSQL cannot ") + what + ": " +
-                             PQresultErrorMessage(res.r));
+    // The results of BEGIN, the inserts, COMMIT and the sync point, in order; the first
+    // error, or empty when all went in.
+    static std::string readPipeline(PGconn* conn, std::vector<GroupCommit::Entry*>& batch) {
+        std::string failure;
+        for (std::size_t i = 0; i < batch.size() + 2; ++i) {
+            bool first = true;
+            while (PGresult* r = PQgetResult(conn)) {
+                Result res(r);
+                ExecStatusType status = PQresultStatus(r);
+                if (first && failure.empty() && status != PGRES_COMMAND_OK)
+                    failure = status == PGRES_PIPELINE_ABORTED ? "pipeline aborted"
+                                                               : PQresultErrorMessage(r);
+                if (first && i >= 1 && i <= batch.size() && status == PGRES_COMMAND_OK)
+                    batch[i - 1]->result = std::string(PQcmdTuples(r)) == "1"
+                                               ? AddResult::Stored
+                                               : AddResult::SeenBefore;
+                first = false;
+            }
+        }
+        Result sync(PQgetResult(conn));
+        if (PQresultStatus(sync.r) != PGRES_PIPELINE_SYNC && failure.empty())
+            failure = "the pipeline lost its sync point";
+        return failure;
     }
 
     static void forgetKeys(PGconn* conn, std::int64_t before) {

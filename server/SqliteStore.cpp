@@ -1,6 +1,9 @@
 #include <sqlite3.h>
 
+#include <chrono>
+#include <condition_variable>
 #include <mutex>
+#include <thread>
 #include <vector>
 
 #include "server/FeedbackStore.h"
@@ -40,6 +43,48 @@ std::string columnText(sqlite3_stmt* s, int i) {
     return p ? std::string(p, static_cast<std::size_t>(sqlite3_column_bytes(s, i))) : "";
 }
 
+// Copies the write-ahead log into the database on its own connection and thread, a few
+// times a second: the copy waits for the disk (fsync), and a commit that had to run it itself
+// would keep every request of its batch waiting.
+class Checkpointer {
+public:
+    explicit Checkpointer(const std::string& path) {
+        if (sqlite3_open_v2(path.c_str(), &db_, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
+            sqlite3_close(db_);
+            db_ = nullptr;
+            return;
+        }
+        thread_ = std::thread([this] { run(); });
+    }
+    ~Checkpointer() {
+        {
+            std::lock_guard lock(mutex_);
+            stopping_ = true;
+        }
+        wake_.notify_all();
+        if (thread_.joinable())
+            thread_.join();
+        sqlite3_close(db_);
+    }
+    bool running() const { return db_ != nullptr; }
+
+private:
+    void run() {
+        std::unique_lock lock(mutex_);
+        while (!wake_.wait_for(lock, std::chrono::milliseconds(200), [&] { return stopping_; })) {
+            lock.unlock();
+            sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+            lock.lock();
+        }
+    }
+
+    sqlite3* db_ = nullptr;
+    std::mutex mutex_;
+    std::condition_variable wake_;
+    bool stopping_ = false;
+    std::thread thread_;
+};
+
 // One connection, statements prepared once; one transaction at a time, which is what SQLite
 // allows a single writer anyway, each carrying every record queued meanwhile.
 class SqliteStore : public FeedbackStore {
@@ -57,8 +102,13 @@ public:
         check(sqlite3_prepare_v2(db_, kSelect, -1, &select_, nullptr), "prepare");
         check(sqlite3_prepare_v2(db_, kInsertKey, -1, &insertKey_, nullptr), "prepare");
         check(sqlite3_prepare_v2(db_, kForgetKeys, -1, &forgetKeys_, nullptr), "prepare");
+        checkpointer_ = std::make_unique<Checkpointer>(path);
+        // The writer copies the log itself only when the checkpointer falls far behind.
+        if (checkpointer_->running())
+            sqlite3_wal_autocheckpoint(db_, 50000);
     }
     ~SqliteStore() override {
+        checkpointer_.reset();
         sqlite3_finalize(insert_);
         sqlite3_finalize(insertKey_);
         sqlite3_finalize(forgetKeys_);
@@ -155,6 +205,7 @@ private:
     sqlite3_stmt* forgetKeys_ = nullptr;
     KeyExpiry expiry_;
     GroupCommit commits_{1, [this](auto& batch) { write(batch); }};
+    std::unique_ptr<Checkpointer> checkpointer_;
 };
 
 }  // namespace
