@@ -118,6 +118,18 @@ private:
     }
 
     void readBody() {
+        // A body that came with its head (the usual case) is taken without another wait.
+        while (!parser_->is_done() && buffer_.size() > 0) {
+            error_code ec;
+            std::size_t used = parser_->put(buffer_.data(), ec);
+            buffer_.consume(used);
+            if (ec == http::error::need_more || (!ec && used == 0))
+                break;
+            if (ec)
+                return onBody(ec);
+        }
+        if (parser_->is_done())
+            return onBody({});
         lowest().expires_after(std::chrono::seconds(limits().bodySeconds));
         http::async_read(
             stream_, buffer_, *parser_,
