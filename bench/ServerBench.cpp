@@ -15,6 +15,7 @@
 #include <fmt/format.h>
 
 #include <filesystem>
+#include <fstream>
 #include <nlohmann/json.hpp>
 #include <set>
 #include <thread>
@@ -82,6 +83,16 @@ std::string statusNote(const LoadResult& load) {
     return note.empty() ? "no answers" : note;
 }
 
+// The machine is shared: its load (runnable threads, averaged over a minute) beside its
+// cores says how far a figure is the server's own.
+std::string machineLoad() {
+    std::ifstream in("/proc/loadavg");
+    double load = 0;
+    in >> load;
+    return fmt::format("machine load {:.0f} on {} cores", load,
+                       std::thread::hardware_concurrency());
+}
+
 double perSecond(const LoadResult& load, int status) {
     return load.seconds > 0 ? static_cast<double>(load.count(status)) / load.seconds : 0;
 }
@@ -130,7 +141,7 @@ void day(benchmark::State& state) {
             Goal::atLeast(0.5 * anchorRate),
             fmt::format("{}; at least half of nginx's; {}", how, statusNote(load))});
     record({"server/day_p99", Samples(load.latenciesMs).percentile(99), "ms", Goal::atMost(10),
-            "send to whole answer"});
+            "send to whole answer; " + machineLoad()});
 }
 
 void feedbackSqlite(benchmark::State& state) {
@@ -166,7 +177,7 @@ void feedbackSqlite(benchmark::State& state) {
                         "{} answered but not stored",
                         kFeedbackConnections, kSeconds, statusNote(load), lost)});
     record({"server/feedback_sqlite_p99", Samples(load.latenciesMs).percentile(99), "ms",
-            Goal::atMost(10), "send to whole answer"});
+            Goal::atMost(10), "send to whole answer; " + machineLoad()});
 }
 
 void feedbackPostgres(benchmark::State& state) {
