@@ -37,7 +37,7 @@ constexpr int kClientThreads = 6;
 constexpr double kSeconds = 8;
 constexpr int kShippedThreads = 16;  // server/dev-config.json
 constexpr const char* kDayBody = "o=123456&i=org.halvo.arcade&v=1";
-constexpr const char* kAnchorAnswer = "\xEF\xBB\xBF{\"d\":1234567,\"v\":1,\"um\":false,\"m\":\"\"}";
+constexpr const char* kAnchorAnswer = "\xEF\xBB\xBF{\"d\":127106,\"v\":1,\"um\":false,\"m\":\"\"}";
 
 std::string post(const std::string& path, const std::string& body) {
     return fmt::format(

@@ -97,7 +97,7 @@ void GameServer::handle(HttpRequest&& request, HttpReply reply) {
         return reply(day(request));
     if (request.path == "/api.php" && m == "POST")
         return api(request, std::move(reply));
-    if (request.path == "/healthz" && (m == "GET" || m == "HEAD"))
+    if (request.path == "/healthz" && m == "GET")
         return reply(text("ok"));
     reply(refusal(404, "not found"));
 }
