@@ -76,6 +76,10 @@ GameServer::GameServer(const ServerConfig& config, std::unique_ptr<FeedbackStore
       store_(std::move(store)),
       limiter_(config.ratePerSecond, config.rateBurst),
       log_(config.accessLog) {
+    // What follows "d" never changes while the server runs: written once, as the JSON
+    // writer writes it ({"d":…,"v":…,"um":false,"m":…}).
+    nlohmann::ordered_json tail = {{"v", config_.version}, {"um", false}, {"m", config_.message}};
+    dayTail_ = "," + tail.dump().substr(1);
     http_ = std::make_unique<HttpServer>(
         httpSettings(config_),
         [this](HttpRequest&& request, HttpReply reply) { handle(std::move(request), reply); },
@@ -108,13 +112,9 @@ HttpAnswer GameServer::day(const HttpRequest& request) const {
     auto o = oText ? decimal(*oText, 6) : std::nullopt;
     if (!o || *o < config_.offsetMin || *o > config_.offsetMax)
         return refusal(400, "bad request");
-    nlohmann::ordered_json answer = {{"d", dayNumber(unixNow()) + *o},
-                                     {"v", config_.version},
-                                     {"um", false},
-                                     {"m", config_.message}};
     HttpAnswer out;
     out.contentType = "application/json; charset=utf-8";
-    out.body = "\xEF\xBB\xBF" + answer.dump();
+    out.body = "\xEF\xBB\xBF{\"d\":" + std::to_string(dayNumber(unixNow()) + *o) + dayTail_;
     return out;
 }
 

@@ -45,6 +45,7 @@ private:
     std::unique_ptr<FeedbackStore> store_;
     RateLimiter limiter_;
     AccessLog log_;
+    std::string dayTail_;  ///< the day answer after its "d" member, closing brace included
     std::unique_ptr<HttpServer> http_;
 };
 
