@@ -104,9 +104,9 @@ private:
             return refuse(413, "request body too large");
         // curl asks before sending a larger body, and waits a second for the answer.
         if (beast::iequals(head[http::field::expect], "100-continue")) {
-            goOn_.emplace(http::status::continue_, 11);
+            out_ = "HTTP/1.1 100 Continue\r\n\r\n";
             lowest().expires_after(std::chrono::seconds(limits().bodySeconds));
-            http::async_write(stream_, *goOn_,
+            asio::async_write(stream_, asio::buffer(out_),
                               [self = this->shared_from_this()](error_code ec, std::size_t) {
                                   if (ec)
                                       return self->close();
@@ -187,18 +187,12 @@ private:
     }
 
     void write(HttpAnswer answer, bool keepAlive) {
-        answer_.emplace(static_cast<http::status>(answer.status), 11);
-        answer_->set(http::field::content_type, answer.contentType);
-        for (const auto& [name, value] : answer.headers)
-            answer_->set(name, value);
-        answer_->body() = std::move(answer.body);
-        answer_->keep_alive(keepAlive);
-        answer_->prepare_payload();
         shared_->logger(HttpExchange{remote_, method_, path_, answer.status, requestBytes_,
-                                     answer_->body().size()});
+                                     answer.body.size()});
         requestBytes_ = 0;
+        out_ = serialized(answer, keepAlive);
         lowest().expires_after(std::chrono::seconds(limits().bodySeconds));
-        http::async_write(stream_, *answer_,
+        asio::async_write(stream_, asio::buffer(out_),
                           [self = this->shared_from_this(), keepAlive](error_code ec, std::size_t) {
                               if (ec)
                                   return self->close();
@@ -206,6 +200,24 @@ private:
                                   return self->readHead();
                               self->drainAndClose();
                           });
+    }
+
+    // The answer as it goes on the wire. Written here rather than by Beast's serializer,
+    // which costs more than all the rest of a small answer; every name and value comes from
+    // the server itself, never from a request.
+    static std::string serialized(const HttpAnswer& answer, bool keepAlive) {
+        auto reason = http::obsolete_reason(static_cast<http::status>(answer.status));
+        std::string out;
+        out.reserve(160 + answer.body.size());
+        out.append("HTTP/1.1 ").append(std::to_string(answer.status)).append(" ");
+        out.append(reason.data(), reason.size()).append("\r\nContent-Type: ");
+        out.append(answer.contentType).append("\r\nContent-Length: ");
+        out.append(std::to_string(answer.body.size())).append("\r\n");
+        for (const auto& [name, value] : answer.headers)
+            out.append(name).append(": ").append(value).append("\r\n");
+        if (!keepAlive)
+            out.append("Connection: close\r\n");
+        return out.append("\r\n").append(answer.body);
     }
 
     // Stops sending, takes what the peer still sends for a moment, then closes.
@@ -240,8 +252,7 @@ private:
     Stream stream_;
     beast::flat_buffer buffer_;
     std::optional<http::request_parser<http::string_body>> parser_;
-    std::optional<http::response<http::string_body>> answer_;
-    std::optional<http::response<http::empty_body>> goOn_;
+    std::string out_;  // what is being written
     std::string remote_;
     std::string method_ = "-";
     std::string path_;

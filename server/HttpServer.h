@@ -18,7 +18,7 @@ struct HttpRequest {
     std::string remoteAddress;
 };
 
-/// One answer. The server adds Content-Length, Date and the connection's header.
+/// One answer. The server adds Content-Length, and "Connection: close" when it closes.
 struct HttpAnswer {
     int status = 200;
     std::string contentType = "text/plain";
