@@ -35,7 +35,6 @@ constexpr int kDayConnections = 1000;
 constexpr int kFeedbackConnections = 64;
 constexpr int kClientThreads = 6;
 constexpr double kSeconds = 8;
-constexpr int kShippedThreads = 16;  // server/dev-config.json
 constexpr const char* kDayBody = "o=123456&i=org.halvo.arcade&v=1";
 constexpr const char* kAnchorAnswer = "\xEF\xBB\xBF{\"d\":127106,\"v\":1,\"um\":false,\"m\":\"\"}";
 
@@ -113,7 +112,7 @@ void day(benchmark::State& state) {
     const std::string folder = freshTempFolder();
     LoadResult anchor, load;
     {
-        ServerChild nginx = startNginx(folder, kAnchorAnswer, kShippedThreads);
+        ServerChild nginx = startNginx(folder, kAnchorAnswer, shippedThreads());
         writeBenchConfig(folder + "/config.json");
         ServerChild server =
             startHalvoServer(folder, folder + "/config.json", folder + "/feedback.db");
@@ -135,7 +134,7 @@ void day(benchmark::State& state) {
         fmt::format("{} kept-alive loopback connections for {:g} s", kDayConnections, kSeconds);
     record({"server/day_nginx_per_second", anchorRate, "requests/s", std::nullopt,
             fmt::format("the anchor: nginx, fixed body, {} workers; {}; p99 {:.2f} ms; {}",
-                        kShippedThreads, how, Samples(anchor.latenciesMs).percentile(99),
+                        shippedThreads(), how, Samples(anchor.latenciesMs).percentile(99),
                         statusNote(anchor))});
     record({"server/day_per_second", perSecond(load, 200), "requests/s",
             Goal::atLeast(0.5 * anchorRate),

@@ -115,6 +115,10 @@ std::string shippedSalt() {
     return shippedConfig().at("checkSalt").get<std::string>();
 }
 
+int shippedThreads() {
+    return shippedConfig().value("threads", 16);
+}
+
 void writeBenchConfig(const std::string& file) {
     nlohmann::json config = shippedConfig();
     config["ratePerSecond"] = 0;

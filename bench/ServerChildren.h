@@ -32,6 +32,8 @@ private:
 
 /// The salt of the shipped configuration (server/dev-config.json).
 std::string shippedSalt();
+/// Its "threads".
+int shippedThreads();
 /// Writes the shipped configuration to `file` with the rate limit switched off (every load
 /// comes from one address) and `threads` as shipped.
 void writeBenchConfig(const std::string& file);
