@@ -25,13 +25,25 @@ void ServerAPI::SendFeedback(const std::string& message) {
 }
 
 void ServerAPI::contactServer(const std::string& action, const std::string& content) {
+    send(action, content, clock_(), kResigns);
+}
+
+void ServerAPI::send(const std::string& action, const std::string& content, std::int64_t timestamp,
+                     int resignsLeft) {
     forgetEnded();
-    auto fields = BuildForm(installation_, action, content, clock_());
-    requests_.push_back(
-        client_.postForm(installation_.url, fields, [](const engine::HttpResponse& response) {
-            if (!response.ok())
-                engine::Log::error("[ServerAPI] {}", response.error);
-        }));
+    auto fields = BuildForm(installation_, action, content, timestamp);
+    // The handle is this object's: the callback never runs once it is gone.
+    auto done = [this, action, content, timestamp, resignsLeft](const engine::HttpResponse& r) {
+        constexpr long kSeenBefore = 409;
+        if (r.error.empty() && r.status == kSeenBefore && resignsLeft > 0) {
+            send(action, content, std::max(timestamp + 1, clock_()), resignsLeft - 1);
+            return;
+        }
+        if (!r.ok() || r.status >= 400)
+            engine::Log::error("[ServerAPI] {}",
+                               r.ok() ? "status " + std::to_string(r.status) : r.error);
+    };
+    requests_.push_back(client_.postForm(installation_.url, fields, std::move(done)));
 }
 
 namespace {
