@@ -23,6 +23,7 @@ void Input::beginFrame(double realTime) {
     }
     mouseDown_ = mouseUp_ = false;
     backDown_ = false;
+    wheel_ = 0;
 
     scratch_.clear();
     scratch_.swap(deferred_);
@@ -49,6 +50,10 @@ void Input::apply(const InputEvent& e) {
         case T::MouseMove:
         case T::MouseUp:
             applyMouse(e);
+            break;
+        case T::MouseWheel:
+            wheel_ += e.wheel;
+            wheelPosition_ = e.position;
             break;
         case T::BackKey:
             backDown_ = true;

@@ -39,6 +39,10 @@ public:
     bool mouseButton() const { return mouseHeld_; }
     bool mouseButtonUp() const { return mouseUp_; }
     Vec2 mousePosition() const { return mousePosition_; }
+    /// Wheel notches turned this frame (positive: away from the player, to see what is above),
+    /// and where the pointer was when they turned.
+    float wheelSteps() const { return wheel_; }
+    Vec2 wheelPosition() const { return wheelPosition_; }
 
     /// The back key (Escape, Android back) went down this frame.
     bool backKeyDown() const { return backDown_; }
@@ -64,6 +68,8 @@ private:
     Vec2 mousePosition_;
     bool mouseDown_ = false, mouseHeld_ = false, mouseUp_ = false;
     bool backDown_ = false;
+    float wheel_ = 0;
+    Vec2 wheelPosition_;
     bool focus_ = true;
 };
 

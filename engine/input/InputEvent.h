@@ -17,6 +17,8 @@ struct InputEvent {
         MouseDown,
         MouseMove,
         MouseUp,
+        /// `wheel` notches of the mouse wheel at `position` (positive: away from the player).
+        MouseWheel,
         BackKey,
         FocusGained,
         FocusLost,
@@ -24,6 +26,7 @@ struct InputEvent {
     Type type = Type::MouseMove;
     int finger = 0;
     Vec2 position;
+    float wheel = 0;
 };
 
 /// Where input comes from. poll() appends every event that happened up to `realTime`.

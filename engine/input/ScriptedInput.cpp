@@ -27,8 +27,10 @@ InputEvent::Type touchTypeOf(const std::string& verb, int line) {
         return InputEvent::Type::TouchUp;
     if (verb == "back")
         return InputEvent::Type::BackKey;
+    if (verb == "wheel")
+        return InputEvent::Type::MouseWheel;
     throw InputScriptError(
-        line, "unknown event '" + verb + "' (expected down, move, up, back, tap or wait)");
+        line, "unknown event '" + verb + "' (expected down, move, up, wheel, back, tap or wait)");
 }
 
 float parseFraction(const std::string& word, const char* axis, int line) {
@@ -68,14 +70,26 @@ ScriptedInput::Step parseLine(const std::vector<std::string>& words, int line, d
         return step;
     }
     step.type = touchTypeOf(words[1], line);
-    const std::size_t expected = step.type == InputEvent::Type::BackKey ? 2 : 4;
+    const bool wheel = step.type == InputEvent::Type::MouseWheel;
+    const std::size_t expected = step.type == InputEvent::Type::BackKey ? 2 : wheel ? 5 : 4;
     if (words.size() != expected) {
-        throw InputScriptError(
-            line, "'" + words[1] + "' takes " + (expected == 2 ? "no position" : "a position X Y"));
+        throw InputScriptError(line, "'" + words[1] + "' takes " +
+                                         (expected == 2   ? "no position"
+                                          : expected == 5 ? "a position X Y and a number of notches"
+                                                          : "a position X Y"));
     }
-    if (expected == 4) {
+    if (expected >= 4) {
         step.x = parseFraction(words[2], "X", line);
         step.y = parseFraction(words[3], "Y", line);
+    }
+    if (wheel) {
+        double notches = 0;
+        if (!parseNumber(words[4], notches) || notches < -100 || notches > 100)
+            throw InputScriptError(line,
+                                   "the wheel's notches must be a number from -100 to 100, "
+                                   "got '" +
+                                       words[4] + "'");
+        step.wheel = static_cast<float>(notches);
     }
     return step;
 }
@@ -105,11 +119,13 @@ ScriptedInput::ScriptedInput(std::vector<Step> steps, Vec2 screenSize, Device de
                              double timeOrigin)
     : steps_(std::move(steps)), screen_(screenSize), device_(device), shift_(timeOrigin) {}
 
-void ScriptedInput::emit(InputEvent::Type type, Vec2 position, std::vector<InputEvent>& out) const {
+void ScriptedInput::emit(InputEvent::Type type, Vec2 position, std::vector<InputEvent>& out,
+                         float wheel) const {
     using T = InputEvent::Type;
     InputEvent e;
     e.type = type;
     e.position = position;
+    e.wheel = wheel;
     if (device_ == Device::Mouse) {
         if (type == T::TouchDown)
             e.type = T::MouseDown;
@@ -162,7 +178,7 @@ void ScriptedInput::poll(double realTime, std::vector<InputEvent>& out) {
             tap(s, out);
             continue;
         }
-        emit(s.type, {s.x * screen_.x, (1.0f - s.y) * screen_.y}, out);
+        emit(s.type, {s.x * screen_.x, (1.0f - s.y) * screen_.y}, out, s.wheel);
     }
 }
 

@@ -23,6 +23,8 @@ private:
 
 /// Replays timed events from a script, one a line:
 ///   SECONDS down|move|up X Y     X and Y in 0..1 of the screen, (0, 0) at the top left
+///   SECONDS wheel X Y NOTCHES    the mouse wheel turned at X Y (positive: away from the
+///                                player, showing what lies above)
 ///   SECONDS back                 the back key
 ///   SECONDS tap NAME             a press and a release at the centre of the active widget
 ///                                NAME (an object name or a '/' path), found by TapTargets
@@ -41,6 +43,7 @@ public:
         Kind kind = Kind::Event;
         InputEvent::Type type = InputEvent::Type::TouchDown;  // an Event's type
         float x = 0, y = 0;  // an Event's fractions of the screen, top-left origin
+        float wheel = 0;     // a wheel Event's notches
         std::string target;  // a Tap's or Wait's widget name or path
         double limit = 600;  // a Wait's longest wait, seconds
         int line = 0;        // the script line the step came from
@@ -64,7 +67,8 @@ public:
     const std::optional<InputScriptError>& failure() const { return failure_; }
 
 private:
-    void emit(InputEvent::Type type, Vec2 position, std::vector<InputEvent>& out) const;
+    void emit(InputEvent::Type type, Vec2 position, std::vector<InputEvent>& out,
+              float wheel = 0) const;
     void tap(const Step& s, std::vector<InputEvent>& out);
     /// True once the wait is over (or failed); false while it goes on.
     bool waitDone(const Step& s, double realTime);

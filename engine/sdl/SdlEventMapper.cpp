@@ -46,6 +46,14 @@ std::optional<InputEvent> SdlEventMapper::map(const SDL_Event& e, WindowSignal& 
             if (e.motion.which == SDL_TOUCH_MOUSEID)
                 return std::nullopt;
             return InputEvent{T::MouseMove, 0, fromMouse(e.motion.x, e.motion.y)};
+        case SDL_MOUSEWHEEL: {
+            if (e.wheel.which == SDL_TOUCH_MOUSEID || e.wheel.y == 0)
+                return std::nullopt;
+            InputEvent wheel{T::MouseWheel, 0, fromMouse(e.wheel.mouseX, e.wheel.mouseY)};
+            const bool flipped = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED;
+            wheel.wheel = static_cast<float>(flipped ? -e.wheel.y : e.wheel.y);
+            return wheel;
+        }
         case SDL_FINGERDOWN:
         case SDL_FINGERUP:
         case SDL_FINGERMOTION:

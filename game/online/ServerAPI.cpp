@@ -25,7 +25,12 @@ void ServerAPI::SendFeedback(const std::string& message) {
 
 void ServerAPI::contactServer(const std::string& action, const std::string& content) {
     forgetEnded();
-    auto fields = BuildForm(installation_, action, content, clock_());
+    Installation installation = installation_;
+    if (currentLanguage) {
+        if (std::string lang = currentLanguage(); !lang.empty())
+            installation.lang = std::move(lang);
+    }
+    auto fields = BuildForm(installation, action, content, clock_());
     requests_.push_back(
         client_.postForm(installation_.url, fields, [](const engine::HttpResponse& response) {
             if (!response.ok())
@@ -49,6 +54,22 @@ engine::FormFields ServerAPI::BuildForm(const Installation& in, const std::strin
 std::string ServerAPI::CheckValue(const std::string& product, const std::string& version,
                                   std::int64_t timestamp, const std::string& salt) {
     return ExtensionMethods::MD5(product + version + std::to_string(timestamp) + salt);
+}
+
+std::string ServerAPI::RuntimePlatform() {
+#if defined(__EMSCRIPTEN__)
+    return "WebGL";
+#elif defined(__ANDROID__)
+    return "Android";
+#elif defined(__APPLE__) && defined(TARGET_OS_IPHONE) && TARGET_OS_IPHONE
+    return "IPhonePlayer";
+#elif defined(__APPLE__)
+    return "OSX";
+#elif defined(_WIN32)
+    return "Windows";
+#else
+    return "Linux";
+#endif
 }
 
 std::int64_t ServerAPI::SystemNow() {

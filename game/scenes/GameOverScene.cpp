@@ -155,6 +155,11 @@ void buildStats(engine::Engine& e, engine::GameObject* root, GameOverManager& gm
     layout->spacing = 4;
     scroll->content = content;
     gm.statsTargetContainer = &content->gameObject();
+    engine::UiText* frozen =
+        textAt(e, root, N::StatsFrozen, {0, -430}, {460, 120}, 24, Palette::text());
+    frozen->wrap = true;
+    frozen->gameObject().setActive(false);
+    gm.statsFrozenText = frozen;
     gm.statlineTemplate = statLine();
 }
 

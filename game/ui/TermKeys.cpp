@@ -82,6 +82,8 @@ const std::vector<std::string_view>& TermKeys::All() {
         "gameover/Next",
         "gameover/Menu",
         "gameover/Leaderboard",
+        "gameover/StatsFrozen",
+        "gameover/StatsBenchmark",
 
         "match/Next",
         "match/Combo",
