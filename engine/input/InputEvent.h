@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -20,6 +21,12 @@ struct InputEvent {
         /// `wheel` notches of the mouse wheel at `position` (positive: away from the player).
         MouseWheel,
         BackKey,
+        /// `text` (UTF-8) typed on a keyboard, for the focused text field.
+        TextInput,
+        /// The key that removes the character before the caret of the focused text field.
+        TextBackspace,
+        /// The key that submits the focused text field (Enter).
+        TextSubmit,
         FocusGained,
         FocusLost,
     };
@@ -27,6 +34,7 @@ struct InputEvent {
     int finger = 0;
     Vec2 position;
     float wheel = 0;
+    std::string text{};
 };
 
 /// Where input comes from. poll() appends every event that happened up to `realTime`.

@@ -29,8 +29,8 @@ InputEvent::Type touchTypeOf(const std::string& verb, int line) {
         return InputEvent::Type::BackKey;
     if (verb == "wheel")
         return InputEvent::Type::MouseWheel;
-    throw InputScriptError(
-        line, "unknown event '" + verb + "' (expected down, move, up, wheel, back, tap or wait)");
+    throw InputScriptError(line, "unknown event '" + verb +
+                                     "' (expected down, move, up, wheel, back, tap, wait or type)");
 }
 
 float parseFraction(const std::string& word, const char* axis, int line) {
@@ -94,6 +94,38 @@ ScriptedInput::Step parseLine(const std::vector<std::string>& words, int line, d
     return step;
 }
 
+// "SECONDS type TEXT": everything after "type " is the text, spaces included; "\n" in it
+// presses Enter, "\b" the backspace, "\\" is one backslash.
+ScriptedInput::Step parseType(const std::string& raw, const std::string& time, int line,
+                              double previous) {
+    ScriptedInput::Step step = parseLine({time, "back"}, line, previous);
+    step.kind = ScriptedInput::Step::Kind::Type;
+    std::string rest = raw.substr(raw.find("type") + 4);
+    if (!rest.empty() && (rest[0] == ' ' || rest[0] == '\t'))
+        rest.erase(0, 1);
+    while (!rest.empty() && (rest.back() == '\r' || rest.back() == '\n'))
+        rest.pop_back();
+    if (rest.empty())
+        throw InputScriptError(line, "'type' takes the text to type");
+    for (std::size_t i = 0; i < rest.size(); ++i) {
+        if (rest[i] != '\\' || i + 1 == rest.size()) {
+            step.target += rest[i];
+            continue;
+        }
+        const char next = rest[++i];
+        if (next == 'n')
+            step.target += '\n';
+        else if (next == 'b')
+            step.target += '\b';
+        else if (next == '\\')
+            step.target += '\\';
+        else
+            throw InputScriptError(line, std::string("unknown escape '\\") + next +
+                                             "' in 'type' (expected \\n, \\b or \\\\)");
+    }
+    return step;
+}
+
 }  // namespace
 
 std::vector<ScriptedInput::Step> ScriptedInput::parse(const std::string& text) {
@@ -110,6 +142,10 @@ std::vector<ScriptedInput::Step> ScriptedInput::parse(const std::string& text) {
             w.push_back(s);
         if (w.empty() || w[0][0] == '#')
             continue;
+        if (w.size() >= 2 && w[1] == "type") {
+            steps.push_back(parseType(raw, w[0], line, steps.empty() ? 0 : steps.back().time));
+            continue;
+        }
         steps.push_back(parseLine(w, line, steps.empty() ? 0 : steps.back().time));
     }
     return steps;
@@ -149,6 +185,31 @@ void ScriptedInput::tap(const Step& s, std::vector<InputEvent>& out) {
     emit(InputEvent::Type::TouchUp, *at, out);
 }
 
+void ScriptedInput::typeText(const std::string& text, std::vector<InputEvent>& out) const {
+    using T = InputEvent::Type;
+    std::string run;
+    auto flush = [&] {
+        if (run.empty())
+            return;
+        InputEvent e;
+        e.type = T::TextInput;
+        e.text = run;
+        out.push_back(e);
+        run.clear();
+    };
+    for (char c : text) {
+        if (c != '\n' && c != '\b') {
+            run += c;
+            continue;
+        }
+        flush();
+        InputEvent e;
+        e.type = c == '\n' ? T::TextSubmit : T::TextBackspace;
+        out.push_back(e);
+    }
+    flush();
+}
+
 bool ScriptedInput::waitDone(const Step& s, double realTime) {
     if (targets_ && targets_->pressable(s.target)) {
         shift_ = std::max(shift_, realTime - s.time);
@@ -176,6 +237,10 @@ void ScriptedInput::poll(double realTime, std::vector<InputEvent>& out) {
         ++next_;
         if (s.kind == Step::Kind::Tap) {
             tap(s, out);
+            continue;
+        }
+        if (s.kind == Step::Kind::Type) {
+            typeText(s.target, out);
             continue;
         }
         emit(s.type, {s.x * screen_.x, (1.0f - s.y) * screen_.y}, out, s.wheel);

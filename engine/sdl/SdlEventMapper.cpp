@@ -59,9 +59,19 @@ std::optional<InputEvent> SdlEventMapper::map(const SDL_Event& e, WindowSignal& 
         case SDL_FINGERMOTION:
             return InputEvent{fingerType(e.type), static_cast<int>(e.tfinger.fingerId & 0x7FFFFFFF),
                               fromFinger(e.tfinger.x, e.tfinger.y)};
+        case SDL_TEXTINPUT: {
+            InputEvent typed{T::TextInput, 0, {}};
+            typed.text = e.text.text;
+            return typed;
+        }
         case SDL_KEYDOWN:
+            // Held, the editing keys repeat as they do in any text box.
+            if (e.key.keysym.sym == SDLK_BACKSPACE)
+                return InputEvent{T::TextBackspace, 0, {}};
             if (e.key.repeat)
                 return std::nullopt;
+            if (e.key.keysym.sym == SDLK_RETURN || e.key.keysym.sym == SDLK_KP_ENTER)
+                return InputEvent{T::TextSubmit, 0, {}};
             if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK) {
                 return InputEvent{T::BackKey, 0, {}};
             }

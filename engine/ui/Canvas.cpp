@@ -10,6 +10,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Selectable.h"
+#include "engine/ui/TextField.h"
 
 namespace engine {
 namespace {
@@ -192,6 +193,9 @@ void Canvas::press(Vec2 p) {
         Selectable* s = selectableAt(p);
         pressed_ = s ? s : scrollViewAt(p);
     }
+    // A press anywhere but on the focused field takes its focus away.
+    if (focused_ && pressed_.get() != focused_.get())
+        focus(nullptr);
     pressPoint_ = lastPoint_ = p;
     if (Selectable* s = pressed_.get())
         s->pointerDown(p);
@@ -225,7 +229,29 @@ void Canvas::wheel(Vec2 p, float steps) {
         scroll->setContentPosition(scroll->contentPosition() - steps * kWheelStep);
 }
 
+void Canvas::focus(TextField* field) {
+    if (TextField* old = focused_.get(); old && old != field)
+        old->setFocused(false);
+    focused_ = field;
+    if (field)
+        field->setFocused(true);
+    engine().input().setWantsText(field != nullptr);
+}
+
+void Canvas::feedFocusedField() {
+    TextField* field = focused_.get();
+    if (!field)
+        return;
+    if (!field->isActiveAndEnabled() || !field->focused()) {
+        focus(nullptr);
+        return;
+    }
+    for (const std::string& entry : engine().input().typed())
+        field->type(entry);
+}
+
 void Canvas::update() {
+    feedFocusedField();
     if (const float steps = engine().input().wheelSteps(); steps != 0)
         wheel(screenToCanvas(engine().input().wheelPosition()), steps);
     int phase = kNone;
@@ -244,6 +270,8 @@ void Canvas::update() {
             const bool inside =
                 rt && rt->contains(*p) && CanvasGroup::acceptsPointer(s->gameObject());
             s->pointerUp(*p, inside);
+            if (auto* field = dynamic_cast<TextField*>(s); field && field->focused())
+                focus(field);
         }
         pressed_ = nullptr;
     }

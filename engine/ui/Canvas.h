@@ -11,12 +11,14 @@ namespace engine {
 class RectTransform;
 class ScrollView;
 class Selectable;
+class TextField;
 
 /// The root of an interface drawn over the world. Its area is `referenceSize` canvas units
 /// scaled to fit the window, then widened or heightened to the window's shape, so an element
 /// anchored to an edge stays at that edge and nothing is ever stretched. It draws its child
-/// elements in hierarchy order (parents under children), and routes the pointer (first touch,
-/// else the primary mouse button) to the controls.
+/// elements in hierarchy order (parents under children), routes the pointer (first touch,
+/// else the primary mouse button) to the controls, and the keyboard's typing to the text
+/// field that has the focus.
 class Canvas : public Renderer {
 public:
     Vec2 referenceSize{540, 960};
@@ -63,8 +65,11 @@ private:
     void press(Vec2 p);
     void drag(Vec2 p);
     void wheel(Vec2 p, float steps);
+    void focus(TextField* field);
+    void feedFocusedField();
 
     Handle<Selectable> pressed_;
+    Handle<TextField> focused_;
     Vec2 pressPoint_, lastPoint_;
 };
 

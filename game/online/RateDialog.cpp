@@ -1,6 +1,8 @@
 #include "engine/scene/Engine.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/TextField.h"
+#include "engine/ui/UiImage.h"
 #include "engine/ui/UiText.h"
 #include "game/online/OnlineWidgets.h"
 #include "game/online/RateApp.h"
@@ -28,13 +30,34 @@ engine::GameObject* buildRateStep(engine::Engine& e, engine::GameObject* window,
     return step;
 }
 
+// A framed one-line field; Enter sends the comment as the send button does.
+engine::TextField* commentField(engine::Engine& e, engine::GameObject* step) {
+    engine::GameObject* o = e.createObject("RateComment", step);
+    o->addComponent<engine::RectTransform>()->place({0.5f, 0.5f}, {0, 50}, {460, 76});
+    auto* frame = o->addComponent<engine::UiImage>("panel", engine::Color{0.1f, 0.12f, 0.2f, 1});
+    auto* field = o->addComponent<engine::TextField>();
+    field->targetGraphic = frame;
+    field->maxLength = 140;
+    field->placeholder = Terms::Text("rating/CommentHint");
+    engine::GameObject* shown = e.createObject("RateCommentText", o);
+    shown->addComponent<engine::RectTransform>()->place({0.5f, 0.5f}, {0, 0}, {436, 60});
+    auto* text = shown->addComponent<engine::UiText>("", 26);
+    text->raycastTarget = false;
+    text->alignment = engine::TextAlign::Left;
+    text->shrinkToFit = true;
+    field->textComponent = text;
+    return field;
+}
+
 engine::GameObject* buildLowStep(engine::Engine& e, engine::GameObject* window, RateApp* app) {
     engine::GameObject* step =
         OnlineWidgets::panel(e, window, "RateLowStep", engine::Color::clear());
     OnlineWidgets::label(e, step, "RateLowQuestion", Terms::Text("rating/Comment"), 160);
-    app->optionalComment = OnlineWidgets::label(e, step, "RateComment", "", 60, 28);
+    app->commentField = commentField(e, step);
+    app->optionalComment = app->commentField->textComponent;
     OnlineWidgets::button(e, step, "RateSendFeedback", {-120, -80}, Terms::Text("rating/Send"),
                           [app] { app->ProcessLowRating(); });
+    app->commentField->onSubmit.add([app](const std::string&) { app->ProcessLowRating(); });
     OnlineWidgets::button(e, step, "RateLowDismiss", {120, -80}, Terms::Text("Common/Later"),
                           [app] { app->CloseRateDialog(false); });
     return step;

@@ -94,8 +94,11 @@ void buildFooter(engine::Engine& e, engine::GameObject& panel, MenuGeneratorDail
 void buildDailyPanel(engine::Engine& e, engine::GameObject& panel) {
     auto* d = panel.addComponent<MenuGeneratorDailyObjective>();
     auto* none = Widgets::element(e, &panel, "Daily/None", {0.5f, 1}, {0, -300}, {460, 200});
-    Widgets::text(none, Terms::Text("daily/None"), 28, Palette::text(), true)->wrap = true;
+    engine::UiText* noneText =
+        Widgets::text(none, Terms::Text("daily/None"), 28, Palette::text(), true);
+    noneText->wrap = true;
     d->noObjectives = &none->gameObject();
+    d->noObjectivesText = noneText;
     d->objectiveBoxes.push_back(goalBox(e, panel, "Daily/Cumulative", -160, d->CumulativeText,
                                         d->CumulativeIapMoneyValue, d->CumulativeCompletionImage,
                                         d->CumulativeCompletionText));
