@@ -137,15 +137,8 @@ void GameplayManagerBase::OnStart() {
 }
 
 void GameplayManagerBase::update() {
-    if (!gameManager || !gameManager->State)
-        return;
-    if (gameManager->State->IsCurrentState(GameStates::Pause)) {
-        // The back key walks back out of the pause: first the quit question, then the pause.
-        if (engine().input().backKeyDown() && !services().dialogs->closeOpen())
-            pauseGame();
-        return;
-    }
-    if (!gameManager->State->IsCurrentState(GameStates::Playing))
+    if (!gameManager || !gameManager->State ||
+        !gameManager->State->IsCurrentState(GameStates::Playing))
         return;
     updateDelegate.invoke();
     if (engine().input().backKeyDown())

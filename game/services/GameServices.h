@@ -61,8 +61,6 @@ public:
                          std::function<void()> no) = 0;
     virtual void Information(const std::string& message, const std::string& title,
                              const std::string& pictureResource) = 0;
-    /// Closes an open question or message as if No was pressed; false when none was open.
-    virtual bool closeOpen() { return false; }
 };
 
 /// The sounds the match asks for.

@@ -23,8 +23,4 @@ void ConfirmBoxDialogs::Information(const std::string& message, const std::strin
     ConfirmBox::Information(shown(message), shown(title), pictureResource);
 }
 
-bool ConfirmBoxDialogs::closeOpen() {
-    return ConfirmBox::ForceClose();
-}
-
 }  // namespace Halvo

@@ -13,7 +13,6 @@ public:
                  std::function<void()> no) override;
     void Information(const std::string& message, const std::string& title,
                      const std::string& pictureResource) override;
-    bool closeOpen() override;
 };
 
 }  // namespace Halvo

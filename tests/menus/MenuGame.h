@@ -11,6 +11,7 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/AssetsFolder.h"
 #include "engine/platform/Localization.h"
+#include "engine/platform/MemoryPreferences.h"
 #include "engine/scene/Engine.h"
 #include "engine/ui/UiText.h"
 #include "game/persistence/GameSettings.h"
@@ -31,13 +32,22 @@ protected:
             engine::Localization::loadFolder(engine::AssetsFolder::sourceTreeAssets() / "lang"));
         tables->setLanguage(language());
         e.setService<engine::Localization>(tables.get());
+        // A returning player has acknowledged the privacy notice, which otherwise covers the
+        // menu and keeps the back key.
+        if (!firstStart()) {
+            prefs.setInt("sawGDPR", 1);
+            e.setService<engine::Preferences>(&prefs);
+        }
         beforeStart();
         halvo::app::startGame(e);
         if (!firstStart())
             Halvo::GameSettings::HasUserFinishedTutorial.Value(true);
         run(0.1f);
     }
-    void TearDown() override { e.setService<engine::Localization>(nullptr); }
+    void TearDown() override {
+        e.setService<engine::Localization>(nullptr);
+        e.setService<engine::Preferences>(nullptr);
+    }
 
     virtual std::string language() const { return "en"; }
     virtual bool firstStart() const { return false; }
@@ -64,6 +74,7 @@ protected:
         return t ? t->text : "<none>";
     }
 
+    engine::MemoryPreferences prefs;
     engine::Engine e;
     engine::PhysicsWorld physics{e};
     halvo::app::RunnerServices services;

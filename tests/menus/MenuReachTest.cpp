@@ -106,12 +106,17 @@ TEST_F(MenuReach, TheBackKeyOnTheHowToPlayPagesWalksBackToTheMenu) {
     ASSERT_TRUE(play("0 back\n0.1 wait ConfirmBox/No\n0.2 tap ConfirmBox/No\n", 1));
 }
 
-// The back key pauses a match and, pressed again, resumes it.
+// The back key pauses a match and, pressed again, resumes it; over the quit question it
+// closes the question.
 TEST_F(MenuReach, TheBackKeyPausesAndResumes) {
     ASSERT_TRUE(openModeList());
     ASSERT_TRUE(play("0 tap ModeList/BasicStage/Play\n0.1 wait Hud/Pause\n1 back\n", 1.5f));
     EXPECT_TRUE(inState(Halvo::GameStates::Pause));
     EXPECT_EQ(e.clock().timeScale(), 0);
+    // With the quit question open the key closes the question first.
+    ASSERT_TRUE(play("0 tap Hud/Quit\n0.1 wait Hud/QuitYes\n0.2 back\n", 0.5f));
+    EXPECT_FALSE(e.find("Hud/QuitYes"));
+    EXPECT_TRUE(inState(Halvo::GameStates::Pause));
     ASSERT_TRUE(play("0 back\n", 0.5f));
     EXPECT_TRUE(inState(Halvo::GameStates::Playing));
     EXPECT_EQ(e.clock().timeScale(), 1);
