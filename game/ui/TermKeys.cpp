@@ -247,6 +247,10 @@ const std::vector<std::string_view>& TermKeys::All() {
         "social/NoScores",
         "social/NoAchievements",
         "social/Unlocked",
+        "social/SavedGames",
+        "social/SavesOf",
+        "social/NoSaves",
+        "social/SignedOut",
         "rewards/FirstBuyHint",
     };
     return keys;
