@@ -4,8 +4,8 @@
 #include "engine/ui/TextField.h"
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiText.h"
-#include "game/online/OnlineWidgets.h"
 #include "game/online/RateApp.h"
+#include "game/ui/OnlineWidgets.h"
 #include "game/ui/Terms.h"
 
 namespace Halvo {

@@ -5,8 +5,6 @@
 #include "engine/scene/GameObject.h"
 #include "game/currency/IapMoney.h"
 #include "game/currency/UiIapMoneyText.h"
-#include "game/diagnostics/FPSDisplay.h"
-#include "game/diagnostics/FrameTimes.h"
 #include "game/match/MatchHandOff.h"
 #include "game/modes/Gamemode.h"
 #include "game/persistence/GameConfig.h"
@@ -19,6 +17,9 @@
 #include "game/progression/RewardCatalogue.h"
 #include "game/progression/XpJauge.h"
 #include "game/progression/XpManager.h"
+#include "game/services/FrameCounters.h"
+#include "game/services/Services.h"
+#include "game/shell/ClassWideState.h"
 #include "game/shell/GameManagerOnline.h"
 #include "game/shell/RootServices.h"
 #include "game/shell/SaveContainer.h"
@@ -47,7 +48,9 @@ void GameManager::awake() {
     isPrimary_ = true;
     engine().dontDestroyOnLoad(&gameObject());
     engine::Log::setEnabled(kDevelopmentBuild);
-    forgetEarlierRun();
+    // Class-wide state belongs to one run; a process that runs the game again (the tests, the
+    // headless runner) starts each root from a clean slate.
+    ForgetEarlierRun();
     dailyUrl = GameConfig::Current().dailyUrl;
     // The save says which build wrote it.
     SaveManager::buildVersion = GameConfig::Current().versionName;
@@ -69,16 +72,6 @@ void GameManager::awake() {
     applyFrameRate();
 }
 
-// The class-wide state of the persistent classes belongs to one run; a process that runs the
-// game again (the tests, the headless runner) starts each root from a clean slate.
-void GameManager::forgetEarlierRun() {
-    SavedSettings::ResetForNewRun();
-    SaveManager::ResetForNewRun();
-    IapMoney::ResetForNewRun();
-    UiIapMoneyText::initalBootDone = false;
-    XpJauge::initalBootDone = false;
-}
-
 void GameManager::createServices() {
     xp_ = std::make_shared<XpManager>();
     currentLevel = [xp = xp_] { return xp->Level(); };
@@ -98,7 +91,6 @@ void GameManager::createServices() {
         engine().setService<MatchHandOff>(matchHandOff_.get());
     }
     gameObject().addComponent<SaveFrame>();
-    gameObject().addComponent<FrameTimes>();
     // The dialog and the alert banner live as long as the root, over every scene.
     buildDialogs(engine());
 }
@@ -179,6 +171,12 @@ bool GameManager::HasTutorialPanel() const {
     return HowToPlayPanel && HowToPlayPanel->activeInHierarchy();
 }
 
+engine::Event<>& GameManager::GameOverEntered() {
+    // Before the state machine exists there is no game over to hear of.
+    static engine::Event<> beforeTheStates;
+    return State ? State->getRunningState(GameStates::GameOver).OnEnter : beforeTheStates;
+}
+
 void GameManager::PlayBenchmark() {
     Gamemode* mode = Gamemode::getByGameModeAndDifficulty(GameModesEnum::Benchmark, 0);
     if (!mode)
@@ -191,8 +189,8 @@ void GameManager::BenchmarkMode(bool on) {
     RunningState& menu = State->getRunningState(GameStates::MainMenu);
     if (on) {
         TrackableFloat::ignoreMode = true;
-        FPSDisplay::ResetCount();
-        FrameTimes::Reset();
+        if (IFrameCounters* counters = Service<IFrameCounters>())
+            counters->RestartCounting();
     } else {
         CheckIfTrackableFloatShouldBeActive();
     }

@@ -16,6 +16,7 @@
 #include "engine/ui/UiText.h"
 #include "game/persistence/GameSettings.h"
 #include "tests/support/ScriptSession.h"
+#include "tests/support/TestGame.h"
 
 namespace menu_test {
 
@@ -28,10 +29,6 @@ inline constexpr float kFrame = 1.0f / 60.0f;
 class MenuGame : public testing::Test {
 protected:
     void SetUp() override {
-        tables = std::make_unique<engine::Localization>(
-            engine::Localization::loadFolder(engine::AssetsFolder::sourceTreeAssets() / "lang"));
-        tables->setLanguage(language());
-        e.setService<engine::Localization>(tables.get());
         // A returning player has acknowledged the privacy notice, which otherwise covers the
         // menu and keeps the back key.
         if (!firstStart()) {
@@ -39,15 +36,13 @@ protected:
             e.setService<engine::Preferences>(&prefs);
         }
         beforeStart();
-        halvo::app::startGame(e);
+        game = std::make_unique<TestGame>(e, language());
+        e.loadScene("startmenu");
         if (!firstStart())
             Halvo::GameSettings::HasUserFinishedTutorial.Value(true);
         run(0.1f);
     }
-    void TearDown() override {
-        e.setService<engine::Localization>(nullptr);
-        e.setService<engine::Preferences>(nullptr);
-    }
+    void TearDown() override { e.setService<engine::Preferences>(nullptr); }
 
     virtual std::string language() const { return "en"; }
     virtual bool firstStart() const { return false; }
@@ -79,7 +74,7 @@ protected:
     engine::PhysicsWorld physics{e};
     halvo::app::RunnerServices services;
     halvo::app::ScopedGamemodeServices installed{e, services};
-    std::unique_ptr<engine::Localization> tables;
+    std::unique_ptr<TestGame> game;
 };
 
 }  // namespace menu_test
