@@ -1,6 +1,8 @@
 #include "game/scenes/MainMenuPanel.h"
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "engine/render/Palette.h"
 #include "engine/scene/Engine.h"
@@ -106,6 +108,34 @@ void levelBadge(engine::Engine& e, engine::GameObject& button) {
     gate->LockedText = text;
 }
 
+// The labels of one row of the grid share the smaller of their fitted sizes, so that a long
+// word does not leave its neighbour in larger letters.
+engine::UiText* labelOf(engine::Button* button) {
+    for (engine::GameObject* child : button->gameObject().children()) {
+        if (auto* text = child->getComponent<engine::UiText>())
+            return text;
+    }
+    return nullptr;
+}
+
+// The grid's buttons are made in reading order, two a row, after the Play button.
+void evenRows(engine::GameObject& main) {
+    std::vector<engine::Button*> grid;
+    for (engine::GameObject* child : main.children()) {
+        auto* button = child->getComponent<engine::Button>();
+        if (button && child->name() != "Menu/Play")
+            grid.push_back(button);
+    }
+    for (std::size_t i = 0; i + 1 < grid.size(); i += 2) {
+        engine::UiText* left = labelOf(grid[i]);
+        engine::UiText* right = labelOf(grid[i + 1]);
+        if (!left || !right)
+            continue;
+        const float size = std::min(left->fontSize, right->fontSize);
+        left->fontSize = right->fontSize = size;
+    }
+}
+
 engine::Button* gridButton(engine::Engine& e, engine::GameObject& main, const std::string& name,
                            const std::string& key, int row, int column) {
     const float x = column == 0 ? -(kColumnWidth / 2 + 12) : kColumnWidth / 2 + 12;
@@ -156,6 +186,7 @@ void buildButtons(engine::Engine& e, engine::GameObject& main, MenuActions& acti
         if (act)
             act->QuitGame();
     });
+    evenRows(main);
 }
 
 }  // namespace

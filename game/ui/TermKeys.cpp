@@ -14,6 +14,8 @@ const std::vector<std::string_view>& TermKeys::All() {
         "rating/CommentHint",
         "ads/Watch",
         "ads/Progress",
+        "ads/Advertisement",
+        "ads/Get reward",
         "rating/Question",
         "gdpr/Notice",
         "Common/Later",
