@@ -13,9 +13,16 @@ namespace {
 
 constexpr engine::Color kDim{0, 0, 0, 0.85f};
 
+// A step's question: a sentence that wraps inside a box tall enough for three lines.
+void question(engine::Engine& e, engine::GameObject* step, const char* name, const char* key) {
+    engine::UiText* text = OnlineWidgets::label(e, step, name, Terms::Text(key), 165, 28);
+    text->wrap = true;
+    text->gameObject().getComponent<engine::RectTransform>()->sizeDelta = {460, 130};
+}
+
 engine::GameObject* buildRateStep(engine::Engine& e, engine::GameObject* window, RateApp* app) {
     engine::GameObject* step = OnlineWidgets::panel(e, window, "RateStep", engine::Color::clear());
-    OnlineWidgets::label(e, step, "RateQuestion", Terms::Text("rating/Question"), 160);
+    question(e, step, "RateQuestion", "rating/Question");
     static const char* const kStars[] = {"RateStar1", "RateStar2", "RateStar3", "RateStar4",
                                          "RateStar5"};
     for (int i = 0; i < 5; ++i) {
@@ -52,7 +59,7 @@ engine::TextField* commentField(engine::Engine& e, engine::GameObject* step) {
 engine::GameObject* buildLowStep(engine::Engine& e, engine::GameObject* window, RateApp* app) {
     engine::GameObject* step =
         OnlineWidgets::panel(e, window, "RateLowStep", engine::Color::clear());
-    OnlineWidgets::label(e, step, "RateLowQuestion", Terms::Text("rating/Comment"), 160);
+    question(e, step, "RateLowQuestion", "rating/Comment");
     app->commentField = commentField(e, step);
     app->optionalComment = app->commentField->textComponent;
     OnlineWidgets::button(e, step, "RateSendFeedback", {-120, -80}, Terms::Text("rating/Send"),
@@ -66,7 +73,7 @@ engine::GameObject* buildLowStep(engine::Engine& e, engine::GameObject* window, 
 engine::GameObject* buildHighStep(engine::Engine& e, engine::GameObject* window, RateApp* app) {
     engine::GameObject* step =
         OnlineWidgets::panel(e, window, "RateHighStep", engine::Color::clear());
-    OnlineWidgets::label(e, step, "RateHighQuestion", Terms::Text("rating/Store"), 160);
+    question(e, step, "RateHighQuestion", "rating/Store");
     app->RewardValueText = OnlineWidgets::label(e, step, "RateRewardValue", "", 90);
     app->highRateYesWithReward =
         &OnlineWidgets::button(e, step, "RateYesWithReward", {-120, -40}, Terms::Text("Common/Yes"),

@@ -57,8 +57,8 @@ void buildPauseDailyGoals(engine::Engine& e, engine::GameObject& layer) {
                                 {kWidth, kHeight});
     Widgets::image(at, "panel", Palette::backgroundLight())->raycastTarget = false;
     engine::GameObject* box = &at->gameObject();
-    auto* title = Widgets::element(e, box, "Hud/DailyGoalsTitle", {0.5f, 1}, {0, -10},
-                                   {kWidth - 40, kTitleHeight - 14}, {0.5f, 1});
+    auto* title = Widgets::element(e, box, "Hud/DailyGoalsTitle", {0.5f, 1}, {0, -6},
+                                   {kWidth - 40, kTitleHeight - 4}, {0.5f, 1});
     Widgets::fittedLabel(e, title, "Hud/DailyGoalsTitleText", Terms::Text("daily/InMatch"), 26);
     auto* daily = box->addComponent<MenuGeneratorDailyObjective>();
     auto* none = Widgets::element(e, box, "Hud/DailyGoalsNone", {0.5f, 0.5f}, {0, -20},
