@@ -94,5 +94,4 @@ shoot rich-achievements 2.5 "${ok}0.8 tap Menu/Achievements\n"
 shoot rich-social-leaderboards 2.0 "${ok}0.8 tap Menu/Leaderboards\n"
 shoot rich-social-trophies 2.0 "${ok}0.8 tap Menu/Trophies\n"
 shoot rich-saved-games 2.6 "${ok}0.8 tap Menu/Trophies\n1.4 wait Social/SavedGames\n1.6 tap Social/SavedGames\n"
-shoot rating-comment 33 '0 wait GameOver/Menu 120\n0.5 tap GameOver/Menu\n0.6 wait RateStar2\n1.0 tap RateStar2\n1.3 wait RateComment\n1.5 tap RateComment\n1.7 type Too hard at first, then fun\n' --mode BasicSA --seed 4
 shoot pause-daily 3.0 '2.0 back\n' --mode BasicSA --seed 4

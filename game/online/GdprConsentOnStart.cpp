@@ -31,7 +31,8 @@ void GdprConsentOnStart::sawConsent() {
 }
 
 GdprConsentOnStart* BuildGdprConsent(engine::Engine& e, engine::GameObject* parent) {
-    engine::GameObject* canvas = OnlineWidgets::canvas(e, parent, "GdprCanvas");
+    engine::GameObject* canvas =
+        OnlineWidgets::canvas(e, parent, "GdprCanvas", OnlineWidgets::kNoticeOrder);
     engine::GameObject* window =
         OnlineWidgets::panel(e, canvas, "GdprNotice", engine::Color{0, 0, 0, 0.9f});
     engine::UiText* text =

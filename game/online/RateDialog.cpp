@@ -91,7 +91,8 @@ engine::GameObject* buildHighStep(engine::Engine& e, engine::GameObject* window,
 }  // namespace
 
 RateApp* BuildRateDialog(engine::Engine& e, engine::GameObject* parent) {
-    engine::GameObject* canvas = OnlineWidgets::canvas(e, parent, "RateCanvas");
+    engine::GameObject* canvas =
+        OnlineWidgets::canvas(e, parent, "RateCanvas", OnlineWidgets::kRatingOrder);
     engine::GameObject* window = OnlineWidgets::panel(e, canvas, "RateDialog", kDim);
     auto* app = canvas->addComponent<RateApp>();
     app->dialogWindow = window;
