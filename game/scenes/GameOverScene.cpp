@@ -157,7 +157,7 @@ void buildStats(engine::Engine& e, engine::GameObject* root, GameOverManager& gm
     scroll->content = content;
     gm.statsTargetContainer = &content->gameObject();
     engine::UiText* frozen =
-        textAt(e, root, N::StatsFrozen, {0, -430}, {460, 120}, 24, Palette::text());
+        textAt(e, root, N::StatsFrozen, {0, -480}, {460, 110}, 24, Palette::text());
     frozen->wrap = true;
     frozen->gameObject().setActive(false);
     gm.statsFrozenText = frozen;

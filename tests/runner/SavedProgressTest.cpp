@@ -85,7 +85,7 @@ TEST_F(SavedProgress, TheBenchmarkCountsNoStatisticsAndAMatchDoes) {
     for (const std::vector<std::string>& run :
          {std::vector<std::string>{"--headless", "--mode", "Benchmark", "--seconds", "20"},
           std::vector<std::string>{"--headless", "--benchmark"}}) {
-        SCOPED_TRACE(run[2]);
+        SCOPED_TRACE(run.back());
         const auto r = game(run);
         ASSERT_EQ(r.code, 0) << r.err;
         EXPECT_EQ(save()["TrackableInt"], before);
