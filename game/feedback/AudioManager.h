@@ -73,9 +73,6 @@ public:
     void awake() override;
     void start() override;
     void onDestroy() override;
-    /// An engine torn down frees its components without their destroy hooks: the class-wide
-    /// instance must not outlive this one.
-    ~AudioManager() override;
 
 private:
     float musicLevel();
