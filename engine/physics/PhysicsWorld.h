@@ -137,6 +137,10 @@ private:
     /// Where an object sits in those axes; a descendant of the frame object is placed from the
     /// transforms below the frame alone, so it stays exactly still while the frame moves.
     WorldPose physicsPoseOf(const GameObject& object) const;
+    // Whether the object's local placement is its pose in the axes, number for number: the
+    // frame, at its own size, holds it through parents that are not placed at all (as the
+    // board's dock). Then a body is written and read back without walking the transforms.
+    bool placedInAxes(const GameObject& object) const;
     /// True for the frame object and its descendants.
     bool isFrameFixed(const GameObject& object) const;
     struct PlacementCheck {

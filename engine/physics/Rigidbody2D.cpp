@@ -312,6 +312,14 @@ void Rigidbody2D::syncFromTransform(float dt) {
     if (type_ == BodyType::Static && staysPut())
         return;
     syncedAt_ = Transform::lastChangeStamp();
+    if (type_ != BodyType::Static && writtenAt_ == gameObject().transform().changeStamp() &&
+        world_->placedInAxes(gameObject())) {
+        // Nothing touched it since the step wrote it, and its pose lives in its own transform:
+        // the body is where the transform says.
+        for (Collider2D* c : colliders_)
+            c->sync(lastPose_);
+        return;
+    }
     const WorldPose pose = world_->physicsPoseOf(gameObject());
     for (Collider2D* c : colliders_)
         c->sync(pose);
@@ -383,14 +391,21 @@ void Rigidbody2D::writeToTransform() {
     pose.rotation = body_->GetAngle() * kRad2Deg;
     if (!poseMoved(pose, lastPose_))
         return;
-    const WorldPose inWorld = axes().toWorld(pose);
     Transform& t = gameObject().transform();
+    if (world_->placedInAxes(gameObject())) {
+        t.setLocalPlacement(pose.position, pose.rotation);
+        lastPose_ = pose;
+        writtenAt_ = t.changeStamp();
+        return;
+    }
+    const WorldPose inWorld = axes().toWorld(pose);
     t.setPlanePosition(inWorld.position);
     t.setRotation(inWorld.rotation);
     // The next sync compares the transform with this pose; what the transform reads back
     // differs from it by rounding only, far below what counts as a move. In turned axes the
     // way back rounds twice, so the pose is read back as the sync will read it.
     lastPose_ = axes() == PhysicsFrame{} ? pose : world_->physicsPoseOf(gameObject());
+    writtenAt_ = 0;
 }
 
 const PhysicsFrame& Rigidbody2D::axes() const {
