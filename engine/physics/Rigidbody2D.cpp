@@ -418,8 +418,9 @@ void Rigidbody2D::changeAxes(const PhysicsFrame& from, const PhysicsFrame& to, b
         return;
     const float turn = to.rotation - from.rotation;
     const b2Vec2 v = body_->GetLinearVelocity();
+    // Through the world and back with the frames' own cosines: no angle is worked out per body.
     if (type_ != BodyType::Static && turn != 0 && (v.x != 0 || v.y != 0))
-        body_->SetLinearVelocity(toB2(fromB2(v).rotated(-turn)));
+        body_->SetLinearVelocity(toB2(to.toPhysicsDirection(from.toWorldDirection(fromB2(v)))));
     // Whatever the frame carries has moved past everything else: a sleeping body must see it.
     if (type_ != BodyType::Static)
         body_->SetAwake(true);
