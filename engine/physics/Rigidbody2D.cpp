@@ -312,14 +312,16 @@ void Rigidbody2D::syncFromTransform(float dt) {
     if (type_ == BodyType::Static && staysPut())
         return;
     syncedAt_ = Transform::lastChangeStamp();
-    if (type_ != BodyType::Static && writtenAt_ == gameObject().transform().changeStamp() &&
-        world_->placedInAxes(gameObject())) {
+    if (type_ != BodyType::Static && writtenAt_ != 0 &&
+        writtenAt_ == gameObject().transform().changeStamp() &&
+        (world_->frameTreeAsWritten() || world_->placedInAxes(gameObject()))) {
         // Nothing touched it since the step wrote it, and its pose lives in its own transform:
         // the body is where the transform says.
         for (Collider2D* c : colliders_)
             c->sync(lastPose_);
         return;
     }
+    writtenAt_ = 0;  // read from the transforms: the next step's write tells again
     const WorldPose pose = world_->physicsPoseOf(gameObject());
     for (Collider2D* c : colliders_)
         c->sync(pose);
