@@ -5,11 +5,10 @@
 #include <set>
 #include <string>
 
+#include "app/runner/ModeChoice.h"
 #include "app/runner/RunnerScenes.h"
 #include "app/runner/RunnerServices.h"
-#include "app/window/GameplayView.h"
 #include "app/window/WindowApp.h"
-#include "app/window/WindowFeedback.h"
 #include "engine/platform/AssetsFolder.h"
 #include "engine/platform/Localization.h"
 #include "engine/render/SpriteRenderer.h"
@@ -17,8 +16,10 @@
 #include "game/feedback/ColourSymbol.h"
 #include "game/match/Parameters.h"
 #include "game/match/bubble.h"
+#include "game/modes/Gamemode.h"
 #include "game/persistence/GameSettings.h"
 #include "game/ui/Terms.h"
+#include "tests/support/TestGame.h"
 #include "tests/window/GameProcess.h"
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -40,6 +41,7 @@ struct SymbolsSeen {
 
 SymbolsSeen collect() {
     SymbolsSeen seen;
+    std::unique_ptr<TestGame> game;
     seen.colours = Halvo::Parameters::I().numberOfColors;
     for (const auto& [id, b] : Halvo::bubble::livingBubbles) {
         engine::GameObject* o = b->gameObject().findChild("ColourSymbol");
@@ -67,29 +69,24 @@ TEST(ColourAidWindow, ASixColourMatchShowsOneSymbolPerColour) {
     ::setenv("ALSOFT_DRIVERS", "null", 1);
     if (!std::getenv("DISPLAY"))
         ::setenv("SDL_VIDEODRIVER", "dummy", 1);
-    engine::Localization tables =
-        engine::Localization::loadFolder(engine::AssetsFolder::sourceTreeAssets() / "lang");
-    tables.setLanguage("en");
     halvo::window::WindowOptions options;
     options.fixedDelta = true;
     options.screenshots.push_back({file, 9});
     halvo::app::RunnerServices services;
     SymbolsSeen seen;
+    std::unique_ptr<TestGame> game;
 #if defined(__SANITIZE_ADDRESS__)
     __lsan_disable();
 #endif
     int code = halvo::window::runWindowed(options, [&](halvo::window::WindowContext& ctx) {
         ctx.engine.setService<Halvo::GamemodeServices>(&services);
-        ctx.engine.setService<engine::Localization>(&tables);
-        halvo::window::installFeedback(ctx);
+        game = std::make_unique<TestGame>(ctx.engine);
         Halvo::GameSettings::ColourBlindAid.Value(true);
-        halvo::app::registerRunnerScenes(ctx.engine);
-        halvo::window::attachGameplayView(ctx.engine);
-        halvo::window::startMatch("Classic8SA");
-        ctx.onClose = [&ctx, &seen] {
+        halvo::app::chooseMode("Classic8SA", std::nullopt).Play();
+        ctx.onClose = [&ctx, &seen, &game] {
             seen = collect();
+            game.reset();
             ctx.engine.setService<Halvo::GamemodeServices>(nullptr);
-            ctx.engine.setService<engine::Localization>(nullptr);
         };
     });
 #if defined(__SANITIZE_ADDRESS__)
