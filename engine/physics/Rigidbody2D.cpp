@@ -94,6 +94,7 @@ void Rigidbody2D::createBody() {
     def.userData.pointer = reinterpret_cast<uintptr_t>(this);
     body_ = world_->b2().CreateBody(&def);
     lastPose_ = pose;
+    writtenAt_ = 0;
     syncedAt_ = 0;
     carried_ = false;
     for (Collider2D* c : gameObject().getComponents<Collider2D>()) {
@@ -135,6 +136,7 @@ void Rigidbody2D::setBodyType(BodyType type) {
     const BodyType was = type_;
     type_ = type;
     carried_ = false;
+    writtenAt_ = 0;  // what the step last wrote says nothing about a body of another type
     if (world_) {
         world_->typeChanged(this, was);
         world_->unsettle(this);
@@ -316,9 +318,9 @@ void Rigidbody2D::syncFromTransform(float dt) {
         writtenAt_ == gameObject().transform().changeStamp() &&
         (world_->frameTreeAsWritten() || world_->placedInAxes(gameObject()))) {
         // Nothing touched it since the step wrote it, and its pose lives in its own transform:
-        // the body is where the transform says.
+        // the body is where the transform says, its shapes at the size they were synced to.
         for (Collider2D* c : colliders_)
-            c->sync(lastPose_);
+            c->followLayer();
         return;
     }
     writtenAt_ = 0;  // read from the transforms: the next step's write tells again
@@ -420,9 +422,8 @@ void Rigidbody2D::changeAxes(const PhysicsFrame& from, const PhysicsFrame& to, b
         return;
     const float turn = to.rotation - from.rotation;
     const b2Vec2 v = body_->GetLinearVelocity();
-    // Through the world and back with the frames' own cosines: no angle is worked out per body.
     if (type_ != BodyType::Static && turn != 0 && (v.x != 0 || v.y != 0))
-        body_->SetLinearVelocity(toB2(to.toPhysicsDirection(from.toWorldDirection(fromB2(v)))));
+        body_->SetLinearVelocity(toB2(fromB2(v).rotated(-turn)));
     // Whatever the frame carries has moved past everything else: a sleeping body must see it.
     if (type_ != BodyType::Static)
         body_->SetAwake(true);

@@ -87,9 +87,13 @@ TEST_P(HierarchyTest, AMovingChildTakesThePlacementTheGameGivesItAfterAStep) {
     steps(1);
     expectNear(e->transform().localPosition().xy(), {-2, kStep}, 1e-3f);
     expectNear(body(e)->position(), Vec2{-2, kStep}.rotated(30), 1e-3f);
+    // Grown while it moves: its shape keeps the new size step after step.
     e->transform().setLocalScale({2, 2, 1});
     steps(1);
     expectNear(e->transform().localPosition().xy(), {-2, 2 * kStep}, 1e-3f);
+    steps(2);
+    EXPECT_FLOAT_EQ(e->getComponent<CircleCollider2D>()->worldRadius(), 1.0f);
+    e->transform().setLocalPosition({-2, 2 * kStep, 0});
     // Carried by the turn, still moving as it moved in the world.
     rotator->transform().rotate(60);
     steps(1);
