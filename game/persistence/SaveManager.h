@@ -71,6 +71,8 @@ public:
     /// Makes an outside document (the player's backup) the progress: applies it whatever its
     /// version, then stores it with a version above both the one in memory and its own.
     /// Returns the problems met while applying (records not understood were left out).
+    /// Throws std::invalid_argument, with nothing applied, for a document SaveDocument
+    /// refuses or whose version leaves no room for the next write.
     static std::vector<std::string> ImportDocument(const std::string& json);
 
     /// Deletes the local "data" slot and asks the program to end.

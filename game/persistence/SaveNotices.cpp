@@ -2,6 +2,7 @@
 
 #include <iostream>
 
+#include "engine/platform/PlayerNotices.h"
 #include "engine/scene/Engine.h"
 #include "game/persistence/ICloudSaveSystem.h"
 #include "game/persistence/SaveManager.h"
@@ -24,6 +25,18 @@ void SaveNotices::tell(const std::string& message) {
 void SaveNotices::tell(const std::string& onScreen, const std::string& onStandardError) {
     std::cerr << "halvo: " << onStandardError << '\n';
     ConfirmBox::Information(onScreen);
+}
+
+void SaveNotices::showDeviceNotices(engine::Engine& engine) {
+    auto* notices = engine.service<engine::PlayerNotices>();
+    if (!notices || notices->pending() == 0)
+        return;
+    for (engine::PlayerNotice& notice : notices->take()) {
+        std::string text = std::move(notice.text);
+        if (!text.empty() && text[0] >= 'a' && text[0] <= 'z')
+            text[0] = static_cast<char>(text[0] - 'a' + 'A');
+        ConfirmBox::Information(text + ".");
+    }
 }
 
 void SaveNotices::moreAdvancedSaveLoaded() {
