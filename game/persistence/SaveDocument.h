@@ -13,7 +13,7 @@ namespace Halvo {
 /// stored slot, the cloud's copy and the player's backup.
 struct SaveDocument {
     /// The deepest nesting of arrays and objects a document may have. The save's own shape
-    /// needs five levels; the rest is room for records a newer game adds.
+    /// needs four levels; the rest is room for records a newer game adds.
     static constexpr int kMaxNesting = 32;
     /// The highest version an outside document may carry: every write stores one above the
     /// last, and the version is a 32-bit number.

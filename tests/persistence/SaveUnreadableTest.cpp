@@ -150,3 +150,18 @@ TEST_F(SaveFixture, WhatTheDeviceStorageTellsThePlayerOpensTheDialog) {
     engine->setService<engine::PlayerNotices>(nullptr);
     ConfirmBox::informationQueue().clear();
 }
+
+TEST_F(SaveFixture, ARecordNumberNoIntegerCanHoldIsReportedNotWrapped) {
+    start();
+    frame();
+    for (const char* record : {"Achievement", "Reward", "DailyObjective"}) {
+        nlohmann::json doc = stored();
+        doc[record]["objectList"] = {{{"id", 4.5e70}, {"index", 4.5e70}, {"type", 2.5}}};
+        const std::vector<std::string> problems = SaveManager::ImportDocument(doc.dump());
+        ASSERT_EQ(problems.size(), 1u) << record;
+        EXPECT_NE(problems[0].find(std::string("the record \"") + record + "\" could not be read"),
+                  std::string::npos)
+            << problems[0];
+        EXPECT_NE(problems[0].find("is no 32-bit integer"), std::string::npos) << problems[0];
+    }
+}
