@@ -120,11 +120,10 @@ void SaveManager::AfterUpdate() {
     try {
         ActualSave(kData);
     } catch (const std::overflow_error& e) {
-        static bool told = false;
-        if (!told)
+        if (!versionOverflowTold)
             SaveNotices::tell(std::string("Your progress can no longer be saved: ") + e.what() +
                               "; the last saved progress is kept.");
-        told = true;
+        versionOverflowTold = true;
     } catch (const std::exception& e) {
         engine::Log::error("{} Saving failed: {}", FrameStamp::prefix(), e.what());
     }
@@ -282,6 +281,7 @@ void SaveManager::ResetForNewRun() {
     saveRequests = 0;
     dataWrites = 0;
     lastLoadOutcome = LoadOutcome::NotLoaded;
+    versionOverflowTold = false;
 }
 
 }  // namespace Halvo

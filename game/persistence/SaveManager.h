@@ -45,6 +45,8 @@ public:
     static inline std::uint64_t saveRequests = 0;
     /// Number of documents actually stored in the "data" slot since the start.
     static inline std::uint64_t dataWrites = 0;
+    /// Whether the player was told that the version can grow no more (told once a run).
+    static inline bool versionOverflowTold = false;
 
     /// Requests a save: "data" is written at the end of the frame, any other slot at once.
     static void Save(const std::string& dataname = "data");
