@@ -4,7 +4,6 @@
 #include "engine/platform/FilePreferences.h"
 #include "engine/platform/SocialService.h"
 #include "engine/scene/Engine.h"
-#include "game/diagnostics/FPSDisplay.h"
 #include "game/feedback/AudioManager.h"
 #include "game/feedback/FeedbackServices.h"
 #include "game/match/MatchHandOff.h"
@@ -12,6 +11,7 @@
 #include "game/persistence/LocalSaveSystem.h"
 #include "game/persistence/SaveManager.h"
 #include "game/progression/XpManager.h"
+#include "game/services/FrameCounters.h"
 #include "game/services/Services.h"
 #include "game/shell/GameManager.h"
 #include "game/ui/ConfirmBox.h"
@@ -65,13 +65,21 @@ std::unique_ptr<IAchievementReporter> makeAchievementReporter() {
     return std::make_unique<SocialAchievementReporter>();
 }
 
-std::unique_ptr<MatchHandOff> makeMatchHandOff() {
-    auto handOff = std::make_unique<MatchHandOff>(MatchHandOff::toCurrentMode());
-    handOff->isVibrateAllowed = [] { return GameSettings::isVibrateAllowed.Value(); };
-    handOff->setHasUserFinishedTutorial = [](bool on) {
+namespace {
+
+// The current mode's hand-off, plus the player's settings.
+class RootMatchHandOff : public MatchHandOff {
+public:
+    bool isVibrateAllowed() const override { return GameSettings::isVibrateAllowed.Value(); }
+    void setHasUserFinishedTutorial(bool on) override {
         GameSettings::HasUserFinishedTutorial.Value(on);
-    };
-    return handOff;
+    }
+};
+
+}  // namespace
+
+std::unique_ptr<MatchHandOff> makeMatchHandOff() {
+    return std::make_unique<RootMatchHandOff>();
 }
 
 GameServices makeRootServices(engine::Engine& engine, std::shared_ptr<XpManager> xp) {
@@ -107,7 +115,10 @@ SettingsReactions rootSettingsReactions(GameManager& root) {
             audio->setGlobalVolume(on ? 1.0f : 0.0f);
     };
     r.saveBattery = [g](bool on) { g->engine().setTargetFrameRate(on ? 30 : 60); };
-    r.fpsDisplayed = [](bool on) { FPSDisplay::SetActive(on); };
+    r.fpsDisplayed = [](bool on) {
+        if (IFrameCounters* counters = Service<IFrameCounters>())
+            counters->ShowFrameRate(on);
+    };
     r.simplifiedGameplay = [](bool on) {
         if (!on)
             ConfirmBox::Information("", "", "Sprites/Messages/PhoneHandlingPhoto");

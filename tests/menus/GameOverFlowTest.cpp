@@ -21,6 +21,7 @@
 #include "game/shell/GameOverManager.h"
 #include "game/ui/GameOverNames.h"
 #include "game/ui/Terms.h"
+#include "tests/support/RecordedRunnerServices.h"
 #include "tests/support/ScriptSession.h"
 
 namespace {
@@ -31,7 +32,7 @@ using Halvo::Gamemode;
 using Halvo::GameOverManager;
 
 // The runner's services, or, when asked, the game's own price question in the dialog.
-class Services : public halvo::app::RunnerServices {
+class Services : public RecordedRunnerServices {
 public:
     bool askPrice = false;
     void querySpend(int cost, const std::string& prompt, std::function<void()> onSuccess,

@@ -29,6 +29,7 @@
 #include "game/scenes/ModeListPanel.h"
 #include "game/ui/ModeListNames.h"
 #include "game/ui/Terms.h"
+#include "tests/support/RecordedRunnerServices.h"
 #include "tests/support/ScriptSession.h"
 
 namespace {
@@ -116,7 +117,7 @@ protected:
 
     engine::Engine e;
     engine::PhysicsWorld physics{e};
-    halvo::app::RunnerServices services;
+    RecordedRunnerServices services;
     halvo::app::ScopedGamemodeServices installed{e, services};
     std::unique_ptr<engine::Localization> tables;
     Halvo::MenuGeneratorGameMode* list_ = nullptr;
