@@ -37,7 +37,8 @@ void SaveNotices::showDeviceNotices(engine::Engine& engine) {
         std::string text = std::move(notice.text);
         if (!text.empty() && text[0] >= 'a' && text[0] <= 'z')
             text[0] = static_cast<char>(text[0] - 'a' + 'A');
-        ConfirmBox::Information(text + ".");
+        if (IDialogs* dialogs = Service<IDialogs>())
+            dialogs->Information(text + ".", "", "");
     }
 }
 

@@ -7,7 +7,6 @@
 #include "engine/platform/AtomicFile.h"
 #include "engine/platform/BackgroundWriter.h"
 #include "engine/platform/FilePreferences.h"
-#include "engine/ui/UiText.h"
 #include "game/persistence/DESEncryption.h"
 #include "tests/persistence/SaveFixture.h"
 #include "tests/platform/TempFolder.h"
@@ -99,14 +98,15 @@ TEST_P(SaveIoErrorSweep, EachFailingCallKeepsTheLastSaveAndIsToldOnce) {
     EXPECT_TRUE(onlyThePreferencesInTheFolder()) << "no temporary file is left behind";
     EXPECT_EQ(linesTold(), 1) << told.str();
     frame();  // the notice reaches the dialog
-    ASSERT_TRUE(Halvo::ConfirmBox::IsOpen());
-    EXPECT_NE(Halvo::ConfirmBox::instance->quesionUI->text.find("preferences"), std::string::npos);
+    EXPECT_EQ(doubles.log->count("information |The preferences"), 1u)
+        << "the notice reaches the dialog";
 
     playAndSave();
     EXPECT_EQ(moneyOnDisk(), 18) << "the next save works once the error is gone";
     playAndSave();
     EXPECT_EQ(moneyOnDisk(), 19);
     EXPECT_EQ(linesTold(), 1) << "told once: " << told.str();
+    EXPECT_EQ(doubles.log->count("information |"), 1u) << "and shown once";
     Halvo::ConfirmBox::informationQueue().clear();
 }
 

@@ -5,7 +5,6 @@
 
 #include "engine/platform/Crypto.h"
 #include "engine/platform/PlayerNotices.h"
-#include "engine/ui/UiText.h"
 #include "game/persistence/SaveManager.h"
 #include "game/ui/ConfirmBox.h"
 #include "tests/persistence/SaveFixture.h"
@@ -56,7 +55,7 @@ TEST_P(StoredSaveUnreadable, IsKeptAsideAndThePlayerToldBeforeAnyWriteReplacesIt
     EXPECT_EQ(SaveManager::lastLoadOutcome, SaveManager::LoadOutcome::KeptUnreadable);
     EXPECT_NE(told.find("could not be read whole"), std::string::npos) << told;
     EXPECT_NE(told.find(GetParam().reason), std::string::npos) << told;
-    EXPECT_TRUE(ConfirmBox::IsOpen()) << "the player is told on screen";
+    EXPECT_TRUE(doubles.log->contains("information |")) << "the player is told on screen";
 
     IapMoney::Instance().Win(1, "test");
     frame();
@@ -143,9 +142,7 @@ TEST_F(SaveFixture, WhatTheDeviceStorageTellsThePlayerOpensTheDialog) {
     engine->setService<engine::PlayerNotices>(&notices);
     notices.post(engine::PlayerNotice::Kind::WriteFailed, "the preferences could not be written");
     frame();
-    ASSERT_TRUE(ConfirmBox::IsOpen());
-    ASSERT_NE(ConfirmBox::instance->quesionUI, nullptr);
-    EXPECT_EQ(ConfirmBox::instance->quesionUI->text, "The preferences could not be written.");
+    EXPECT_TRUE(doubles.log->contains("information |The preferences could not be written.|"));
     EXPECT_EQ(notices.pending(), 0u);
     engine->setService<engine::PlayerNotices>(nullptr);
     ConfirmBox::informationQueue().clear();
