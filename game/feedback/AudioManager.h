@@ -69,6 +69,9 @@ public:
     void awake() override;
     void start() override;
     void onDestroy() override;
+    /// An engine that goes away runs no destroy hooks: the run-wide pointer must not outlive
+    /// this either way.
+    ~AudioManager() override;
 
 private:
     float musicLevel();

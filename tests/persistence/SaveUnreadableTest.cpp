@@ -140,9 +140,14 @@ TEST_F(SaveFixture, WhatTheDeviceStorageTellsThePlayerOpensTheDialog) {
     engine::PlayerNotices notices;
     start();
     engine->setService<engine::PlayerNotices>(&notices);
-    notices.post(engine::PlayerNotice::Kind::WriteFailed, "the preferences could not be written");
+    notices.post(engine::PlayerNotice::Kind::FileKeptAside,
+                 "the preferences in /tmp/x/preferences.json could not all be read (not valid "
+                 "JSON); the file was kept as /tmp/x/preferences.json.unreadable-1");
     frame();
-    EXPECT_TRUE(doubles.log->contains("information |The preferences could not be written.|"));
+    EXPECT_TRUE(doubles.log->contains(
+        "information |The preferences in preferences.json could not all be read (not valid "
+        "JSON); the file was kept as preferences.json.unreadable-1.|"))
+        << "the dialog names the files, standard error has their folders";
     EXPECT_EQ(notices.pending(), 0u);
     engine->setService<engine::PlayerNotices>(nullptr);
     ConfirmBox::informationQueue().clear();
