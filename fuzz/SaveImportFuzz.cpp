@@ -20,6 +20,7 @@
 #include "game/persistence/SecurePlayerPrefs.h"
 #include "game/services/GameServices.h"
 #include "game/shell/GameManager.h"
+#include "game/shell/RootGamemodeServices.h"
 #include "game/shell/SaveContainer.h"
 #include "game/ui/ConfirmBox.h"
 
@@ -36,12 +37,14 @@ struct Game {
         engine.setService<Halvo::GameConfig>(&config);
         services.experience.reset();  // the root's own experience manager
         services.registerIn(engine);
+        engine.setService<Halvo::GamemodeServices>(&modes);  // the catalogues are the game's
         engine.createObject("GameManager")->addComponent<Halvo::GameManager>();
     }
     engine::MemoryPreferences prefs;
     Halvo::GameConfig config;
     engine::Engine engine;
     Halvo::GameServices services = Halvo::GameServices::Recording();
+    Halvo::RootGamemodeServices modes;
 };
 
 Game& game() {
