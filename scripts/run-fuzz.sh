@@ -2,11 +2,12 @@
 # Builds the libFuzzer targets with clang in DIR and runs each for a bounded time (SECONDS
 # per target, default 30) over a copy of its seed corpus: the save's read path, the
 # configuration reader, the preferences file's reader, the input-script parser, the day
-# answer's reader and the whole path of --import-save. Without clang it says so and succeeds.
+# answer's reader, the whole path of --import-save and the server's form parser. Without
+# clang it says so and succeeds.
 set -euo pipefail
 dir=${1:-build-fuzz}
 seconds=${2:-30}
-targets=(secure_value config preferences input_script day_answer save_import)
+targets=(secure_value config preferences input_script day_answer save_import form)
 if ! command -v clang++ >/dev/null; then
   echo "== fuzz: clang++ not found, fuzz targets skipped"
   exit 0

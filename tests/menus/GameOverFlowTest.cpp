@@ -23,6 +23,7 @@
 #include "game/ui/Terms.h"
 #include "tests/support/RecordedRunnerServices.h"
 #include "tests/support/ScriptSession.h"
+#include "tests/support/TestGame.h"
 
 namespace {
 
@@ -51,12 +52,7 @@ public:
 class GameOverFlow : public testing::Test {
 protected:
     void SetUp() override {
-        tables = std::make_unique<engine::Localization>(
-            engine::Localization::loadFolder(engine::AssetsFolder::sourceTreeAssets() / "lang"));
-        tables->setLanguage("en");
-        e.setService<engine::Localization>(tables.get());
-        halvo::app::registerRunnerScenes(e);
-        halvo::app::createRoot(e);
+        game = std::make_unique<TestGame>(e);
         e.tick(kFrame);
     }
     void TearDown() override { e.setService<engine::Localization>(nullptr); }
@@ -117,7 +113,7 @@ protected:
     engine::PhysicsWorld physics{e};
     Services services;
     halvo::app::ScopedGamemodeServices installed{e, services};
-    std::unique_ptr<engine::Localization> tables;
+    std::unique_ptr<TestGame> game;
 };
 
 }  // namespace
