@@ -14,8 +14,8 @@
 namespace Halvo {
 
 class IAchievementReporter;
-struct MatchHandOff;
-class RootOnline;
+class MatchHandOff;
+struct RootOnline;
 class SaveContainer;
 class XpManager;
 
