@@ -122,8 +122,9 @@ ScriptedInput::Step parseType(const std::string& raw, const std::string& time, i
         else if (next == '\\')
             step.target += '\\';
         else
-            throw InputScriptError(line, std::string("unknown escape '\\") + next +
-                                             "' in 'type' (expected \\n, \\b or \\\\)");
+            throw InputScriptError(line, "unknown escape " +
+                                             quotedForMessage(std::string("\\") + next) +
+                                             " in 'type' (expected \\n, \\b or \\\\)");
     }
     return step;
 }

@@ -68,6 +68,9 @@ INSTANTIATE_TEST_SUITE_P(
                    "line 1: Y must be a number from 0 to 1, got '\\x01'"},
         ScriptCase{"AWaitLimit", "1 wait Menu \x1b",
                    "line 1: the wait's limit must be a number of seconds, got '\\x1B'"},
+        ScriptCase{"AControlCharacterEscapedInTypedText", "1 type ab\\\x02",
+                   "line 1: unknown escape '\\\\\\x02' in 'type' (expected \\n, \\b or "
+                   "\\\\)"},
         ScriptCase{"TooManyWordsAfterAControlEvent", "1 \x1b[A",
                    "line 1: unknown event '\\x1B[A' (expected down, move, up, wheel, back, tap, "
                    "wait or type)"}),
