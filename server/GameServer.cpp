@@ -6,6 +6,7 @@
 #include <chrono>
 #include <cstdlib>
 
+#include "engine/core/Utf8.h"
 #include "engine/platform/Crypto.h"
 #include "server/Form.h"
 
@@ -53,13 +54,8 @@ std::int64_t dayNumber(std::int64_t unixSeconds) {
 
 std::string checkValue(const std::string& product, const std::string& version,
                        const std::string& timestamp, const std::string& salt) {
-    std::string ascii;
-    for (unsigned char c : product + version + timestamp + salt) {
-        if (c < 0x80)
-            ascii += static_cast<char>(c);
-        else if ((c & 0xC0) != 0x80)
-            ascii += '?';  // the first byte of a character outside ASCII
-    }
+    const std::string ascii =
+        engine::utf8::asciiOrQuestionMarks(product + version + timestamp + salt);
     return engine::crypto::hexLower(engine::crypto::md5(ascii));
 }
 

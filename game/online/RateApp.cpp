@@ -1,5 +1,6 @@
 #include "game/online/RateApp.h"
 
+#include "engine/core/Utf8.h"
 #include "engine/platform/UrlOpener.h"
 #include "engine/scene/Engine.h"
 #include "engine/ui/UiText.h"
@@ -10,16 +11,6 @@
 #include "game/services/Services.h"
 
 namespace Halvo {
-namespace {
-
-std::size_t characters(const std::string& utf8) {
-    std::size_t n = 0;
-    for (unsigned char c : utf8)
-        n += (c & 0xC0) != 0x80 ? 1 : 0;
-    return n;
-}
-
-}  // namespace
 
 void RateApp::awake() {
     if (instance && instance != this) {
@@ -78,7 +69,7 @@ void RateApp::processChoice(float rate) {
 
 void RateApp::ProcessLowRating() {
     const std::string comment = optionalComment ? optionalComment->text : std::string();
-    if (characters(comment) > 2) {
+    if (engine::utf8::characters(comment) > 2) {
         if (ServerAPI* api = Service<ServerAPI>())
             api->SendFeedback(comment);
     }

@@ -2,13 +2,21 @@
 
 #include <iostream>
 
+#include "engine/platform/Localization.h"
 #include "engine/scene/Engine.h"
 #include "game/persistence/ICloudSaveSystem.h"
 #include "game/persistence/SaveManager.h"
+#include "game/services/Services.h"
 #include "game/ui/ConfirmBox.h"
 
 namespace Halvo {
 namespace {
+
+// The text of a term in the player's language, {0} filled with `value`.
+std::string text(const std::string& key, const std::string& value = "") {
+    const auto* localization = Service<engine::Localization>();
+    return localization ? localization->fill(localization->text(key), {value}) : key;
+}
 
 void quitGame() {
     if (auto* engine = engine::Engine::current())
@@ -29,16 +37,13 @@ void SaveNotices::tell(const std::string& onScreen, const std::string& onStandar
 void SaveNotices::moreAdvancedSaveLoaded() {
     const std::string name =
         SaveManager::CloudSaveSystem ? SaveManager::CloudSaveSystem->UserName() : std::string();
-    tell("A more advanced Save Game has been loaded from the Cloud for this player (" + name +
-         ").");
+    tell(text("save/CloudNewer", name));
     if (SaveManager::goToMainMenu)
         SaveManager::goToMainMenu();
 }
 
 void SaveNotices::userChanged() {
-    ConfirmBox::Confirm(
-        "The User has changed: the game must and will close. Please restart it then.", quitGame,
-        quitGame);
+    ConfirmBox::Confirm(text("save/UserChanged"), quitGame, quitGame);
 }
 
 }  // namespace Halvo

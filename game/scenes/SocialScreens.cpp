@@ -151,19 +151,19 @@ void openSocialLeaderboards(engine::Engine& e) {
     engine::ScoreQuery query;
     query.maxResults = kScoresPerBoard;
     for (Gamemode* m : modes) {
-        const std::string name = m->modeName;
+        const std::string nameTerm = m->nameTerm;
         social->loadScores(
             m->hybridLeaderboard->leaderboardId, query,
             whenWanted<engine::SocialStatus, const engine::ScorePage&>(
-                list, [name, pending, failed](SocialList& l, engine::SocialStatus status,
-                                              const engine::ScorePage& page) {
+                list, [nameTerm, pending, failed](SocialList& l, engine::SocialStatus status,
+                                                  const engine::ScorePage& page) {
                     if (status != engine::SocialStatus::Success) {
                         *failed = true;
                     } else if (!page.entries.empty()) {
-                        l.addLine(Terms::Text(name), "", true);
+                        l.addLine(Terms::Text(nameTerm), "", true);
                         for (const engine::ScoreEntry& s : page.entries)
                             l.addLine(std::to_string(s.rank) + ". " + s.displayName,
-                                      std::to_string(s.score), false);
+                                      Terms::Number(static_cast<double>(s.score)), false);
                     }
                     if (--*pending > 0)
                         return;

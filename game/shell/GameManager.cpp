@@ -5,9 +5,9 @@
 #include "engine/scene/GameObject.h"
 #include "game/currency/IapMoney.h"
 #include "game/currency/UiIapMoneyText.h"
-#include "game/match/MatchHandOff.h"
 #include "game/diagnostics/FPSDisplay.h"
 #include "game/diagnostics/FrameTimes.h"
+#include "game/match/MatchHandOff.h"
 #include "game/persistence/GameConfig.h"
 #include "game/persistence/GameSettings.h"
 #include "game/persistence/SaveManager.h"
@@ -101,8 +101,21 @@ void GameManager::buildCatalogues() {
     InitGamemodes(gameplaySceneName);
     InitRewards(Terms::Lookup());
     InitObjectives(*this, Terms::Lookup());
+    // Subscribed before any screen: the catalogues take the new language before the menu
+    // that lists them is rebuilt.
+    Terms::LanguageChanged().remove(languageHandler_);
+    languageHandler_ =
+        Terms::LanguageChanged().add([](const std::string&) { relabelCatalogues(); });
     // A day accepted by the day check draws that day's objectives.
     onDayChangedDailyObjectives = [](int day) { DailyObjective::DailyReset(day); };
+}
+
+void GameManager::relabelCatalogues() {
+    const TermLookup term = Terms::Lookup();
+    Gamemode::RelabelAll();
+    Trackables::RelabelTrackables(term);
+    RelabelRewards(term);
+    RelabelObjectives(term);
 }
 
 void GameManager::loadSave() {
@@ -123,6 +136,7 @@ GameManager::~GameManager() {
     // An engine torn down without its destroy hooks must not leave this root listening to
     // the class-wide purchase event.
     Reward::OnRewardBought.remove(rewardBoughtHandler_);
+    Terms::LanguageChanged().remove(languageHandler_);
     if (instance == this)
         instance = nullptr;
 }

@@ -195,7 +195,7 @@ TEST_F(ConfirmBoxTest, TheDialogsServiceAsksInThePlayersLanguage) {
     e.setService<engine::Localization>(&tables);
     ConfirmBoxDialogs service;
     service.Confirm("Common/quit confirm", note("quit"), note("stay"));
-    EXPECT_EQ(text(N::Question), "Voulez-vous vraiment quitter ?");
+    EXPECT_EQ(text(N::Question), "Voulez-vous vraiment quitter\u202f?");
     EXPECT_EQ(text("ConfirmBox/YesLabel"), "Oui");
     tap(N::Yes);
     EXPECT_EQ(heard, std::vector<std::string>{"quit closed scale 10"});

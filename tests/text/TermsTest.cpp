@@ -29,12 +29,13 @@ std::set<std::string> categories() {
     return out;
 }
 
-// The placeholders of a text ("{0}", "{cost}"), as a set.
+// The placeholders of a text ("{0}", "{cost}"), as a set; a plural choice
+// ("{0, plural, ...}") counts as its argument "{0}".
 std::set<std::string> placeholders(const std::string& text) {
-    static const std::regex placeholder(R"(\{[A-Za-z0-9_]+\})");
+    static const std::regex placeholder(R"(\{([A-Za-z0-9_]+)\s*[},])");
     std::set<std::string> out;
     for (std::sregex_iterator it(text.begin(), text.end(), placeholder), end; it != end; ++it)
-        out.insert(it->str());
+        out.insert("{" + (*it)[1].str() + "}");
     return out;
 }
 
@@ -140,7 +141,7 @@ TEST(TermTables, StatisticsAskOnlyForListedKeys) {
             return key;
         });
     }
-    EXPECT_EQ(asked.size(), 23u);
+    EXPECT_EQ(asked.size(), 25u);
     for (const auto& key : asked)
         EXPECT_TRUE(TermKeys::Contains(key)) << key;
 }
@@ -158,7 +159,7 @@ TEST(Terms, ReadThroughTheRegisteredLocalisation) {
               "Associer 20 éléments en 10 secondes");
     EXPECT_EQ(Halvo::Terms::FormatNamed("general_ui/PayToPlayMode",
                                         {{"cost", "1 étoile"}, {"modename", "Tempête"}}),
-              "Jouer à Tempête pour 1 étoile ?");
+              "Jouer à «\u00a0Tempête\u00a0» pour 1 étoile\u202f?");
     e.setService<engine::Localization>(nullptr);
     EXPECT_EQ(Halvo::Terms::Text("Common/Stage"), "Common/Stage");
 }
