@@ -120,17 +120,25 @@ public:
             if (!o)
                 continue;
             layout_check::forEachShownText(*o, [&](engine::GameObject& at, engine::UiText& t) {
-                ++checked;
-                const std::string in = where + ": " + at.name() + ": ";
-                if (looksLikeKey(t.text, categories_))
-                    out.push_back(in + "shows the key " + t.text);
-                for (const std::string& w : words(t.text)) {
-                    if (!words_.count(w))
-                        out.push_back(in + "\"" + w + "\" is in no " + code_ + " text: " + t.text);
-                    else if (foreign_.count(w))
-                        out.push_back(in + "\"" + w + "\" belongs to another language: " + t.text);
-                }
+                for (std::string& p : textProblems(t.text, where + ": " + at.name()))
+                    out.push_back(std::move(p));
             });
+        }
+        return out;
+    }
+
+    /// The problems of one text, each starting with `where`.
+    std::vector<std::string> textProblems(const std::string& text, const std::string& where) {
+        std::vector<std::string> out;
+        ++checked;
+        const std::string in = where + ": ";
+        if (looksLikeKey(text, categories_))
+            out.push_back(in + "shows the key " + text);
+        for (const std::string& w : words(text)) {
+            if (!words_.count(w))
+                out.push_back(in + "\"" + w + "\" is in no " + code_ + " text: " + text);
+            else if (foreign_.count(w))
+                out.push_back(in + "\"" + w + "\" belongs to another language: " + text);
         }
         return out;
     }

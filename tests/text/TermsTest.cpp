@@ -95,6 +95,36 @@ TEST(TermTables, TranslationsKeepThePlaceholders) {
     }
 }
 
+// French puts a narrow no-break space before ? ! ; and a no-break space before : and inside
+// « », and writes × for a multiplier; the line breaker never breaks at either space.
+TEST(TermTables, FrenchTextsFollowFrenchTypography) {
+    engine::Localization loc = shippedTables();
+    ASSERT_TRUE(loc.setLanguage("fr"));
+    const std::string narrow = "\u202f", noBreak = "\u00a0";
+    for (const std::string& key : loc.keysOf("fr")) {
+        const std::string text = loc.text(key);
+        for (std::size_t i = 0; i < text.size(); ++i) {
+            const char c = text[i];
+            const std::string before = text.substr(0, i);
+            auto endsWith = [&](const std::string& s) {
+                return before.size() >= s.size() &&
+                       before.compare(before.size() - s.size(), s.size(), s) == 0;
+            };
+            if (c == '?' || c == '!' || c == ';') {
+                EXPECT_TRUE(endsWith(narrow)) << key << ": \"" << c << "\" in " << text;
+            }
+            if (c == ':') {
+                EXPECT_TRUE(endsWith(noBreak)) << key << ": \":\" in " << text;
+            }
+        }
+        for (std::size_t at = text.find("«"); at != std::string::npos; at = text.find("«", at + 1))
+            EXPECT_EQ(text.compare(at + 2, noBreak.size(), noBreak), 0) << key << ": " << text;
+        for (std::size_t at = text.find("»"); at != std::string::npos; at = text.find("»", at + 1))
+            EXPECT_TRUE(at >= 2 && text.compare(at - 2, 2, noBreak) == 0) << key << ": " << text;
+        EXPECT_FALSE(std::regex_search(text, std::regex("\\bx[0-9]"))) << key << ": " << text;
+    }
+}
+
 TEST(TermTables, FrenchIsTranslatedNotCopied) {
     engine::Localization loc = shippedTables();
     std::size_t same = 0;
