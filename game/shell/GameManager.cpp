@@ -112,6 +112,7 @@ void GameManager::buildCatalogues() {
 
 void GameManager::relabelCatalogues() {
     const TermLookup term = Terms::Lookup();
+    IapMoney::Instance().SetName(Terms::Text("keyword/Star_One"), Terms::Text("keyword/Star_Many"));
     Gamemode::RelabelAll();
     Trackables::RelabelTrackables(term);
     RelabelRewards(term);
