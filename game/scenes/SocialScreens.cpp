@@ -194,7 +194,7 @@ void openSocialAchievements(engine::Engine& e) {
                     const bool done = a.state == engine::AchievementState::Unlocked;
                     l.addLine(achievementLabel(a.id),
                               done ? Terms::Text("social/Unlocked")
-                                   : std::to_string(static_cast<int>(std::floor(a.percent))) + "%",
+                                   : Terms::Percent(std::floor(a.percent)),
                               false);
                 }
                 l.say(l.lines > 0 ? "" : "social/NoAchievements");

@@ -109,7 +109,7 @@ TEST_F(ConfirmBoxTest, TheCurrencyButtonStandsInForYesUntilThePlainQuestionComes
     ConfirmBox::IapSpendConfirm("Unlock the stage?", 15, note("spend"), note("keep"));
     EXPECT_TRUE(shown(N::IapYes));
     EXPECT_FALSE(shown(N::Yes));
-    EXPECT_EQ(text(N::IapYesText), "x15");
+    EXPECT_EQ(text(N::IapYesText), "\u00d715");
     tap(N::IapYes);
     EXPECT_EQ(heard, std::vector<std::string>{"spend closed scale 10"});
     ConfirmBox::Confirm("Quit?", nullptr, nullptr);
