@@ -6,8 +6,8 @@
 #include "engine/scene/Engine.h"
 #include "game/persistence/ICloudSaveSystem.h"
 #include "game/persistence/SaveManager.h"
+#include "game/services/GameServices.h"
 #include "game/services/Services.h"
-#include "game/ui/ConfirmBox.h"
 
 namespace Halvo {
 namespace {
@@ -31,7 +31,8 @@ void SaveNotices::tell(const std::string& message) {
 
 void SaveNotices::tell(const std::string& onScreen, const std::string& onStandardError) {
     std::cerr << "halvo: " << onStandardError << '\n';
-    ConfirmBox::Information(onScreen);
+    if (IDialogs* dialogs = Service<IDialogs>())
+        dialogs->Information(onScreen, "", "");
 }
 
 void SaveNotices::moreAdvancedSaveLoaded() {
@@ -43,7 +44,14 @@ void SaveNotices::moreAdvancedSaveLoaded() {
 }
 
 void SaveNotices::userChanged() {
-    ConfirmBox::Confirm(text("save/UserChanged"), quitGame, quitGame);
+    const std::string question = text("save/UserChanged");
+    IDialogs* dialogs = Service<IDialogs>();
+    if (!dialogs) {
+        std::cerr << "halvo: " << question << '\n';
+        quitGame();
+        return;
+    }
+    dialogs->Confirm(question, quitGame, quitGame);
 }
 
 }  // namespace Halvo

@@ -6,7 +6,7 @@
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiText.h"
 #include "game/progression/Achievement.h"
-#include "game/progression/TermLookup.h"
+#include "game/common/TermLookup.h"
 #include "game/ui/ListTexts.h"
 
 namespace Halvo {

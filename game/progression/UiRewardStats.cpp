@@ -6,7 +6,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/UiText.h"
 #include "game/progression/Reward.h"
-#include "game/progression/TermLookup.h"
+#include "game/common/TermLookup.h"
 #include "game/progression/XpManager.h"
 #include "game/ui/ListTexts.h"
 
