@@ -205,7 +205,7 @@ void scoreAndControl(SeriesMaker& m) {
 void zoneAndSight(SeriesMaker& m) {
     const std::string safeZone = W(m.t("keyword/safeZone"));
     const auto guardian = [&](int n) {
-        return m.f("rewards/reward_Guardian_help", {safeZone, G(m.percent("+", n))});
+        return m.f("rewards/reward_Guardian_help", {safeZone, G(m.percent("", n))});
     };
     m.series(1107, RewardType::Upgrade, "rewards/hidden_Upgrade",
              m.t("rewards/reward_Guardian_title"),

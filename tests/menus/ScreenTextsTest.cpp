@@ -3,6 +3,7 @@
 // table lacks.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <optional>
 #include <set>
 #include <string>
@@ -13,8 +14,10 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/UiText.h"
 #include "game/modes/Gamemode.h"
+#include "game/online/PersistentLeaderboard.h"
 #include "game/persistence/GameSettings.h"
 #include "game/scenes/MenuPanels.h"
+#include "game/services/LeaderboardWindow.h"
 #include "game/shell/GameManager.h"
 #include "game/shell/GameOverManager.h"
 #include "game/ui/MenuSlide.h"
@@ -40,12 +43,16 @@ protected:
     void SetUp() override {
         MenuGame::SetUp();
         check.emplace(*tables, GetParam(), categories());
+        // The filler players of the offline leaderboards are names, in no table.
+        std::ifstream fillers(engine::AssetsFolder::sourceTreeAssets() / "lb_filler.txt");
+        for (std::string name; std::getline(fillers, name);)
+            check->allow(name);
         run(0.4f);
     }
     void expectFromTables(const std::string& where) {
         for (const std::string& p :
              check->problems(e,
-                             {"MainMenu", "Dialogs", "GdprCanvas", "GameOver", "Hud",
+                             {"MainMenu", "Dialogs", "GdprCanvas", "GameOver", "Hud", "Leaderboard",
                               "LeaderboardCanvas", "SocialCanvas", "RateCanvas"},
                              where))
             ADD_FAILURE() << p;
@@ -107,6 +114,13 @@ TEST_P(ScreenTexts, EveryShownTextOfEveryScreenComesFromTheLanguagesTable) {
         gameOver(modeName);
         expectFromTables(std::string("game over of ") + modeName);
     }
+    // The runner's services show no window: open the offline board as the root's services do.
+    if (!Halvo::PersistentLeaderboard::instance)
+        e.service<Halvo::LeaderboardWindowMaker>()->makeIn(e);
+    Halvo::PersistentLeaderboard::DisplayLeaderboard(Halvo::Gamemode::currentMode);
+    run(1);
+    ASSERT_NE(e.find("Leaderboard"), nullptr);
+    expectFromTables("the offline leaderboard");
     EXPECT_GT(check->checked, 400) << "the walk reached every screen";
     EXPECT_TRUE(tables->missingKeys().empty())
         << "asked for but in no table: " << *tables->missingKeys().begin();

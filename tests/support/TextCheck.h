@@ -111,6 +111,15 @@ public:
                         foreign_.insert(w);
     }
 
+    /// Lets the words of `text` pass: names that come from elsewhere than the tables (the
+    /// offline leaderboards' filler players).
+    void allow(const std::string& text) {
+        for (const std::string& w : words(text)) {
+            words_.insert(w);
+            foreign_.erase(w);
+        }
+    }
+
     /// The problems of the texts shown under the roots `roots`, each starting with `where`.
     std::vector<std::string> problems(engine::Engine& e, const std::vector<std::string>& roots,
                                       const std::string& where) {
