@@ -116,7 +116,8 @@ void comboAndTweaks(SeriesMaker& m) {
     const auto combo2 = [&](int from, int to) {
         return m.f("rewards/reward_ComboJauge_2_help", {jauge, num(from), num(to)});
     };
-    m.series(101, RewardType::Ui, "rewards/hidden_GameplayUpgrade", m.t("keyword/bonusJauge"),
+    m.series(101, RewardType::Ui, "rewards/hidden_GameplayUpgrade",
+             m.t("rewards/reward_ComboJauge_title"),
              {{3, 5, m.t("rewards/reward_ComboJauge_help")},
               {12, 10, combo2(4, 6)},
               {22, 20, combo2(6, 7)},

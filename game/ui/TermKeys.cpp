@@ -170,6 +170,7 @@ const std::vector<std::string_view>& TermKeys::All() {
 
         "rewards/reward_ComboJauge_help",
         "rewards/reward_ComboJauge_2_help",
+        "rewards/reward_ComboJauge_title",
         "rewards/reward_VoidLeak_title",
         "rewards/reward_VoidLeak_help",
         "rewards/reward_Determination_title",

@@ -45,6 +45,7 @@ TEST_F(ProgressionCatalogueTest, HelpTextsAreFormattedWithStyledArguments) {
         {"keyword/slowMotion", "slow motion"},
         {"rewards/reward_ComboJauge_2_help", "{0}: {1} to {2}"},
         {"keyword/bonusJauge", "meter"},
+        {"rewards/reward_ComboJauge_title", "Meter"},
         {"format/SignedPercent", "{0}{1}%"},
     };
     InitRewards([&](const std::string& key) {
@@ -54,7 +55,7 @@ TEST_F(ProgressionCatalogueTest, HelpTextsAreFormattedWithStyledArguments) {
     EXPECT_EQ(reward(1101, 2).textHelp, "turns <color=#44bb44ff><b>+20%</b></color> faster");
     EXPECT_EQ(reward(1109).textRevealed, "Master of slow motion");
     EXPECT_EQ(reward(101, 3).textHelp, "<color=#ffffffff><b>meter</b></color>: 6 to 7");
-    EXPECT_EQ(reward(101, 3).textRevealed, "meter");
+    EXPECT_EQ(reward(101, 3).textRevealed, "Meter");
 }
 
 TEST_F(ProgressionCatalogueTest, ALanguageChangeWritesEveryTextAgainAndKeepsWhatIsOwned) {

@@ -113,6 +113,9 @@ TEST(TermTables, FrenchTextsFollowFrenchTypography) {
             if (c == '?' || c == '!' || c == ';') {
                 EXPECT_TRUE(endsWith(narrow)) << key << ": \"" << c << "\" in " << text;
             }
+            if (c == '%' && i > 0 && text[i - 1] == ' ') {
+                ADD_FAILURE() << key << ": a breaking space before \"%\" in " << text;
+            }
             if (c == ':') {
                 EXPECT_TRUE(endsWith(noBreak)) << key << ": \":\" in " << text;
             }
