@@ -100,7 +100,6 @@ public:
     void onDestroy() override;
 
 private:
-    void forgetEarlierRun();
     void buildCatalogues();
     /// Writes every catalogue text (modes, rewards, statistics, objectives) in the language
     /// just chosen, before the screens that show them are rebuilt.
