@@ -52,7 +52,15 @@ icu::UnicodeString literalApostrophes(std::string_view pattern) {
 
 class IcuLocaleFormat : public LocaleFormat {
 public:
-    explicit IcuLocaleFormat(const std::string& code) : locale_(code.c_str()) {
+    explicit IcuLocaleFormat(const std::string& code)
+        : locale_(code.c_str()),
+          percent_(icu::number::NumberFormatter::withLocale(locale_)
+                       .unit(icu::NoUnit::percent())
+                       .precision(icu::number::Precision::maxFraction(0))) {
+        // Made once: texts on screen (the score, the frame rate) are formatted often.
+        for (int digits = 0; digits < kCachedDigits; ++digits)
+            numbers_.push_back(icu::number::NumberFormatter::withLocale(locale_).precision(
+                icu::number::Precision::fixedFraction(digits)));
         UErrorCode status = U_ZERO_ERROR;
         plurals_.reset(icu::PluralRules::forLocale(locale_, status));
         if (U_FAILURE(status))
@@ -68,19 +76,19 @@ public:
 
     std::string number(double value, int fractionDigits) const override {
         UErrorCode status = U_ZERO_ERROR;
-        auto formatted = icu::number::NumberFormatter::withLocale(locale_)
-                             .precision(icu::number::Precision::fixedFraction(fractionDigits))
-                             .formatDouble(value, status);
+        auto formatted =
+            fractionDigits >= 0 && fractionDigits < kCachedDigits
+                ? numbers_[static_cast<std::size_t>(fractionDigits)].formatDouble(value, status)
+                : icu::number::NumberFormatter::withLocale(locale_)
+                      .precision(icu::number::Precision::fixedFraction(fractionDigits))
+                      .formatDouble(value, status);
         const icu::UnicodeString text = formatted.toString(status);
         return U_SUCCESS(status) ? utf8(text) : std::to_string(value);
     }
 
     std::string percent(double percent) const override {
         UErrorCode status = U_ZERO_ERROR;
-        auto formatted = icu::number::NumberFormatter::withLocale(locale_)
-                             .unit(icu::NoUnit::percent())
-                             .precision(icu::number::Precision::maxFraction(0))
-                             .formatDouble(percent, status);
+        auto formatted = percent_.formatDouble(percent, status);
         const icu::UnicodeString text = formatted.toString(status);
         return U_SUCCESS(status) ? utf8(text) : std::to_string(static_cast<int>(percent)) + "%";
     }
@@ -128,7 +136,11 @@ public:
     }
 
 private:
+    static constexpr int kCachedDigits = 4;
+
     icu::Locale locale_;
+    icu::number::LocalizedNumberFormatter percent_;
+    std::vector<icu::number::LocalizedNumberFormatter> numbers_;
     std::unique_ptr<icu::PluralRules> plurals_;
     std::unique_ptr<icu::MeasureFormat> durations_;
 };
