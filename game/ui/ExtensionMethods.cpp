@@ -5,9 +5,9 @@
 
 #include <fmt/format.h>
 
-#include "engine/core/Utf8.h"
 #include "engine/platform/Crypto.h"
 #include "engine/scene/Transform.h"
+#include "protocol/RequestCheck.h"
 
 namespace Halvo {
 
@@ -83,11 +83,10 @@ void ExtensionMethods::ResetTransformation(engine::Transform& transform) {
 namespace {
 constexpr std::size_t kSaltBytes = 32;
 constexpr std::size_t kHashBytes = 20;
-
 }  // namespace
 
 std::string ExtensionMethods::MD5(const std::string& input) {
-    return engine::crypto::hexLower(engine::crypto::md5(engine::utf8::asciiOrQuestionMarks(input)));
+    return halvo_protocol::asciiMd5(input);
 }
 
 std::string ExtensionMethods::HashPBKDF2(const std::string& input, int iterations) {
