@@ -3,6 +3,7 @@
 #include "engine/core/Utf8.h"
 #include "engine/platform/UrlOpener.h"
 #include "engine/scene/Engine.h"
+#include "engine/ui/TextField.h"
 #include "engine/ui/UiText.h"
 #include "game/currency/IapMoney.h"
 #include "game/online/AnalyticManager.h"
@@ -41,6 +42,8 @@ void RateApp::OpenDialog() {
         return;
     show(instance->highRateStep, false);
     show(instance->lowRateStep, false);
+    if (instance->commentField)
+        instance->commentField->setText("");
     show(instance->rateStep, true);
     show(instance->dialogWindow, true);
 }
@@ -68,7 +71,9 @@ void RateApp::processChoice(float rate) {
 }
 
 void RateApp::ProcessLowRating() {
-    const std::string comment = optionalComment ? optionalComment->text : std::string();
+    const std::string comment = commentField      ? commentField->text()
+                                : optionalComment ? optionalComment->text
+                                                  : std::string();
     if (engine::utf8::characters(comment) > 2) {
         if (ServerAPI* api = Service<ServerAPI>())
             api->SendFeedback(comment);

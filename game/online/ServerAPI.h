@@ -37,6 +37,14 @@ public:
 
     ServerAPI(engine::HttpClient& client, Installation installation, UnixClock clock = SystemNow);
 
+    /// When set, the language name each request carries in place of the installation's (the
+    /// language the player chose, which may change while the game runs). An empty answer
+    /// keeps the installation's.
+    std::function<std::string()> currentLanguage;
+    /// The name of the platform the game was built for ("Linux", "Windows", "OSX", "Android",
+    /// "IPhonePlayer", "WebGL").
+    static std::string RuntimePlatform();
+
     /// Sends the action "feedback" with `message` as its content.
     void SendFeedback(const std::string& message);
     /// Builds one request for `action` and `content` at the clock's current second and sends it.
