@@ -1,19 +1,12 @@
 #include "protocol/RequestCheck.h"
 
+#include "engine/core/Utf8.h"
 #include "engine/platform/Crypto.h"
 
 namespace halvo_protocol {
 
 std::string asciiMd5(std::string_view text) {
-    std::string ascii;
-    ascii.reserve(text.size());
-    for (unsigned char byte : text) {
-        if (byte < 0x80)
-            ascii.push_back(static_cast<char>(byte));
-        else if ((byte & 0xC0) != 0x80)
-            ascii.push_back('?');  // the first byte of a character outside ASCII
-    }
-    return engine::crypto::hexLower(engine::crypto::md5(ascii));
+    return engine::crypto::hexLower(engine::crypto::md5(engine::utf8::asciiOrQuestionMarks(text)));
 }
 
 std::string checkValue(std::string_view product, std::string_view version,

@@ -11,7 +11,7 @@ packages=(
   libpng-dev
   libssl-dev openssl nlohmann-json3-dev libcurl4-openssl-dev
   libcpp-httplib-dev libboost-dev libsqlite3-dev libpq-dev postgresql
-  libfmt-dev libspdlog-dev
+  libfmt-dev libspdlog-dev libicu-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth
 )

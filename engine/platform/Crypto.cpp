@@ -6,6 +6,8 @@
 
 #include <memory>
 
+#include "engine/core/Utf8.h"
+
 namespace engine::crypto {
 namespace {
 
@@ -216,7 +218,7 @@ bool isValidUtf8(std::string_view text) {
             if (i + k >= n)
                 return false;
             auto cc = static_cast<unsigned char>(text[i + k]);
-            if ((cc & 0xC0) != 0x80)
+            if (utf8::startsCharacter(cc))  // a continuation byte is needed here
                 return false;
             cp = (cp << 6) | (cc & 0x3F);
         }

@@ -234,4 +234,41 @@ std::string Localization::formatNamed(
     });
 }
 
+const LocaleFormat& Localization::rules() const {
+    static const std::shared_ptr<const LocaleFormat> root = makeLocaleFormat("root");
+    if (tables_.empty())
+        return *root;
+    const Table& table = tables_[current_];
+    if (!table.rules)
+        table.rules = makeLocaleFormat(table.code);
+    return *table.rules;
+}
+
+bool Localization::isMessagePattern(std::string_view text) {
+    // An argument with a comma in its braces: "{count, plural, ...}".
+    for (std::size_t open = text.find('{'); open != std::string_view::npos;
+         open = text.find('{', open + 1)) {
+        const std::size_t close = text.find_first_of("{}", open + 1);
+        const std::size_t comma = text.find(',', open + 1);
+        if (comma != std::string_view::npos && (close == std::string_view::npos || comma < close))
+            return true;
+    }
+    return false;
+}
+
+std::string Localization::fill(std::string_view text,
+                               const std::vector<std::string>& arguments) const {
+    if (!isMessagePattern(text))
+        return formatPositional(text, arguments);
+    LocaleFormat::Arguments named;
+    for (std::size_t i = 0; i < arguments.size(); ++i)
+        named.emplace(std::to_string(i), arguments[i]);
+    return rules().message(text, named);
+}
+
+std::string Localization::fillNamed(std::string_view text,
+                                    const LocaleFormat::Arguments& arguments) const {
+    return isMessagePattern(text) ? rules().message(text, arguments) : formatNamed(text, arguments);
+}
+
 }  // namespace engine

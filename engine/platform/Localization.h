@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <set>
 #include <stdexcept>
 #include <string>
@@ -9,6 +10,7 @@
 #include <vector>
 
 #include "engine/core/Event.h"
+#include "engine/platform/LocaleFormat.h"
 #include "engine/platform/Preferences.h"
 
 namespace engine {
@@ -70,6 +72,9 @@ public:
     /// The text of `key` in the current language. A key the table lacks gives the key
     /// itself, and a warning is logged the first time that key is asked for.
     std::string text(std::string_view key) const;
+    /// The keys asked for with text() that the current language lacked at that moment, since
+    /// the start (each once).
+    std::set<std::string, std::less<>> missingKeys() const { return warned_; }
     /// Whether the current language has `key`.
     bool has(std::string_view key) const;
     /// Whether the language with `code` has `key`.
@@ -88,11 +93,25 @@ public:
     static std::string formatNamed(
         std::string_view text, const std::map<std::string, std::string, std::less<>>& arguments);
 
+    /// The current language's rules for plurals, numbers, percentages and durations (the root
+    /// rules before any table).
+    const LocaleFormat& rules() const;
+    /// `text` with its placeholders filled by the current language's rules: {0}, {1}, ... by
+    /// position; a text holding a plural or select choice ("{0, plural, one {# star} other
+    /// {# stars}}") goes through the message pattern, the others through formatPositional.
+    std::string fill(std::string_view text, const std::vector<std::string>& arguments) const;
+    /// fill() with arguments by name ({count}, {modename}).
+    std::string fillNamed(std::string_view text, const LocaleFormat::Arguments& arguments) const;
+    /// Whether `text` holds an argument with a format ("{n, plural, ...}"), which only the
+    /// message pattern reads.
+    static bool isMessagePattern(std::string_view text);
+
 private:
     struct Table {
         std::string name;
         std::string code;
         std::map<std::string, std::string, std::less<>> terms;
+        mutable std::shared_ptr<const LocaleFormat> rules;  // made when first asked for
     };
     const Table* find(std::string_view nameOrCode) const;
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/Utf8.h"
 #include "engine/render/RichText.h"
 #include "engine/scene/Transform.h"
 
@@ -15,7 +16,7 @@ Rect TextMesh::worldBounds(const RenderContext&) const {
         if (ch == '\n') {
             ++lines;
             current = 0;
-        } else if ((static_cast<unsigned char>(ch) & 0xC0) != 0x80) {
+        } else if (utf8::startsCharacter(static_cast<unsigned char>(ch))) {
             longest = std::max(longest, ++current);  // count characters, not UTF-8 bytes
         }
     }

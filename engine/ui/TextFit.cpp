@@ -3,17 +3,13 @@
 #include <algorithm>
 #include <vector>
 
+#include "engine/core/Utf8.h"
 #include "engine/render/RichText.h"
 
 namespace engine {
 namespace {
 
-// Characters as a reader counts them: UTF-8 continuation bytes belong to the one before.
-std::size_t characters(std::string_view plain) {
-    return static_cast<std::size_t>(std::count_if(plain.begin(), plain.end(), [](char c) {
-        return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
-    }));
-}
+using utf8::characters;
 
 std::vector<std::string_view> split(std::string_view s, char at) {
     std::vector<std::string_view> out;

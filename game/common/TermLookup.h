@@ -1,7 +1,9 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <string>
+#include <vector>
 
 namespace Halvo {
 
@@ -13,5 +15,17 @@ using TermLookup = std::function<std::string(const std::string&)>;
 inline std::string TermText(const TermLookup& lookup, const std::string& key) {
     return lookup ? lookup(key) : key;
 }
+
+/// The text of `key` through `lookup` with {0}, {1}, ... filled by the current language's rules
+/// (plural choices, "{0, number}"), those of the registered localisation.
+std::string TermFill(const TermLookup& lookup, const std::string& key,
+                     const std::vector<std::string>& arguments);
+/// `text` (already in the current language) with {name} filled by the current language's
+/// rules.
+std::string FillNamed(const std::string& text,
+                      const std::map<std::string, std::string, std::less<>>& arguments);
+/// TermFill with arguments by name ({X}, {Y}).
+std::string TermFillNamed(const TermLookup& lookup, const std::string& key,
+                          const std::map<std::string, std::string, std::less<>>& arguments);
 
 }  // namespace Halvo

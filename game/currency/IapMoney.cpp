@@ -1,5 +1,7 @@
 #include "game/currency/IapMoney.h"
 
+#include "engine/platform/Localization.h"
+
 #include <memory>
 #include <stdexcept>
 
@@ -52,8 +54,14 @@ void IapMoney::SetName(const std::string& singular, const std::string& plural) {
 
 std::string IapMoney::GetNamedValue(int value, const std::optional<std::string>& textColor) {
     const IapMoney& account = Instance();
-    std::string text =
-        std::to_string(value) + "\u00A0" + (value < 2 ? account.name : account.namePlural);
+    // The language's plural rule decides (English says "0 stars", French "0 étoile"); without
+    // a localisation, amounts below 2 take the singular.
+    const auto* localization = Service<engine::Localization>();
+    const bool singular =
+        localization ? localization->rules().pluralCategory(value) == "one" : value < 2;
+    const std::string amount =
+        localization ? localization->rules().number(value) : std::to_string(value);
+    std::string text = amount + "\u00A0" + (singular ? account.name : account.namePlural);
     if (textColor)
         return "<color=" + *textColor + ">" + text + "</color>";
     return text;

@@ -4,17 +4,29 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "engine/platform/Localization.h"
 #include "engine/scene/Engine.h"
 #include "engine/ui/UiText.h"
 #include "game/currency/IapMoney.h"
 #include "game/feedback/ExpandAndFade.h"
 #include "game/persistence/SaveManager.h"
+#include "game/services/Services.h"
 
 namespace Halvo {
+namespace {
+
+// The balance with the language's digit grouping ("1,000", "1 000").
+std::string amountText(int value) {
+    if (const auto* localization = Service<engine::Localization>())
+        return localization->rules().number(value);
+    return std::to_string(value);
+}
+
+}  // namespace
 
 void UiIapMoneyText::write(int value) {
     if (engine::UiText* t = text.get())
-        t->text = prefix + std::to_string(value);
+        t->text = prefix + amountText(value);
 }
 
 void UiIapMoneyText::onEnable() {

@@ -1,4 +1,5 @@
 #include "game/diagnostics/BenchmarkResult.h"
+#include "game/ui/Terms.h"
 
 #include <cmath>
 
@@ -11,7 +12,8 @@ std::string zoneLines(const FpsZoneCounts& zones, int imageCount) {
     std::string out;
     for (const auto& [name, count] : zones) {
         const int share = imageCount > 0 ? count * 100 / imageCount : 0;
-        out += fmt::format("\n{} -> {}% ({} imgs)", name, share, count);
+        out += "\n" +
+               Terms::Format("benchmark/Zone", {name, Terms::Percent(share), Terms::Number(count)});
     }
     return out;
 }
@@ -19,8 +21,9 @@ std::string zoneLines(const FpsZoneCounts& zones, int imageCount) {
 std::string timesLine(const FrameTimeStats& t) {
     if (t.frames == 0)
         return "";
-    return fmt::format("\nms: median {:.1f}, p95 {:.1f}, p99 {:.1f}, max {:.1f}", t.medianMs,
-                       t.p95Ms, t.p99Ms, t.maxMs);
+    return "\n" + Terms::Format("benchmark/Times",
+                                {Terms::Number(t.medianMs, 1), Terms::Number(t.p95Ms, 1),
+                                 Terms::Number(t.p99Ms, 1), Terms::Number(t.maxMs, 1)});
 }
 
 }  // namespace
@@ -36,7 +39,8 @@ BenchmarkResult BenchmarkResult::Make(int frames, float seconds) {
     r.seconds = seconds;
     // The default rounding mode of the floating point unit sends halves to the even neighbour.
     r.fps = seconds > 0 ? static_cast<int>(std::nearbyint(frames / seconds)) : 0;
-    r.text = fmt::format("Result: {} fps \n({} images in {:.1f} s. ).", r.fps, frames, seconds);
+    r.text = Terms::Format("benchmark/Result", {Terms::Number(r.fps), Terms::Number(frames),
+                                                Terms::Number(seconds, 1)});
     if (FPSDisplay::isActive) {
         r.zones = FPSDisplay::fpsZone;
         r.imageCount = FPSDisplay::ImageCount;

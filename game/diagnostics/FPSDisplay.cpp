@@ -10,6 +10,7 @@
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiText.h"
 #include "game/persistence/GameSettings.h"
+#include "game/ui/Terms.h"
 
 namespace Halvo {
 namespace {
@@ -87,7 +88,7 @@ void FPSDisplay::countFrame(float frameSeconds, float timeScale) {
         fpsHighLowImage->color = zoneColor(zone);
     // "{0:0.}": no decimals, halves away from zero.
     if (fpsText)
-        fpsText->text = fmt::format("{} fps", std::lround(fps));
+        fpsText->text = Terms::Format("fps/Rate", {std::to_string(std::lround(fps))});
 }
 
 void FPSDisplay::show(bool on) {

@@ -5,10 +5,27 @@
 
 #include <fmt/format.h>
 
+#include "engine/platform/Localization.h"
 #include "engine/scene/Engine.h"
 #include "game/match/Parameters.h"
+#include "game/services/Services.h"
 
 namespace Halvo {
+namespace {
+
+// The meter's value with the language's decimal separator, as few decimals as it needs.
+std::string valueText(float value) {
+    const auto* localization = Service<engine::Localization>();
+    if (!localization)
+        return fmt::format("{}", value);
+    const double tenths = static_cast<double>(value) * 10;
+    const int digits = std::fabs(value - std::round(value)) < 1e-4f    ? 0
+                       : std::fabs(tenths - std::round(tenths)) < 1e-3 ? 1
+                                                                       : 2;
+    return localization->rules().number(value, digits);
+}
+
+}  // namespace
 
 float ComboManager::clock() const {
     return static_cast<float>(engine().clock().time());
@@ -46,7 +63,7 @@ void ComboManager::awake() {
     if (ceiling == 0 && comboVisuals)
         comboVisuals->setActive(false);
     ComboMaxValue = ceiling;
-    comboPrefix = mode == Modes::Additional ? "+" : "x";
+    comboPrefix = mode == Modes::Additional ? "+" : "\u00d7";  // a multiplier: ×2
 }
 
 void ComboManager::start() {
@@ -95,7 +112,7 @@ void ComboManager::refreshDisplay() {
     if (comboVisuals)
         comboVisuals->setActive(std::fabs(value) > 1e-5f);
     if (comboText)
-        comboText->setText(comboPrefix + fmt::format("{}", value));
+        comboText->setText(comboPrefix + valueText(value));
     lastDisplayedComboValue = value;
 }
 

@@ -5,12 +5,14 @@
 #include <fmt/format.h>
 
 #include "engine/core/Log.h"
+#include "engine/platform/Localization.h"
 #include "engine/scene/Engine.h"
 #include "game/diagnostics/BenchmarkResult.h"
 #include "game/match/CurrentModeView.h"
 #include "game/match/MatchHandOff.h"
 #include "game/match/Parameters.h"
 #include "game/services/GameServices.h"
+#include "game/services/Services.h"
 #include "game/shell/GameManager.h"
 #include "game/shell/GameOverManager.h"
 
@@ -68,6 +70,17 @@ void GameplayManagerBase::OnLifeChange(bool lifeLost) {
         HPtext->setText(fmt::format("{}", lifeCount.value()));
 }
 
+namespace {
+
+// A percentage as the player's language writes it ("75%", "75 %").
+std::string percentText(long long percent) {
+    if (const auto* localization = Service<engine::Localization>())
+        return localization->rules().percent(static_cast<double>(percent));
+    return std::to_string(percent) + "%";
+}
+
+}  // namespace
+
 void GameplayManagerBase::refreshScoreDisplays() {
     const auto& common = Parameters::Common();
     const int s = score, goal = common.goalScore;
@@ -76,7 +89,7 @@ void GameplayManagerBase::refreshScoreDisplays() {
             scoreBoxDetails->setText(fmt::format("{} / {}", s, goal));
         const long long percent = goal != 0 ? std::min(100LL, wholePercent(s, goal)) : 0;
         if (scoreBox)
-            scoreBox->setText(fmt::format("{}%", percent));
+            scoreBox->setText(percentText(percent));
     } else if (scoreBox) {
         scoreBox->setText(fmt::format("{}", s));
     }

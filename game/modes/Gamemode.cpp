@@ -104,17 +104,40 @@ Gamemode& Gamemode::LockUntilLevel(int level, int cost) {
     ModeUnlockReward reward;
     reward.id = 10000 + 1000 * difficulty + static_cast<int>(gameMode);
     reward.revealAtLevel = level;
-    reward.textHidden = "Secret Gamemode";
-    reward.textRevealed = services().term("Common/Game mode") + ": " + modeName;
-    reward.textHelp = details;
+    const ModeUnlockReward texts = UnlockTexts();
+    reward.textHidden = texts.textHidden;
+    reward.textRevealed = texts.textRevealed;
+    reward.textHelp = texts.textHelp;
     reward.IapMoneyCost = cost;
     reward.isAlwaysActive = true;
     reward.nameOfSpriteResourceInUi = "reward_newmode";
     reward.activeAction = [this] { isEnabled = true; };
+    reward.texts = [this] { return UnlockTexts(); };
     services().addUnlockReward(std::move(reward));
     // Stored only once the reward exists, so a refused reward leaves the mode untouched.
     levelLock = level;
     return *this;
+}
+
+ModeUnlockReward Gamemode::UnlockTexts() const {
+    ModeUnlockReward texts;
+    texts.textHidden = services().term("rewards/reward_Gamemode_hidden");
+    texts.textRevealed = engine::Localization::formatPositional(
+        services().term("rewards/reward_Gamemode_title"), {modeName});
+    texts.textHelp = details;
+    return texts;
+}
+
+void Gamemode::Relabel() {
+    if (!nameTerm.empty())
+        modeName = services().term(nameTerm);
+    if (!detailsTerm.empty())
+        details = services().term(detailsTerm);
+}
+
+void Gamemode::RelabelAll() {
+    for (Gamemode* mode : registry())
+        mode->Relabel();
 }
 
 int Gamemode::LastBeatenStage() const {

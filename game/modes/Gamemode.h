@@ -10,6 +10,7 @@
 
 #include "game/common/SafeInt.h"
 #include "game/modes/GameModesEnum.h"
+#include "game/modes/ModeUnlockReward.h"
 #include "game/online/HybridLeaderboard.h"
 
 namespace Halvo {
@@ -114,6 +115,14 @@ public:
     /// Opens the leaderboard screen when the mode has a leaderboard.
     void ShowLeaderboard();
     static void ShowLeaderboard(Gamemode* mode);
+    /// Takes `modeName` and `details` in the current language from their term keys (kept as
+    /// they are where a key is empty).
+    void Relabel();
+    /// The unlock reward's texts in the current language: hidden, revealed, help.
+    ModeUnlockReward UnlockTexts() const;
+    /// Relabel() for every registered mode.
+    static void RelabelAll();
+
     /// Clears the progress: best, games played, losses in a row.
     void Reset();
 
@@ -145,6 +154,8 @@ public:
     int difficulty;
     std::string modeName;
     std::string details;
+    std::string nameTerm;     ///< term key of modeName ("gamemode_name/BasicSA")
+    std::string detailsTerm;  ///< term key of details ("gamemode/BasicSA")
     SettingsAction actionSettings;
     ConsecutiveLossAction actionOnConsecutiveLoss;
     std::optional<HybridLeaderboard> hybridLeaderboard;

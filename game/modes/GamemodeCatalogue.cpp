@@ -29,6 +29,10 @@ const std::vector<std::string>& GamemodeCatalogue::LeagueNames() {
     return names;
 }
 
+std::string GamemodeCatalogue::LeagueTerm(const std::string& leagueName) {
+    return "league/" + leagueName;
+}
+
 void GamemodeCatalogue::setStageInGamemode(int stage, int easyGoalScore, int hardGoalScore,
                                            int easySpeed, int hardSpeed, float easyElementSize,
                                            float hardElementSize, float easyDangerDuration,
@@ -102,9 +106,7 @@ void GamemodeCatalogue::InitGamemodes(const std::string& gameplaySceneName) {
     Gamemode::defaultSceneName = gameplaySceneName;
     // Built aside: on a failure the modes made so far leave the registry with this vector.
     std::vector<std::unique_ptr<Gamemode>> made;
-    makeHiddenModes(made);
-    makeBasicAndClassic(made);
-    makeHoldAndStorm(made);
+    makeModes(made);
     for (auto& mode : made) {
         if (mode->hasStages)
             mode->setActionOn([this](Gamemode& m) { toDoOnConsecutiveLoss(m); });

@@ -38,8 +38,12 @@ public:
     /// otherwise, on refusal or without the money, starts the stage as it is.
     void toDoOnConsecutiveLoss(Gamemode& mode);
 
-    /// The ten league names, lowest first.
+    /// The ten league names, lowest first. Each is shown through its term key, LeagueTerm.
     static const std::vector<std::string>& LeagueNames();
+    /// The term key of a league's name ("league/Bronze League").
+    static std::string LeagueTerm(const std::string& leagueName);
+    /// The term keys of the modes' names and descriptions, in catalogue order.
+    static const std::vector<const char*>& ModeTermKeys();
 
     /// Social-service leaderboard identifiers per mode, read by InitGamemodes. A mode missing
     /// here takes the configuration value named after its enumeration name (GameConfig); a
@@ -52,9 +56,7 @@ public:
 private:
     Gamemode& keep(std::vector<std::unique_ptr<Gamemode>>& made, std::unique_ptr<Gamemode> mode);
     HybridLeaderboard board(GameModesEnum mode) const;
-    void makeHiddenModes(std::vector<std::unique_ptr<Gamemode>>& made);
-    void makeBasicAndClassic(std::vector<std::unique_ptr<Gamemode>>& made);
-    void makeHoldAndStorm(std::vector<std::unique_ptr<Gamemode>>& made);
+    void makeModes(std::vector<std::unique_ptr<Gamemode>>& made);
 
     std::vector<std::unique_ptr<Gamemode>> owned_;
 };

@@ -71,7 +71,7 @@ void MenuGameModeButton::showStages(Gamemode& m) {
     setText(statusText, Terms::Text("keyword/stageMode"));
     if (ToColorByModeType)
         ToColorByModeType->color = StageTypeColor;
-    setText(playButtonText, Terms::Text("Common/Stage") + " " + std::to_string(m.NextStage()));
+    setText(playButtonText, Terms::Format("modelist/StageNumber", {std::to_string(m.NextStage())}));
     if (!stagesMapGenerator)
         return;
     stagesMapGenerator->currentStage = m.NextStage();
@@ -92,11 +92,12 @@ void MenuGameModeButton::showPrice(Gamemode& m) {
         setText(Cost2Play, std::to_string(price));
     show(PlayPanel, m.isEnabled);
     show(LockedPanel, !m.isEnabled);
-    setText(LockedText, "Lv. " + std::to_string(m.levelLock));
+    setText(LockedText, Terms::Format("menu/LevelLock", {std::to_string(m.levelLock)}));
     if (price <= 0) {
         show(xpBonus, false);
     } else {
-        setText(xpBonusText, "Bonus Xp +" + std::to_string(price * xpMultiplierPerIapMoney) + "%");
+        setText(xpBonusText, Terms::Format("modelist/XpBonus",
+                                           {Terms::Percent(price * xpMultiplierPerIapMoney)}));
         show(xpBonus, true);
     }
 }

@@ -18,6 +18,8 @@ struct ModeUnlockReward {
     bool isAlwaysActive = true;
     std::string nameOfSpriteResourceInUi;
     std::function<void()> activeAction;  ///< enables the mode
+    /// The three texts again in the current language, after a change of language.
+    std::function<ModeUnlockReward()> texts;
 };
 
 }  // namespace Halvo

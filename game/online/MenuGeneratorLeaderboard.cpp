@@ -9,6 +9,7 @@
 #include "engine/ui/UiText.h"
 #include "engine/ui/VerticalLayout.h"
 #include "game/modes/Gamemode.h"
+#include "game/modes/GamemodeCatalogue.h"
 #include "game/online/LeaderboardEntry.h"
 #include "game/ui/ListTexts.h"
 #include "game/ui/Terms.h"
@@ -80,7 +81,9 @@ void MenuGeneratorLeaderboard::DisplayScores(const HybridLeaderboard::LeagueResu
     answered_ = true;
     leaderboardResult = leagueResult;
     if (LeagueName)
-        ListTexts::setFitted(*LeagueName, leagueResult.leagueName, kTitleSize);
+        ListTexts::setFitted(*LeagueName,
+                             Terms::Text(GamemodeCatalogue::LeagueTerm(leagueResult.leagueName)),
+                             kTitleSize);
     say(leagueResult.leaderboard.empty() ? "leaderboard/Empty" : "");
     startRoutine(ProgressiveInstantiate());
 }

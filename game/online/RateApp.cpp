@@ -1,9 +1,9 @@
 #include "game/online/RateApp.h"
 
-#include "engine/ui/TextField.h"
-
+#include "engine/core/Utf8.h"
 #include "engine/platform/UrlOpener.h"
 #include "engine/scene/Engine.h"
+#include "engine/ui/TextField.h"
 #include "engine/ui/UiText.h"
 #include "game/currency/IapMoney.h"
 #include "game/online/AnalyticManager.h"
@@ -12,16 +12,6 @@
 #include "game/services/Services.h"
 
 namespace Halvo {
-namespace {
-
-std::size_t characters(const std::string& utf8) {
-    std::size_t n = 0;
-    for (unsigned char c : utf8)
-        n += (c & 0xC0) != 0x80 ? 1 : 0;
-    return n;
-}
-
-}  // namespace
 
 void RateApp::awake() {
     if (instance && instance != this) {
@@ -84,7 +74,7 @@ void RateApp::ProcessLowRating() {
     const std::string comment = commentField      ? commentField->text()
                                 : optionalComment ? optionalComment->text
                                                   : std::string();
-    if (characters(comment) > 2) {
+    if (engine::utf8::characters(comment) > 2) {
         if (ServerAPI* api = Service<ServerAPI>())
             api->SendFeedback(comment);
     }

@@ -5,6 +5,7 @@
 #include <chrono>
 
 #include "engine/core/Log.h"
+#include "engine/core/Utf8.h"
 #include "game/persistence/GameConfig.h"
 #include "protocol/RequestCheck.h"
 
@@ -66,7 +67,7 @@ std::string fitting(const std::string& content, std::size_t budget) {
     std::size_t cut = 0;
     for (std::size_t i = 0; i < content.size(); ++i) {
         auto byte = static_cast<unsigned char>(content[i]);
-        if ((byte & 0xC0) != 0x80)
+        if (engine::utf8::startsCharacter(byte))
             cut = i;  // a character starts here: everything before it fits
         used += encodedSize(byte);
         if (used > budget)

@@ -4,6 +4,7 @@
 #include <ctime>
 
 #include "engine/core/Log.h"
+#include "engine/platform/Localization.h"
 #include "engine/platform/SocialService.h"
 #include "game/persistence/FrameStamp.h"
 #include "game/persistence/SaveContent.h"
@@ -16,6 +17,14 @@ namespace {
 
 engine::SocialService* social() {
     return Service<engine::SocialService>();
+}
+
+// The saved game's description in the player's language.
+std::string cloudDescription(const std::string& when, const std::string& device) {
+    const auto* localization = Service<engine::Localization>();
+    const std::string pattern = localization ? localization->text("save/CloudDescription")
+                                             : "Saved game at {0} by device {1}";
+    return engine::Localization::formatPositional(pattern, {when, device});
 }
 
 std::string localDateTime() {
@@ -127,7 +136,7 @@ void GPG_CloudSaveSystem::commit(const engine::SavedGame& game) {
     engine::SavedGameUpdate update;
     const float seconds = SaveManager::content ? SaveManager::content->gameplayTime() : 0.0f;
     update.playedTime = std::chrono::milliseconds(static_cast<std::int64_t>(seconds * 1000));
-    update.description = "Saved game at " + localDateTime() + " by device " + s->deviceName();
+    update.description = cloudDescription(localDateTime(), s->deviceName());
     s->commitSavedGame(game, update, dataToSave,
                        [](engine::SocialStatus status, const engine::SavedGameMetadata& written) {
                            engine::Log::message("{} Cloud SavedGameWritten: {}",

@@ -4,18 +4,12 @@
 #include <initializer_list>
 #include <string_view>
 
+#include "engine/core/Utf8.h"
 #include "engine/platform/Crypto.h"
 #include "engine/platform/HttpUrl.h"
 
 namespace Halvo {
 namespace {
-
-std::size_t characters(const std::string& utf8) {
-    std::size_t n = 0;
-    for (unsigned char c : utf8)
-        n += (c & 0xC0) != 0x80 ? 1 : 0;
-    return n;
-}
 
 // A control character (a NUL above all) would cut the value short wherever it passes through
 // C strings, and is never typed on purpose.
@@ -36,7 +30,7 @@ void requirePrintable(const engine::Config& config, const std::string& key) {
 void requireLength(const engine::Config& config, const char* key, std::size_t length) {
     requirePrintable(config, key);
     std::string value = config.string(key);
-    if (!engine::crypto::isValidUtf8(value) || characters(value) != length) {
+    if (!engine::crypto::isValidUtf8(value) || engine::utf8::characters(value) != length) {
         throw config.errorAt(key, std::string("setting \"") + key + "\" must have exactly " +
                                       std::to_string(length) + " characters");
     }

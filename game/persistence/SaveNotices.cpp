@@ -2,6 +2,7 @@
 
 #include <iostream>
 
+#include "engine/platform/Localization.h"
 #include "engine/platform/PlayerNotices.h"
 #include "engine/scene/Engine.h"
 #include "game/persistence/ICloudSaveSystem.h"
@@ -11,6 +12,12 @@
 
 namespace Halvo {
 namespace {
+
+// The text of a term in the player's language, {0} filled with `value`.
+std::string text(const std::string& key, const std::string& value = "") {
+    const auto* localization = Service<engine::Localization>();
+    return localization ? localization->fill(localization->text(key), {value}) : key;
+}
 
 void quitGame() {
     if (auto* engine = engine::Engine::current())
@@ -69,15 +76,13 @@ void SaveNotices::showDeviceNotices(engine::Engine& engine) {
 void SaveNotices::moreAdvancedSaveLoaded() {
     const std::string name =
         SaveManager::CloudSaveSystem ? SaveManager::CloudSaveSystem->UserName() : std::string();
-    tell("A more advanced Save Game has been loaded from the Cloud for this player (" + name +
-         ").");
+    tell(text("save/CloudNewer", name));
     if (SaveManager::goToMainMenu)
         SaveManager::goToMainMenu();
 }
 
 void SaveNotices::userChanged() {
-    const std::string question =
-        "The User has changed: the game must and will close. Please restart it then.";
+    const std::string question = text("save/UserChanged");
     IDialogs* dialogs = Service<IDialogs>();
     if (!dialogs) {
         std::cerr << "halvo: " << question << '\n';

@@ -7,6 +7,7 @@
 #include "engine/ui/UiText.h"
 #include "game/progression/XpManager.h"
 #include "game/services/Services.h"
+#include "game/ui/Terms.h"
 
 namespace Halvo {
 
@@ -32,7 +33,7 @@ void ActivateBasedOnXpLevel::UpdateObjects() {
             o->setActive(show);
     }
     if (LockedText)
-        LockedText->text = "Lv. " + std::to_string(Level);
+        LockedText->text = Terms::Format("menu/LevelLock", {std::to_string(Level)});
 }
 
 void ActivateBasedOnXpLevel::UpdateObjectsAll() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/common/TermLookup.h"
+
 #include <functional>
 #include <memory>
 #include <string>
@@ -98,6 +100,9 @@ public:
     static const std::vector<Objective*>& thisSet();
 
     std::string description;
+    /// Writes the description in a language (from its term key and values); kept so that a
+    /// change of language can write it again. Empty for a fixed description.
+    std::function<std::string(const TermLookup&)> describe;
     std::vector<Action> callBackList;
     std::vector<Trigger> triggerList;
 

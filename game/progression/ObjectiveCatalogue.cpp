@@ -43,11 +43,16 @@ Built& built() {
 }
 
 // One goal: a ToDo trigger with >=, as every catalogue objective has.
-std::unique_ptr<Objective> goal(std::string description, TrackableFloat& stat, TV value, int target,
-                                int timeFrame = 0) {
+using Describe = std::function<std::string(const TermLookup&)>;
+
+// One goal: a ToDo trigger with >=, as every catalogue objective has. Its description is
+// written through `term` now and again after each change of language.
+std::unique_ptr<Objective> goal(const Describe& describe, const TermLookup& term,
+                                TrackableFloat& stat, TV value, int target, int timeFrame = 0) {
     auto o = Objective::Create();
-    o->AddDescription(std::move(description))
+    o->AddDescription(describe(term))
         .AddTrigger(TT::ToDo, stat, value, TC::GreaterThanOrEquals, target, timeFrame);
+    o->describe = describe;
     return o;
 }
 
@@ -56,11 +61,18 @@ public:
     DailyMaker(std::vector<std::unique_ptr<DailyObjective>>& made, const TermLookup& term)
         : made_(made), term_(term) {}
 
-    std::string text(const std::string& name, int x, std::optional<int> y = std::nullopt) const {
-        std::map<std::string, std::string, std::less<>> args{{"X", std::to_string(x)}};
-        if (y)
-            args["Y"] = std::to_string(*y);
-        return engine::Localization::formatNamed(TermText(term_, "dailyobjectives/" + name), args);
+    // The description of the daily objective `name` with its values {X} and {Y}.
+    static Describe text(const std::string& name, int x, std::optional<int> y = std::nullopt) {
+        return [name, x, y](const TermLookup& term) {
+            std::map<std::string, std::string, std::less<>> args{{"X", std::to_string(x)}};
+            if (y)
+                args["Y"] = std::to_string(*y);
+            return TermFillNamed(term, "dailyobjectives/" + name, args);
+        };
+    }
+    std::unique_ptr<Objective> goal(const Describe& describe, TrackableFloat& stat, TV value,
+                                    int target, int timeFrame = 0) const {
+        return Halvo::goal(describe, term_, stat, value, target, timeFrame);
     }
     void cumulative(const std::string& name, int x, TrackableFloat& stat, int target) {
         made_.push_back(
@@ -88,27 +100,27 @@ void makeDaily(std::vector<std::unique_ptr<DailyObjective>>& made, Trackables& s
     m.cumulative("Do_X_chains", 25, *s.Stat_Chains, 25);
     m.cumulative("Match_X_Elements", 300, *s.Stat_BubbleMatchedAnyColor, 300);
 
-    m.challenge(goal(m.text("Match_X_Elements_within_Y_seconds", 10, 5),
-                     *s.Stat_BubbleMatchedAnyColor, TV::timeFrame, 10, 5));
-    m.challenge(goal(m.text("Don_t_lose_a_life_for_X_seconds_above_Y_BPM", 20, 90), *s.Stat_Bpm,
-                     TV::timeFrame, 90, 20),
+    m.challenge(m.goal(m.text("Match_X_Elements_within_Y_seconds", 10, 5),
+                       *s.Stat_BubbleMatchedAnyColor, TV::timeFrame, 10, 5));
+    m.challenge(m.goal(m.text("Don_t_lose_a_life_for_X_seconds_above_Y_BPM", 20, 90), *s.Stat_Bpm,
+                       TV::timeFrame, 90, 20),
                 std::vector<E>{E::BasicSA})
         .AddResetOnChangeTrigger(*s.Stat_LivesLost);
-    m.challenge(goal(m.text("Match_X_Elements_by_rotating_only_one_way", 25),
-                     *s.Stat_BubbleMatchedAnyColor, TV::currentGame, 25),
+    m.challenge(m.goal(m.text("Match_X_Elements_by_rotating_only_one_way", 25),
+                       *s.Stat_BubbleMatchedAnyColor, TV::currentGame, 25),
                 std::vector<E>{E::HoldSA, E::HoldStage}, true)
         .AddResetOnChangeTrigger(*s.Stat_RotateSwitchCount);
-    m.challenge(goal(m.text("Reach_Chains_Level_X", 4), *s.Stat_ChainLevel, TV::currentGame, 4));
-    m.challenge(goal(m.text("Do_not_score_or_lose_life_as_X_Elements_appears", 30),
-                     *s.Stat_ElementsPlayed, TV::currentGame, 30),
+    m.challenge(m.goal(m.text("Reach_Chains_Level_X", 4), *s.Stat_ChainLevel, TV::currentGame, 4));
+    m.challenge(m.goal(m.text("Do_not_score_or_lose_life_as_X_Elements_appears", 30),
+                       *s.Stat_ElementsPlayed, TV::currentGame, 30),
                 std::vector<E>{E::StormSA, E::StormStage}, true)
         .AddResetOnChangeTrigger(*s.Stat_Score)
         .AddResetOnChangeTrigger(*s.Stat_LivesLost);
-    m.challenge(goal(m.text("Have_at_least_X_Elements_on_screen", 30),
-                     *s.Stat_ElementsOnBoardAtOnce, TV::currentGame, 30),
+    m.challenge(m.goal(m.text("Have_at_least_X_Elements_on_screen", 30),
+                       *s.Stat_ElementsOnBoardAtOnce, TV::currentGame, 30),
                 std::vector<E>{E::StormSA, E::StormStage}, true);
-    m.challenge(goal(m.text("Match_a_color_X_times_consecutively", 3),
-                     *s.Stat_SameColorConsecutiveMatches, TV::currentGame, 3));
+    m.challenge(m.goal(m.text("Match_a_color_X_times_consecutively", 3),
+                       *s.Stat_SameColorConsecutiveMatches, TV::currentGame, 3));
 }
 
 struct AchievementRow {
@@ -132,7 +144,7 @@ std::vector<AchievementRow> achievementRows(Trackables& s) {
         {1,
          1,
          "achievements/Play_X_consecutives_day",
-         {},
+         {"5"},
          s.Stat_ConsecutiveDayWhereGameLaunchedMax,
          TV::overall,
          5,
@@ -181,12 +193,13 @@ void makeAchievements(std::vector<std::unique_ptr<Achievement>>& made, Trackable
                       const TermLookup& term) {
     const auto& ids = GameConfig::Current().achievementIds;
     for (const AchievementRow& row : achievementRows(s)) {
-        std::string text = TermText(term, row.term);
-        if (!row.args.empty())
-            text = engine::Localization::formatPositional(text, row.args);
+        const Describe describe = [key = std::string(row.term),
+                                   args = row.args](const TermLookup& lookup) {
+            return TermFill(lookup, key, args);
+        };
         auto a = Achievement::Create(
             row.id, row.rank, row.points,
-            goal(std::move(text), *row.stat, row.value, row.target, row.timeFrame));
+            goal(describe, term, *row.stat, row.value, row.target, row.timeFrame));
         const auto id = ids.find(std::to_string(row.id) + "_" + std::to_string(row.rank));
         if (id != ids.end())
             a->setGooglePlayAchievement(id->second);
@@ -200,6 +213,17 @@ void ClearObjectives() {
     built().achievements.clear();
     built().daily.clear();
     DailyObjective::globalCompleted = false;
+}
+
+void RelabelObjectives(const TermLookup& term) {
+    for (const auto& daily : built().daily) {
+        if (daily->objective && daily->objective->describe)
+            daily->objective->description = daily->objective->describe(term);
+    }
+    for (const auto& achievement : built().achievements) {
+        if (achievement->objective && achievement->objective->describe)
+            achievement->objective->description = achievement->objective->describe(term);
+    }
 }
 
 void InitObjectives(Trackables& stats, const TermLookup& term) {

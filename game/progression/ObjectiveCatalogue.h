@@ -13,6 +13,10 @@ class Trackables;
 /// Throws (leaving nothing built) on a duplicate achievement.
 void InitObjectives(Trackables& stats, const TermLookup& term = {});
 
+/// Writes every daily objective's and achievement's description again through `term`,
+/// after a change of language; their progress is untouched.
+void RelabelObjectives(const TermLookup& term);
+
 /// Drops every daily objective and achievement the catalogue made.
 void ClearObjectives();
 

@@ -27,6 +27,12 @@ std::vector<ModeUnlockReward>& waiting() {
     return unlocks;
 }
 
+// The unlock rewards made from the waiting ones, with the way to their texts.
+std::vector<std::pair<Reward*, std::function<ModeUnlockReward()>>>& unlockTexts() {
+    static std::vector<std::pair<Reward*, std::function<ModeUnlockReward()>>> texts;
+    return texts;
+}
+
 }  // namespace
 
 void AddModeUnlockReward(ModeUnlockReward reward) {
@@ -39,19 +45,38 @@ void AddModeUnlockReward(ModeUnlockReward reward) {
 }
 
 void ClearRewards() {
+    unlockTexts().clear();
     built().clear();
     waiting().clear();
 }
 
 void InitRewards(const TermLookup& term) {
+    unlockTexts().clear();
     built().clear();
     // Made aside: on a failure the rewards made so far leave the registry with this vector.
     std::vector<std::unique_ptr<Reward>> made;
-    for (const ModeUnlockReward& unlock : waiting())
+    std::vector<std::pair<Reward*, std::function<ModeUnlockReward()>>> texts;
+    for (const ModeUnlockReward& unlock : waiting()) {
         made.push_back(std::make_unique<Reward>(unlock));
+        texts.emplace_back(made.back().get(), unlock.texts);
+    }
     waiting().clear();
     MakeRewardSeries(made, term);
     built() = std::move(made);
+    unlockTexts() = std::move(texts);
+}
+
+void RelabelRewards(const TermLookup& term) {
+    for (const auto& [reward, texts] : unlockTexts()) {
+        if (!texts)
+            continue;
+        const ModeUnlockReward fresh = texts();
+        reward->textHidden = fresh.textHidden;
+        reward->textRevealed = fresh.textRevealed;
+        reward->textHelp = fresh.textHelp;
+    }
+    std::vector<std::unique_ptr<Reward>> none;
+    MakeRewardSeries(none, term, true);
 }
 
 }  // namespace Halvo

@@ -16,6 +16,10 @@ void AddModeUnlockReward(ModeUnlockReward reward);
 /// creation step after InitGamemodes. Throws (leaving no reward) on a duplicate pair.
 void InitRewards(const TermLookup& term = {});
 
+/// Writes every reward's texts again through `term` (a mode's unlock through the mode), after
+/// a change of language; what the player owns is untouched.
+void RelabelRewards(const TermLookup& term);
+
 /// Drops every reward the catalogue made and every waiting unlock.
 void ClearRewards();
 

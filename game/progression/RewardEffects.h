@@ -10,7 +10,9 @@ namespace Halvo {
 class Reward;
 
 /// Makes the fourteen reward series (45 ranks) in catalogue order into `made`, with their
-/// texts through `term` and the effects they have on the match parameters.
-void MakeRewardSeries(std::vector<std::unique_ptr<Reward>>& made, const TermLookup& term);
+/// texts through `term` and the effects they have on the match parameters. With `relabel`
+/// set nothing is made: the registered series take their texts through `term` again.
+void MakeRewardSeries(std::vector<std::unique_ptr<Reward>>& made, const TermLookup& term,
+                      bool relabel = false);
 
 }  // namespace Halvo

@@ -3,21 +3,27 @@
 #include <cmath>
 #include <string>
 
-#include <fmt/format.h>
-
 #include "engine/ui/UiText.h"
 #include "game/progression/TrackableFloat.h"
-#include "game/ui/ExtensionMethods.h"
 #include "game/ui/Terms.h"
 
 namespace Halvo {
 namespace {
 
+// As few decimals as the value needs, at most two, with the language's separators.
+int decimalsOf(float v) {
+    for (int digits = 0; digits < 2; ++digits) {
+        const double scaled = static_cast<double>(v) * std::pow(10.0, digits);
+        if (std::abs(scaled - std::round(scaled)) < 1e-4)
+            return digits;
+    }
+    return 2;
+}
+
 std::string shown(const TrackableFloat& s, float v) {
     if (!s.isTime)
-        return fmt::format("{}", v);
-    const std::string text = ExtensionMethods::ToShortForm(TimeSpan(std::floor(v)));
-    return text.empty() ? "0s" : text;  // the short form of under a second is empty
+        return Terms::Number(v, decimalsOf(v));
+    return Terms::Duration(static_cast<long long>(std::floor(v)));
 }
 
 void write(engine::Handle<engine::UiText>& to, const std::string& text) {

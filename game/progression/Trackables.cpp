@@ -1,5 +1,6 @@
 #include "game/progression/Trackables.h"
 
+#include <map>
 #include <string>
 
 namespace Halvo {
@@ -17,45 +18,96 @@ T* make(std::vector<std::unique_ptr<TrackableFloat>>& owned, int id, std::string
     return typed;
 }
 
+// The term key of each statistic's description ("stats/Stat_Score"), by id.
+const std::map<int, std::string>& statTerms() {
+    static const std::map<int, std::string> terms = {
+        {1, "stats/Stat_DistinctDayWhereGameLaunchedCount"},
+        {2, "stats/Stat_ConsecutiveDayWhereGameLaunchedMax"},
+        {3, "stats/Stat_Score"},
+        {4, "stats/Stat_GameplayTime"},
+        {5, "stats/Stat_GamesOverCount"},
+        {6, "stats/Stat_DailyObjectiveCompleted"},
+        {7, "stats/Stat_LivesLost"},
+        {8, "stats/Stat_XpLevelUp"},
+        {9, "stats/Stat_RewardBought"},
+        {10, "stats/Stat_StagesCompleted"},
+        {11, "stats/Stat_Chains"},
+        {12, "stats/Stat_ChainLevel"},
+        {101, "stats/Stat_BubblesMatchedAtOnce"},
+        {102, "stats/Stat_BubbleMatchedAnyColor"},
+        {103, "stats/Stat_MatchingCount"},
+        {104, "stats/Stat_AverageScorePerMatchInAGame"},
+        {105, "stats/Stat_Bpm"},
+        {106, "stats/Stat_RotateTimeCw"},
+        {107, "stats/Stat_RotateTimeCcw"},
+        {108, "stats/Stat_RotateSwitchCount"},
+        {109, "stats/Stat_ElementsOnBoardAtOnce"},
+        {110, "stats/Stat_MatchingScoreCount"},
+        {111, "stats/Stat_MatchingScoreMax"},
+        {112, "stats/Stat_ElementsPlayed"},
+        {113, "stats/Stat_SameColorConsecutiveMatches"},
+    };
+    return terms;
+}
+
+std::string statText(const TermLookup& term, int id) {
+    auto it = statTerms().find(id);
+    return it == statTerms().end() ? "???" : TermText(term, it->second);
+}
+
 }  // namespace
 
 Trackables::Trackables() = default;
 Trackables::~Trackables() = default;
+
+void Trackables::RelabelTrackables(const TermLookup& term) {
+    for (TrackableFloat* stat : TrackableFloat::thisSet()) {
+        if (statTerms().count(stat->Id()))
+            stat->description = statText(term, stat->Id());
+    }
+}
+
+std::vector<std::string> Trackables::TermKeys() {
+    std::vector<std::string> keys;
+    for (const auto& [id, key] : statTerms())
+        keys.push_back(key);
+    return keys;
+}
 
 void Trackables::InitTrackables(const TermLookup& term) {
     using C = TrackableFloatCumulative;
     using M = TrackableFloatMax;
     // Built aside first: if an id clashes, the statistics made so far unregister on the way out.
     std::vector<std::unique_ptr<TrackableFloat>> made;
-    auto t = [&term](const char* name) { return TermText(term, std::string("stats/") + name); };
+    auto t = [&term](int id) { return statText(term, id); };
 
-    auto* distinctDays = make<C>(made, 1, t("Stat_DistinctDayWhereGameLaunchedCount"));
-    auto* consecutiveDays = make<M>(made, 2, t("Stat_ConsecutiveDayWhereGameLaunchedMax"));
-    auto* score = make<C>(made, 3, t("Stat_Score"));
-    auto* gameplayTime = make<C>(made, 4, t("Stat_GameplayTime"), true, true);
-    auto* gamesOver = make<C>(made, 5, t("Stat_GamesOverCount"));
-    auto* dailyDone = make<C>(made, 6, t("Stat_DailyObjectiveCompleted"));
-    auto* livesLost = make<C>(made, 7, t("Stat_LivesLost"));
-    auto* levelUps = make<C>(made, 8, t("Stat_XpLevelUp"));
-    auto* rewards = make<C>(made, 9, "Rewards Unlocked");
-    auto* stages = make<C>(made, 10, "Stages Completed");
-    auto* chains = make<C>(made, 11, t("Stat_Chains"), true);
-    auto* chainLevel = make<M>(made, 12, t("Stat_ChainLevel"), true);
-    auto* atOnce = make<M>(made, 101, t("Stat_BubblesMatchedAtOnce"));
-    auto* anyColor = make<C>(made, 102, t("Stat_BubbleMatchedAnyColor"));
-    auto* matching = make<C>(made, 103, t("Stat_MatchingCount"));
-    auto* average = make<M>(made, 104, t("Stat_AverageScorePerMatchInAGame"));
+    auto* distinctDays = make<C>(made, 1, t(1));
+    auto* consecutiveDays = make<M>(made, 2, t(2));
+    auto* score = make<C>(made, 3, t(3));
+    auto* gameplayTime = make<C>(made, 4, t(4), true, true);
+    auto* gamesOver = make<C>(made, 5, t(5));
+    auto* dailyDone = make<C>(made, 6, t(6));
+    auto* livesLost = make<C>(made, 7, t(7));
+    auto* levelUps = make<C>(made, 8, t(8));
+    auto* rewards = make<C>(made, 9, t(9));
+    auto* stages = make<C>(made, 10, t(10));
+    auto* chains = make<C>(made, 11, t(11), true);
+    auto* chainLevel = make<M>(made, 12, t(12), true);
+    auto* atOnce = make<M>(made, 101, t(101));
+    auto* anyColor = make<C>(made, 102, t(102));
+    auto* matching = make<C>(made, 103, t(103));
+    auto* average = make<M>(made, 104, t(104));
     // The average starts just above zero until a save replaces today and overall.
     average->Input(0.01f);
-    auto* bpm = make<M>(made, 105, t("Stat_Bpm"), true);
-    auto* cw = make<C>(made, 106, t("Stat_RotateTimeCw"), false, true);
-    auto* ccw = make<C>(made, 107, t("Stat_RotateTimeCcw"), false, true);
-    auto* switches = make<C>(made, 108, t("Stat_RotateSwitchCount"));
-    auto* onBoard = make<M>(made, 109, t("Stat_ElementsOnBoardAtOnce"), true);
-    auto* scoreCount = make<C>(made, 110, t("Stat_MatchingScoreCount"));
-    auto* scoreMax = make<M>(made, 111, t("Stat_MatchingScoreMax"));
-    auto* played = make<C>(made, 112, t("Stat_ElementsPlayed"), true);
-    auto* sameColor = make<M>(made, 113, t("Stat_SameColorConsecutiveMatches"), true);
+    auto* bpm = make<M>(made, 105, t(105), true);
+    auto* cw = make<C>(made, 106, t(106), false, true);
+    auto* ccw = make<C>(made, 107, t(107), false, true);
+    auto* switches = make<C>(made, 108, t(108));
+    auto* onBoard = make<M>(made, 109, t(109), true);
+    auto* scoreCount = make<C>(made, 110, t(110));
+    auto* scoreMax = make<M>(made, 111, t(111));
+    auto* played = make<C>(made, 112, t(112), true);
+    auto* sameColor = make<M>(made, 113, t(113), true);
 
     Stat_DistinctDayWhereGameLaunchedCount = distinctDays;
     Stat_ConsecutiveDayWhereGameLaunchedMax = consecutiveDays;

@@ -24,6 +24,11 @@ public:
     /// Builds the catalogue in its fixed order, descriptions looked up through `term`. Throws
     /// (and leaves nothing half-built) when an id is already taken, e.g. when called twice.
     void InitTrackables(const TermLookup& term = {});
+    /// Writes every statistic's description again through `term`, after a change of
+    /// language; the values are untouched.
+    static void RelabelTrackables(const TermLookup& term);
+    /// The term keys of the statistics' descriptions.
+    static std::vector<std::string> TermKeys();
 
     /// Freezes every statistic exactly while the level is below StartTrackableFloatAtLevel.
     void CheckIfTrackableFloatShouldBeActive();

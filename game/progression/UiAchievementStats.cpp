@@ -6,6 +6,7 @@
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiText.h"
 #include "game/progression/Achievement.h"
+#include "game/common/TermLookup.h"
 #include "game/ui/ListTexts.h"
 
 namespace Halvo {
@@ -28,13 +29,12 @@ void UiAchievementStats::UpdateText() {
         const int percent = static_cast<int>(std::floor(s.pointsCompletionFactor * 100));
         ListTexts::setFitted(
             *text,
-            engine::Localization::formatNamed(
-                format, {{"pointsCurrent", std::to_string(s.pointsCurrent)},
-                         {"pointsMax", std::to_string(s.pointsMax)},
-                         {"quantityCurrent", std::to_string(s.quantityCurrent)},
-                         {"quantityMax", std::to_string(s.quantityMax)},
-                         {"pointsCompletionFactor", std::to_string(s.pointsCompletionFactor)},
-                         {"pointsCompletionPercent", std::to_string(percent)}}),
+            FillNamed(format, {{"pointsCurrent", std::to_string(s.pointsCurrent)},
+                               {"pointsMax", std::to_string(s.pointsMax)},
+                               {"quantityCurrent", std::to_string(s.quantityCurrent)},
+                               {"quantityMax", std::to_string(s.quantityMax)},
+                               {"pointsCompletionFactor", std::to_string(s.pointsCompletionFactor)},
+                               {"pointsCompletionPercent", std::to_string(percent)}}),
             maxFontSize);
     }
     if (Gauge)

@@ -6,6 +6,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/UiText.h"
 #include "game/progression/Reward.h"
+#include "game/common/TermLookup.h"
 #include "game/progression/XpManager.h"
 #include "game/ui/ListTexts.h"
 
@@ -68,11 +69,10 @@ void UiRewardStats::UpdateText(int) {
             owned += r->bought ? 1 : 0;
             revealed += r->revealAtLevel <= level ? 1 : 0;
         }
-        ListTexts::setFitted(
-            *text,
-            engine::Localization::formatNamed(format, {{"quantityCurrent", std::to_string(owned)},
-                                                       {"quantityMax", std::to_string(revealed)}}),
-            maxFontSize);
+        ListTexts::setFitted(*text,
+                             FillNamed(format, {{"quantityCurrent", std::to_string(owned)},
+                                                {"quantityMax", std::to_string(revealed)}}),
+                             maxFontSize);
     }
     if (newRewardAlert && newRewardAlert->activeSelf() != Reward::showNewRewardAlert)
         newRewardAlert->setActive(Reward::showNewRewardAlert);

@@ -10,6 +10,7 @@
 #include "engine/ui/TextFit.h"
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiText.h"
+#include "game/modes/Gamemode.h"
 #include "game/modes/MenuGameModeButton.h"
 #include "game/modes/StageMapBuilder.h"
 #include "game/ui/ModeListNames.h"
@@ -50,9 +51,21 @@ engine::UiText* label(engine::RectTransform* at, const std::string& text, float 
     return t;
 }
 
+// The longest name a player sees in the list, in the current language.
+std::string longestModeName() {
+    std::string longest;
+    for (const Gamemode* m : Gamemode::GamemodesWithoutHidden())
+        if (engine::TextFit::size(m->modeName, 1, true).x >
+            engine::TextFit::size(longest, 1, true).x)
+            longest = m->modeName;
+    return longest;
+}
+
 void buildHeader(engine::Engine& e, engine::GameObject& root, MenuGameModeButton& b) {
     auto* name = Widgets::element(e, &root, N::Name, {0, 1}, {16, -12}, {290, 44}, {0, 1});
-    b.modeName = label(name, "", 30, Palette::text(), engine::TextAlign::Left, true);
+    // Every name in one size: the largest at which the longest one fits.
+    b.modeName = label(name, "", fitting(longestModeName(), 290, 30, true), Palette::text(),
+                       engine::TextAlign::Left, true);
     auto* badge = Widgets::element(e, &root, N::Status, {1, 1}, {-14, -14}, {156, 36}, {1, 1});
     b.ToColorByModeType = Widgets::image(badge, "panel", Palette::button());
     b.ToColorByModeType->raycastTarget = false;
@@ -91,7 +104,9 @@ void buildTexts(engine::Engine& e, engine::GameObject& root, MenuGameModeButton&
     auto* value = Widgets::element(e, &root, N::Best, {0, 1}, {130, -116}, {160, 30}, {0, 1});
     b.hiScoreText = label(value, "", 24, Palette::accent(), engine::TextAlign::Left, true);
     auto* bonus = Widgets::element(e, &root, N::XpBonus, {1, 1}, {-16, -116}, {200, 30}, {1, 1});
-    b.xpBonusText = label(bonus, "", 22, Palette::accent(), engine::TextAlign::Right);
+    const std::string widestBonus = Terms::Format("modelist/XpBonus", {Terms::Percent(300)});
+    b.xpBonusText = label(bonus, "", fitting(widestBonus, 200, 22, false), Palette::accent(),
+                          engine::TextAlign::Right);
     b.xpBonus = &bonus->gameObject();
 }
 

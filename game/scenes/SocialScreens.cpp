@@ -206,19 +206,19 @@ void openSocialLeaderboards(engine::Engine& e) {
     engine::ScoreQuery query;
     query.maxResults = kScoresPerBoard;
     for (Gamemode* m : modes) {
-        const std::string name = m->modeName;
+        const std::string nameTerm = m->nameTerm;
         social->loadScores(
             m->hybridLeaderboard->leaderboardId, query,
             whenWanted<engine::SocialStatus, const engine::ScorePage&>(
-                list, [name, pending, failed](SocialList& l, engine::SocialStatus status,
-                                              const engine::ScorePage& page) {
+                list, [nameTerm, pending, failed](SocialList& l, engine::SocialStatus status,
+                                                  const engine::ScorePage& page) {
                     if (status != engine::SocialStatus::Success) {
                         *failed = true;
                     } else if (!page.entries.empty()) {
-                        l.addLine(Terms::Text(name), "", true);
+                        l.addLine(Terms::Text(nameTerm), "", true);
                         for (const engine::ScoreEntry& s : page.entries)
                             l.addLine(std::to_string(s.rank) + ". " + s.displayName,
-                                      std::to_string(s.score), false);
+                                      Terms::Number(static_cast<double>(s.score)), false);
                     }
                     if (--*pending > 0)
                         return;
@@ -249,7 +249,7 @@ void openSocialAchievements(engine::Engine& e) {
                     const bool done = a.state == engine::AchievementState::Unlocked;
                     l.addLine(achievementLabel(a.id),
                               done ? Terms::Text("social/Unlocked")
-                                   : std::to_string(static_cast<int>(std::floor(a.percent))) + "%",
+                                   : Terms::Percent(std::floor(a.percent)),
                               false);
                 }
                 l.say(l.lines > 0 ? "" : "social/NoAchievements");

@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "engine/core/Log.h"
+#include "engine/platform/Localization.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/GameObject.h"
 #include "game/persistence/FrameStamp.h"
@@ -16,6 +17,13 @@
 
 namespace Halvo {
 namespace {
+
+// The server may send a term key of the tables ("day/Maintenance") so that each player reads
+// it in their language; any other text is shown as the server wrote it.
+std::string serverMessage(const std::string& m) {
+    const auto* localization = Service<engine::Localization>();
+    return localization && localization->has(m) ? localization->text(m) : m;
+}
 
 DayManager::UtcClock& clockSlot() {
     static DayManager::UtcClock clock;
@@ -158,10 +166,11 @@ void DayManager::accept(const serverAnswer& a, int newDay) {
     currentDay = newDay;
     OnDayChanged.invoke(newDay);
     if (!a.m.empty()) {
+        const std::string message = serverMessage(a.m);
         if (auto* dialogs = Service<IDialogs>())
-            dialogs->Information(a.m, "", "");
+            dialogs->Information(message, "", "");
         else
-            ConfirmBox::Information(a.m);
+            ConfirmBox::Information(message);
     }
     if (auto* save = Service<ISaveRequests>())
         save->Save("data");

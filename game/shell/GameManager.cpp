@@ -100,8 +100,22 @@ void GameManager::buildCatalogues() {
     InitGamemodes(gameplaySceneName);
     InitRewards(Terms::Lookup());
     InitObjectives(*this, Terms::Lookup());
+    // Subscribed before any screen: the catalogues take the new language before the menu
+    // that lists them is rebuilt.
+    Terms::LanguageChanged().remove(languageHandler_);
+    languageHandler_ =
+        Terms::LanguageChanged().add([](const std::string&) { relabelCatalogues(); });
     // A day accepted by the day check draws that day's objectives.
     onDayChangedDailyObjectives = [](int day) { DailyObjective::DailyReset(day); };
+}
+
+void GameManager::relabelCatalogues() {
+    const TermLookup term = Terms::Lookup();
+    IapMoney::Instance().SetName(Terms::Text("keyword/Star_One"), Terms::Text("keyword/Star_Many"));
+    Gamemode::RelabelAll();
+    Trackables::RelabelTrackables(term);
+    RelabelRewards(term);
+    RelabelObjectives(term);
 }
 
 void GameManager::loadSave() {
@@ -122,6 +136,7 @@ GameManager::~GameManager() {
     // An engine torn down without its destroy hooks must not leave this root listening to
     // the class-wide purchase event.
     Reward::OnRewardBought.remove(rewardBoughtHandler_);
+    Terms::LanguageChanged().remove(languageHandler_);
     if (instance == this)
         instance = nullptr;
 }

@@ -101,6 +101,9 @@ public:
 
 private:
     void buildCatalogues();
+    /// Writes every catalogue text (modes, rewards, statistics, objectives) in the language
+    /// just chosen, before the screens that show them are rebuilt.
+    static void relabelCatalogues();
     void createServices();
     void loadSave();
     void applyFrameRate();
@@ -120,6 +123,7 @@ private:
     engine::SubscriptionId benchmarkExitHandler_ = 0;
     engine::SubscriptionId sceneLoadedHandler_ = 0;
     engine::SubscriptionId rewardBoughtHandler_ = 0;
+    engine::SubscriptionId languageHandler_ = 0;
     std::shared_ptr<XpManager> xp_;
     std::unique_ptr<SaveContainer> saveContainer_;
     std::unique_ptr<IAchievementReporter> achievementReporter_;

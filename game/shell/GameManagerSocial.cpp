@@ -1,3 +1,4 @@
+#include <iostream>
 #include "engine/core/Log.h"
 #include "engine/platform/SocialService.h"
 #include "game/persistence/FrameStamp.h"
@@ -41,7 +42,9 @@ void GameManager::GooglePlayGamesActivate(bool on) {
             [this](bool ok, const std::string& error) { onAuthenticated(ok, error); });
     } catch (const std::exception& e) {
         engine::Log::error("{} GPG... {}", FrameStamp::prefix(), e.what());
-        MessageAlert::Add(Terms::Format("social/Error", {e.what()}),
+        // The failure's own text is for the log; the player reads it in their language.
+        std::cerr << "halvo: the social games service failed: " << e.what() << '\n';
+        MessageAlert::Add(Terms::Format("social/Error", {Terms::Text("social/SignInFailed")}),
                           MessageAlert::AlertType::Error);
     }
 }
@@ -62,7 +65,7 @@ void GameManager::onAuthenticated(bool ok, const std::string& error) {
 void GameManager::SocialServiceAllowedChanged(bool on) {
     engine::SocialService* social = Service<engine::SocialService>();
     if (on && (!social || !social->supported())) {
-        ConfirmBox::Information("Google Play Service is not installed on this device.");
+        ConfirmBox::Information(Terms::Text("social/NotInstalled"));
         return;
     }
     GooglePlayGamesActivate(on);

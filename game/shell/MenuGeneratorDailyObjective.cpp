@@ -31,7 +31,7 @@ void show(engine::Handle<engine::GameObject>& o, bool on) {
 
 std::string wholePercent(DailyObjective& d) {
     const float overall = d.objective ? d.objective->getOverallCompletion() : 0;
-    return std::to_string(static_cast<long long>(std::floor(overall * 100))) + "%";
+    return Terms::Percent(std::floor(overall * 100));
 }
 
 bool inMatch() {

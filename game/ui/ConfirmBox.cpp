@@ -57,7 +57,8 @@ void ConfirmBox::IapSpendConfirm(const std::string& question, int IapValue, Acti
         return;
     setActive(instance->yesButton, false);
     setActive(instance->IapMoneyButton, true);
-    setText(instance->IapMoneyText, "x" + std::to_string(IapValue));
+    // The price as a count of the currency: "×5".
+    setText(instance->IapMoneyText, "\u00d7" + std::to_string(IapValue));
     instance->Ask(question, std::move(yesAction), std::move(noAction));
 }
 

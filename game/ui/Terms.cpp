@@ -18,12 +18,38 @@ std::string Terms::Text(const std::string& key) {
 }
 
 std::string Terms::Format(const std::string& key, const std::vector<std::string>& arguments) {
-    return engine::Localization::formatPositional(Text(key), arguments);
+    const engine::Localization* localization = installed();
+    return localization ? localization->fill(localization->text(key), arguments)
+                        : engine::Localization::formatPositional(key, arguments);
 }
 
 std::string Terms::FormatNamed(const std::string& key,
                                const std::map<std::string, std::string, std::less<>>& arguments) {
-    return engine::Localization::formatNamed(Text(key), arguments);
+    const engine::Localization* localization = installed();
+    return localization ? localization->fillNamed(localization->text(key), arguments)
+                        : engine::Localization::formatNamed(key, arguments);
+}
+
+namespace {
+
+const engine::LocaleFormat& rules() {
+    static const std::unique_ptr<engine::LocaleFormat> root = engine::makeLocaleFormat("root");
+    const engine::Localization* localization = installed();
+    return localization ? localization->rules() : *root;
+}
+
+}  // namespace
+
+std::string Terms::Number(double value, int fractionDigits) {
+    return rules().number(value, fractionDigits);
+}
+
+std::string Terms::Percent(double percent) {
+    return rules().percent(percent);
+}
+
+std::string Terms::Duration(long long seconds) {
+    return rules().duration(seconds);
 }
 
 std::vector<std::string> Terms::Languages() {

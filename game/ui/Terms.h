@@ -18,11 +18,20 @@ public:
     static engine::Localization* Installed();
     /// The text of `key` in the current language (the key itself when missing).
     static std::string Text(const std::string& key);
-    /// The text of `key` with {0}, {1}, ... replaced by `arguments`.
+    /// The text of `key` with {0}, {1}, ... replaced by `arguments`; a plural choice in the
+    /// text ("{0, plural, one {# star} other {# stars}}") follows the language's rules.
     static std::string Format(const std::string& key, const std::vector<std::string>& arguments);
     /// The text of `key` with {name} replaced by the argument of that name.
     static std::string FormatNamed(
         const std::string& key, const std::map<std::string, std::string, std::less<>>& arguments);
+
+    /// `value` with the current language's digit grouping and decimal separator ("1,000",
+    /// "1 000"; "2.5", "2,5"), with exactly `fractionDigits` decimals.
+    static std::string Number(double value, int fractionDigits = 0);
+    /// A percentage (75 gives "75%" in English, "75 %" in French).
+    static std::string Percent(double percent);
+    /// Whole seconds as hours, minutes and seconds in the current language ("1h 2m 3s").
+    static std::string Duration(long long seconds);
 
     /// The names of the languages, in the localisation's order (empty without one).
     static std::vector<std::string> Languages();

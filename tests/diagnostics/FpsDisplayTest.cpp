@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/platform/AssetsFolder.h"
+#include "engine/platform/Localization.h"
 #include "engine/scene/Engine.h"
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiText.h"
@@ -29,6 +31,7 @@ protected:
     void SetUp() override {
         Halvo::SavedSettings::ResetForNewRun();
         Halvo::GameSettings::Init({});
+        e.setService<engine::Localization>(&tables);
         display = Halvo::buildFpsDisplay(e);
 
         e.tick(1.0f / 60);  // its start applies the setting (off)
@@ -41,6 +44,8 @@ protected:
     std::string text() const {
         return FPSDisplay::instance->fpsText ? FPSDisplay::instance->fpsText->text : "<none>";
     }
+    engine::Localization tables =
+        engine::Localization::loadFolder(engine::AssetsFolder::sourceTreeAssets() / "lang");
     engine::Engine e;
     engine::GameObject* display = nullptr;
 };
@@ -62,6 +67,12 @@ TEST_P(FpsZones, SteadyFramesLandInTheirZoneOnceTheSmoothingHasCaughtUp) {
     EXPECT_EQ(zone(FPSDisplay::kZoneMiddle), c.middle);
     EXPECT_EQ(zone(FPSDisplay::kZoneLow), c.low);
     EXPECT_EQ(text(), c.text);
+}
+
+TEST_F(FpsDisplayTest, TheRateIsWrittenWithTheLanguagesUnit) {
+    ASSERT_TRUE(tables.setLanguage("fr"));
+    frames(300, 1.0f / 60);
+    EXPECT_EQ(text(), "60 i/s");
 }
 
 // The smoothed time after n frames of d seconds is d × (1 − 0.9^n): at 40 fps it reads 59.5

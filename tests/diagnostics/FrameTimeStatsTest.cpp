@@ -2,6 +2,9 @@
 
 #include <vector>
 
+#include "engine/platform/AssetsFolder.h"
+#include "engine/platform/Localization.h"
+#include "engine/scene/Engine.h"
 #include "game/diagnostics/BenchmarkResult.h"
 #include "game/diagnostics/FPSDisplay.h"
 #include "game/diagnostics/FrameTimes.h"
@@ -60,7 +63,22 @@ INSTANTIATE_TEST_SUITE_P(Halves, BenchmarkRounding,
                          testing::Values(ReportCase{5, 2, 2}, ReportCase{7, 2, 4},
                                          ReportCase{1800, 30, 60}, ReportCase{10, 0, 0}));
 
-TEST(BenchmarkResultText, ShowsTheResultTheZoneSharesAndTheFrameTimes) {
+// The result is read in the player's language.
+class BenchmarkResultText : public testing::TestWithParam<std::string> {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(tables.setLanguage(GetParam()));
+        e.setService<engine::Localization>(&tables);
+    }
+    std::string expected(const std::string& english, const std::string& french) const {
+        return GetParam() == "fr" ? french : english;
+    }
+    engine::Localization tables =
+        engine::Localization::loadFolder(engine::AssetsFolder::sourceTreeAssets() / "lang");
+    engine::Engine e;
+};
+
+TEST_P(BenchmarkResultText, ShowsTheResultTheZoneSharesAndTheFrameTimes) {
     Halvo::FPSDisplay::isActive = true;
     Halvo::FPSDisplay::ImageCount = 1000;
     Halvo::FPSDisplay::fpsZone = {{">60 fps", 905}, {"30-59 fps", 90}, {"<30 fps", 2}};
@@ -70,19 +88,27 @@ TEST(BenchmarkResultText, ShowsTheResultTheZoneSharesAndTheFrameTimes) {
     Halvo::FrameTimes::Reset();
     EXPECT_EQ(r.fps, 60);
     EXPECT_EQ(r.text,
-              "Result: 60 fps \n(1803 images in 30.0 s. )."
-              "\n>60 fps -> 90% (905 imgs)\n30-59 fps -> 9% (90 imgs)\n<30 fps -> 0% (2 imgs)"
-              "\nms: median 16.7, p95 16.7, p99 16.7, max 16.7");
+              expected("Result: 60 fps \n(1,803 images in 30.0 s. )."
+                       "\n>60 fps -> 90% (905 imgs)\n30-59 fps -> 9% (90 imgs)"
+                       "\n<30 fps -> 0% (2 imgs)"
+                       "\nms: median 16.7, p95 16.7, p99 16.7, max 16.7",
+                       "Résultat\u00a0: 60 i/s\n(1\u202f803 images en 30,0 s)."
+                       "\n>60 fps -> 90\u00a0% (905 images)\n30-59 fps -> 9\u00a0% (90 images)"
+                       "\n<30 fps -> 0\u00a0% (2 images)"
+                       "\nms\u00a0: médiane 16,7, p95 16,7, p99 16,7, max 16,7"));
     ASSERT_TRUE(r.zones.has_value());
     EXPECT_EQ(r.imageCount, 1000);
     EXPECT_EQ(r.times.frames, 10);
 }
 
-TEST(BenchmarkResultText, WithoutTheDisplayThereAreNoZones) {
+TEST_P(BenchmarkResultText, WithoutTheDisplayThereAreNoZones) {
     Halvo::FPSDisplay::isActive = false;
     const BenchmarkResult r = BenchmarkResult::Make(60, 1);
     EXPECT_FALSE(r.zones.has_value());
-    EXPECT_EQ(r.text, "Result: 60 fps \n(60 images in 1.0 s. ).");
+    EXPECT_EQ(r.text, expected("Result: 60 fps \n(60 images in 1.0 s. ).",
+                               "Résultat\u00a0: 60 i/s\n(60 images en 1,0 s)."));
 }
+
+INSTANTIATE_TEST_SUITE_P(Languages, BenchmarkResultText, testing::Values("en", "fr"));
 
 }  // namespace

@@ -137,7 +137,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, ComboMultiplier,
 TEST_F(ComboFixture, TheMultiplierModeShowsAnX) {
     make(5, ComboManager::Modes::Multiplier);
     combo->increaseByLevelFraction(2);
-    EXPECT_EQ(text->text(), "x2");
+    EXPECT_EQ(text->text(), "\u00d72");
 }
 
 TEST_F(ComboFixture, WritingTheValueDividesByTheSmallerOfStepAndCeiling) {

@@ -103,12 +103,14 @@ TEST_F(LeaderboardScreen, TheGameOverOpensTheBoardOfTheModeWithThePlayersLineInV
     ASSERT_NE(list(), nullptr);
     EXPECT_EQ(list()->gamemode, &mode);
     ASSERT_TRUE(list()->leaderboardResult.has_value());
-    EXPECT_EQ(title(), list()->leaderboardResult->leagueName);
+    // The league's name, in the player's language.
+    EXPECT_EQ(title(), Halvo::Terms::Text("league/" + list()->leaderboardResult->leagueName));
+    EXPECT_NE(title().find("League"), std::string::npos) << title();
     ASSERT_TRUE(list()->playerLine);
     engine::GameObject* me = list()->playerLine.get();
     EXPECT_TRUE(me->getComponent<Halvo::LeaderboardEntry>()->Emphase->activeSelf());
     EXPECT_TRUE(inView(me));
-    EXPECT_EQ(me->getComponent<Halvo::LeaderboardEntry>()->Points->text, "1234");
+    EXPECT_EQ(me->getComponent<Halvo::LeaderboardEntry>()->Points->text, "1,234");
     int emphasised = 0;
     for (const auto& entry : list()->entriesList)
         emphasised += entry->getComponent<Halvo::LeaderboardEntry>()->Emphase->activeSelf();

@@ -136,7 +136,7 @@ TEST_F(MainMenu, TheSocialScreensNeedTheSettingOn) {
     Halvo::GameSettings::isSocialServiceAllowed.Value(false);
     ASSERT_TRUE(play("0.1 tap Menu/Leaderboards\n", 0.5f));
     ASSERT_TRUE(Halvo::ConfirmBox::IsOpen());
-    EXPECT_EQ(question(), "Google Play Games service is disabled in the Game Options.");
+    EXPECT_EQ(question(), "The Google Play Games service is off in the settings.");
 }
 
 TEST_F(MainMenu, TheMenuSurvivesTinyAndHugeWindows) {

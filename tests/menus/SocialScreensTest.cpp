@@ -85,7 +85,7 @@ TEST_F(SocialScreens, TheLeaderboardsListShowsTheServicesScoresBestFirst) {
     ASSERT_TRUE(play("0.1 tap Menu/Leaderboards\n", 0.6f));
     ASSERT_TRUE(windowShown());
     EXPECT_EQ(shown(2), "1. Bob");
-    EXPECT_EQ(shown(2, "Value"), "1200");
+    EXPECT_EQ(shown(2, "Value"), "1,200");
     EXPECT_EQ(shown(3), "2. Ada");
     EXPECT_EQ(e.find("Social/Message"), nullptr);  // hidden once lines are there
 }

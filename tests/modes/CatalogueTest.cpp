@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "ModesFixture.h"
+#include "engine/platform/AssetsFolder.h"
+#include "engine/platform/Localization.h"
 #include "game/persistence/GameConfig.h"
 
 using namespace Halvo;
@@ -20,6 +22,19 @@ struct ModeRow {
     bool hidden;
     bool enabled;
 };
+
+// The shipped English table: the texts the modes show to an English player.
+const engine::Localization& tables() {
+    static const engine::Localization loc =
+        engine::Localization::loadFolder(engine::AssetsFolder::sourceTreeAssets() / "lang");
+    return loc;
+}
+
+std::string english(const std::string& key) {
+    engine::Localization loc = tables();
+    loc.setLanguage("en");
+    return loc.text(key);
+}
 
 struct UnlockRow {
     E mode;
@@ -51,7 +66,9 @@ TEST_F(CatalogueFixture, TenModesInCreationOrder) {
         SCOPED_TRACE(row.name);
         EXPECT_EQ(all[i]->gameMode, row.mode);
         EXPECT_EQ(all[i]->difficulty, row.difficulty);
-        EXPECT_EQ(all[i]->modeName, row.name);
+        // The name is looked up by its term key; in English it is the catalogue's name.
+        EXPECT_EQ(all[i]->modeName, "[" + all[i]->nameTerm + "]");
+        EXPECT_EQ(english(all[i]->nameTerm), row.name);
         EXPECT_EQ(all[i]->hasStages, row.staged);
         EXPECT_EQ(all[i]->costToPlay, row.cost);
         EXPECT_EQ(all[i]->hideToPlayer, row.hidden);
@@ -84,8 +101,12 @@ TEST_F(CatalogueFixture, LockedModesRegisterTheirUnlockRewards) {
         EXPECT_EQ(r.IapMoneyCost, row.price);
         EXPECT_EQ(r.rank, 1);
         EXPECT_TRUE(r.isAlwaysActive);
-        EXPECT_EQ(r.textHidden, "Secret Gamemode");
-        EXPECT_EQ(r.textRevealed, "[Common/Game mode]: " + m.modeName);
+        EXPECT_EQ(r.textHidden, "[rewards/reward_Gamemode_hidden]");
+        EXPECT_EQ(english("rewards/reward_Gamemode_hidden"), "Secret Gamemode");
+        EXPECT_EQ(r.textRevealed, "[rewards/reward_Gamemode_title]");
+        EXPECT_EQ(engine::Localization::formatPositional(english("rewards/reward_Gamemode_title"),
+                                                         {english(m.nameTerm)}),
+                  english("Common/Game mode") + ": " + english(m.nameTerm));
         EXPECT_EQ(r.textHelp, m.details);
         EXPECT_EQ(r.nameOfSpriteResourceInUi, "reward_newmode");
 
@@ -98,7 +119,7 @@ TEST_F(CatalogueFixture, LockedModesRegisterTheirUnlockRewards) {
 
 TEST_F(CatalogueFixture, DifficultyIsPartOfTheModesIdentity) {
     EXPECT_EQ(Gamemode::getByGameModeAndDifficulty(E::HoldSA), nullptr);
-    EXPECT_EQ(Gamemode::getByGameModeAndDifficulty(E::HoldSA, 1)->modeName, "Hold Arcade");
+    EXPECT_EQ(Gamemode::getByGameModeAndDifficulty(E::HoldSA, 1)->nameTerm, "gamemode_name/HoldSA");
     EXPECT_EQ(Gamemode::getByGameModeAndDifficulty(E::Survive), nullptr);
     const auto found = Gamemode::GamemodesFromGameModesEnum({E::StormSA, E::HoldSA, E::Test});
     ASSERT_EQ(found.size(), 2u);
@@ -110,7 +131,8 @@ TEST_F(CatalogueFixture, DescriptionsComeFromTermsAndClassicArcadeSharesClassics
     EXPECT_EQ(mode(E::BasicStage).details, "[gamemode/BasicStage]");
     EXPECT_EQ(mode(E::Classic8SA).details, "[gamemode/Classic8Stage]");
     EXPECT_EQ(mode(E::HoldSA, 1).details, "[gamemode/HoldSA]");
-    EXPECT_EQ(mode(E::Tutorial).details, "Match 3 different colors at 8. Speed: 20 bpm.");
+    EXPECT_EQ(mode(E::Tutorial).details, "[gamemode/Tutorial]");
+    EXPECT_EQ(english("gamemode/Tutorial"), "Match 3 different colors at 8. Speed: 20 bpm.");
 }
 
 TEST_F(CatalogueFixture, LeaderboardSettingsAreKeptPerMode) {
@@ -290,4 +312,22 @@ TEST_F(ModesFixture, LeaderboardIdsComeFromTheConfigurationUnlessGiven) {
     EXPECT_EQ(id(GameModesEnum::StormSA), "cfg-storm");
     EXPECT_EQ(id(GameModesEnum::BasicStage), "given-basic");
     EXPECT_EQ(id(GameModesEnum::HoldSA, 1), "");
+}
+
+TEST_F(CatalogueFixture, ALanguageChangeRelabelsEveryModeAndItsUnlock) {
+    const int best = mode(E::BasicSA).currentUserHiScore = 321;
+    services.bracketTerms = false;  // the texts of "another language": the keys themselves
+    Gamemode::RelabelAll();
+    for (Gamemode* m : Gamemode::thisSet()) {
+        SCOPED_TRACE(m->nameTerm);
+        EXPECT_EQ(m->modeName, m->nameTerm);
+        EXPECT_EQ(m->details, m->detailsTerm);
+    }
+    const ModeUnlockReward texts = mode(E::BasicSA).UnlockTexts();
+    EXPECT_EQ(texts.textHidden, "rewards/reward_Gamemode_hidden");
+    EXPECT_EQ(texts.textHelp, "gamemode/BasicSA");
+    EXPECT_EQ(mode(E::BasicSA).currentUserHiScore, best) << "progress is untouched";
+    services.bracketTerms = true;
+    Gamemode::RelabelAll();
+    EXPECT_EQ(mode(E::BasicSA).modeName, "[gamemode_name/BasicSA]");
 }

@@ -72,7 +72,7 @@ TEST_F(GamemodePlayTest, PayPromptNamesPriceAndMode) {
     engine.setService<GamemodeServices>(&prompting);
     mode(GameModesEnum::HoldSA, 1).Play();
     ASSERT_EQ(prompting.spendQueries.size(), 1u);
-    EXPECT_EQ(prompting.spendQueries[0].prompt, "Pay yellow:1 for Hold Arcade?");
+    EXPECT_EQ(prompting.spendQueries[0].prompt, "Pay yellow:1 for [gamemode_name/HoldSA]?");
 }
 
 TEST_F(GamemodePlayTest, LostStageLastTimeRunsTheConsecutiveLossOffer) {

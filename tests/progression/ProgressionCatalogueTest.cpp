@@ -45,6 +45,8 @@ TEST_F(ProgressionCatalogueTest, HelpTextsAreFormattedWithStyledArguments) {
         {"keyword/slowMotion", "slow motion"},
         {"rewards/reward_ComboJauge_2_help", "{0}: {1} to {2}"},
         {"keyword/bonusJauge", "meter"},
+        {"rewards/reward_ComboJauge_title", "Meter"},
+        {"format/SignedPercent", "{0}{1}%"},
     };
     InitRewards([&](const std::string& key) {
         auto it = texts.find(key);
@@ -53,7 +55,30 @@ TEST_F(ProgressionCatalogueTest, HelpTextsAreFormattedWithStyledArguments) {
     EXPECT_EQ(reward(1101, 2).textHelp, "turns <color=#44bb44ff><b>+20%</b></color> faster");
     EXPECT_EQ(reward(1109).textRevealed, "Master of slow motion");
     EXPECT_EQ(reward(101, 3).textHelp, "<color=#ffffffff><b>meter</b></color>: 6 to 7");
-    EXPECT_EQ(reward(101, 3).textRevealed, "meter");
+    EXPECT_EQ(reward(101, 3).textRevealed, "Meter");
+}
+
+TEST_F(ProgressionCatalogueTest, ALanguageChangeWritesEveryTextAgainAndKeepsWhatIsOwned) {
+    InitRewards([](const std::string& key) { return "en:" + key; });
+    InitObjectives(stats, [](const std::string& key) { return "en:" + key; });
+    reward(1101, 1).setAsBought();
+    const auto other = [](const std::string& key) { return "fr:" + key; };
+    RelabelRewards(other);
+    RelabelObjectives(other);
+    for (Reward* r : Reward::thisSet()) {
+        if (r->rewardType == RewardType::Gamemode)
+            continue;  // written by its mode, through the modes' own terms
+        EXPECT_EQ(r->textHidden.rfind("fr:", 0), 0u) << r->textHidden;
+        EXPECT_NE(r->textHelp.find("fr:"), std::string::npos) << r->textHelp;
+        EXPECT_EQ(r->textHelp.find("en:"), std::string::npos) << r->textHelp;
+    }
+    for (Achievement* a : Achievement::thisSet())
+        EXPECT_EQ(a->objective->description.rfind("fr:achievements/", 0), 0u)
+            << a->objective->description;
+    for (DailyObjectiveType type : DailyObjective::typeList)
+        for (DailyObjective* d : DailyObjective::PoolList(type))
+            EXPECT_EQ(d->objective->description.rfind("fr:dailyobjectives/", 0), 0u);
+    EXPECT_TRUE(reward(1101, 1).bought);
 }
 
 TEST_F(ProgressionCatalogueTest, ListingsCarryTheWholeCatalogueAndThePlayersState) {

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "engine/platform/AssetsFolder.h"
 #include "engine/platform/Localization.h"
 #include "engine/scene/Engine.h"
@@ -17,10 +20,13 @@ engine::UiText* textUnder(engine::Engine& e, engine::GameObject* line, const cha
 
 }  // namespace
 
-TEST(StatLine, ALineShowsTheGameTodayAndOverallWithTheLabelsOfItsKind) {
+class StatLine : public testing::TestWithParam<std::string> {};
+
+TEST_P(StatLine, ALineShowsTheGameTodayAndOverallWithTheLabelsOfItsKind) {
     auto tables =
         engine::Localization::loadFolder(engine::AssetsFolder::sourceTreeAssets() / "lang");
-    tables.setLanguage("en");
+    tables.setLanguage(GetParam());
+    const bool fr = GetParam() == "fr";
     engine::Engine e;
     e.setService<engine::Localization>(&tables);
     engine::GameObject* o = e.createObject("line");
@@ -43,12 +49,21 @@ TEST(StatLine, ALineShowsTheGameTodayAndOverallWithTheLabelsOfItsKind) {
         const char* todayText;
         const char* todayLabel;
         const char* overallLabel;
-    } cases[] = {
-        {&time, 90.7f, 95, 4000, "+1m30s", "1m35s", "Total Today", "Total"},
-        {&chains, 3, 12.5f, 40, "+3", "12.5", "Total Today", "Total"},
-        {&speed, 3.5f, 4, 9, "3.5", "4", "Today's Best", "Best"},
-        {&time, 0.4f, 0.4f, 0.4f, "+0s", "0s", "Total Today", "Total"},
     };
+    // Durations, decimals and labels in the language of the table.
+    const std::vector<Case> cases =
+        fr ? std::vector<Case>{
+                 {&time, 90.7f, 95, 4000, "+1min 30s", "1min 35s", "Total du jour", "Total"},
+                 {&chains, 3, 12.5f, 40, "+3", "12,5", "Total du jour", "Total"},
+                 {&speed, 3.5f, 4, 9, "3,5", "4", "Record du jour", "Record"},
+                 {&time, 0.4f, 0.4f, 4000, "+0s", "0s", "Total du jour", "Total"},
+             }
+           : std::vector<Case>{
+                 {&time, 90.7f, 95, 4000, "+1m 30s", "1m 35s", "Total Today", "Total"},
+                 {&chains, 3, 12.5f, 40, "+3", "12.5", "Total Today", "Total"},
+                 {&speed, 3.5f, 4, 9, "3.5", "4", "Today's Best", "Best"},
+                 {&time, 0.4f, 0.4f, 4000, "+0s", "0s", "Total Today", "Total"},
+             };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.current);
         c.stat->CurrentGame(c.game);
@@ -61,5 +76,10 @@ TEST(StatLine, ALineShowsTheGameTodayAndOverallWithTheLabelsOfItsKind) {
         EXPECT_EQ(line->todayLabel->text, c.todayLabel);
         EXPECT_EQ(line->overalLabel->text, c.overallLabel);
     }
+    time.Overall(4000);
+    line->SetFromTrackableFloat(time);
+    EXPECT_EQ(line->overallStat->text, fr ? "1h 6min 40s" : "1h 6m 40s");
     e.setService<engine::Localization>(nullptr);
 }
+
+INSTANTIATE_TEST_SUITE_P(Languages, StatLine, testing::Values("en", "fr"));

@@ -95,13 +95,20 @@ TEST_F(TrackablesTest, FieldsPointAtTheStatisticsOfTheirIds) {
     EXPECT_EQ(distinct.size(), 25u);
 }
 
-TEST_F(TrackablesTest, DescriptionsComeFromTermsExceptTheTwoFixedTexts) {
+TEST_F(TrackablesTest, DescriptionsComeFromTermsAndAreWrittenAgainInAnotherLanguage) {
     stats.InitTrackables([](const std::string& key) { return "<" + key + ">"; });
     EXPECT_EQ(stats.Stat_Score->description, "<stats/Stat_Score>");
     EXPECT_EQ(stats.Stat_SameColorConsecutiveMatches->description,
               "<stats/Stat_SameColorConsecutiveMatches>");
-    EXPECT_EQ(stats.Stat_RewardBought->description, "Rewards Unlocked");
-    EXPECT_EQ(stats.Stat_StagesCompleted->description, "Stages Completed");
+    // The two texts that were fixed in English have term keys too.
+    EXPECT_EQ(stats.Stat_RewardBought->description, "<stats/Stat_RewardBought>");
+    EXPECT_EQ(stats.Stat_StagesCompleted->description, "<stats/Stat_StagesCompleted>");
+    stats.Stat_Score->Overall(42);
+    const float score = stats.Stat_Score->Overall();
+    Trackables::RelabelTrackables([](const std::string& key) { return "[" + key + "]"; });
+    for (TrackableFloat* stat : TrackableFloat::thisSet())
+        EXPECT_EQ(stat->description.front(), '[') << stat->description;
+    EXPECT_EQ(stats.Stat_Score->Overall(), score);
 }
 
 TEST_F(TrackablesTest, AverageScoreStartsAtOneHundredth) {

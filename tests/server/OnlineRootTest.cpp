@@ -16,6 +16,7 @@
 #include "game/persistence/SaveManager.h"
 #include "game/shell/DayManager.h"
 #include "game/shell/GameManager.h"
+#include "game/ui/ConfirmBox.h"
 #include "tests/server/ServerProcess.h"
 #include "tests/support/HttpLoop.h"
 #include "tests/support/OnlineUi.h"
@@ -113,6 +114,21 @@ TEST_F(OnlineRoot, FeedbackTypedInTheRatingDialogArrivesUnchangedInTheServersSto
     RateApp* app = BuildRateDialog(e, nullptr);
     e.tick(1.0f / 60);
     ASSERT_NE(e.service<ServerAPI>(), nullptr);
+    // The first frame's day check answers whenever the server does; its news must not land
+    // between the taps below.
+    ASSERT_TRUE(tickUntil(e, [] { return DayManager::Instance()->pending() == 0; }));
+    e.tick(1.0f / 60);
+    // The server's day answer carries a message, shown over everything: the player reads it
+    // and goes on.
+    ASSERT_TRUE(ConfirmBox::IsOpen());
+    {
+        ScriptSession script(e, "0 wait ConfirmBox/Continue\n0.1 tap ConfirmBox/Continue\n",
+                             ScriptSession::now(e));
+        for (int i = 0; i < 60; ++i)
+            e.tick(1.0f / 60);
+        ASSERT_FALSE(script.failure()) << script.failure()->what();
+    }
+    ASSERT_FALSE(ConfirmBox::IsOpen());
     GameManager::instance->openRateDialog();
     ASSERT_TRUE(click(e, "RateStar2"));
     const std::string comment = "Zu schwer, löwe 🦁 — l'été";
@@ -121,7 +137,7 @@ TEST_F(OnlineRoot, FeedbackTypedInTheRatingDialogArrivesUnchangedInTheServersSto
                              "0 wait RateComment\n0.1 tap RateComment\n0.2 type Zu schwer, löwe "
                              "🦁 — l'étéé\\b\n0.3 type \\b\\b\\bété\n",
                              ScriptSession::now(e));
-        for (int i = 0; i < 40; ++i)
+        for (int i = 0; i < 120; ++i)
             e.tick(1.0f / 60);
         ASSERT_FALSE(script.failure()) << script.failure()->what();
     }

@@ -132,7 +132,7 @@ TEST_F(ConfirmBoxTest, TheCurrencyButtonStandsInForYesUntilThePlainQuestionComes
     ConfirmBox::IapSpendConfirm("Unlock the stage?", 15, note("spend"), note("keep"));
     EXPECT_TRUE(shown(N::IapYes));
     EXPECT_FALSE(shown(N::Yes));
-    EXPECT_EQ(text(N::IapYesText), "x15");
+    EXPECT_EQ(text(N::IapYesText), "\u00d715");
     tap(N::IapYes);
     EXPECT_EQ(heard, std::vector<std::string>{"spend closed scale 10"});
     ConfirmBox::Confirm("Quit?", nullptr, nullptr);
@@ -218,7 +218,7 @@ TEST_F(ConfirmBoxTest, TheDialogsServiceAsksInThePlayersLanguage) {
     e.setService<engine::Localization>(&tables);
     ConfirmBoxDialogs service;
     service.Confirm("Common/quit confirm", note("quit"), note("stay"));
-    EXPECT_EQ(text(N::Question), "Voulez-vous vraiment quitter ?");
+    EXPECT_EQ(text(N::Question), "Voulez-vous vraiment quitter\u202f?");
     EXPECT_EQ(text("ConfirmBox/YesLabel"), "Oui");
     tap(N::Yes);
     EXPECT_EQ(heard, std::vector<std::string>{"quit closed scale 10"});

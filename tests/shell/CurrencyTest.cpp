@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "engine/platform/AssetsFolder.h"
+#include "engine/platform/Localization.h"
+
 #include "engine/scene/Engine.h"
 #include "engine/ui/UiText.h"
 #include "game/currency/IapMoney.h"
@@ -35,6 +38,33 @@ TEST_F(CurrencyTest, NamedValuesTakeTheSingularBelowTwo) {
     EXPECT_EQ(IapMoney::GetNamedValue(1, std::nullopt), "1\u00A0star");
     EXPECT_EQ(IapMoney::GetNamedValue(0, std::nullopt), "0\u00A0star");
     EXPECT_EQ(IapMoney::GetNamedValue(2, "yellow"), "<color=yellow>2\u00A0stars</color>");
+}
+
+TEST_F(CurrencyTest, WithALocalisationTheLanguagesPluralRuleAndSeparatorsDecide) {
+    engine::Localization tables =
+        engine::Localization::loadFolder(engine::AssetsFolder::sourceTreeAssets() / "lang");
+    engine.setService<engine::Localization>(&tables);
+    struct Case {
+        const char* code;
+        int value;
+        std::string text;
+    };
+    const Case cases[] = {
+        {"en", 0, "0\u00A0stars"},
+        {"en", 1, "1\u00A0star"},
+        {"en", 1000, "1,000\u00A0stars"},
+        {"fr", 0, "0\u00A0étoile"},
+        {"fr", 1, "1\u00A0étoile"},
+        {"fr", 2, "2\u00A0étoiles"},
+        {"fr", 1000, "1\u202f000\u00A0étoiles"},
+    };
+    for (const Case& c : cases) {
+        tables.setLanguage(c.code);
+        account().SetName(tables.text("keyword/Star_One"), tables.text("keyword/Star_Many"));
+        EXPECT_EQ(IapMoney::GetNamedValue(c.value, std::nullopt), c.text) << c.code << c.value;
+    }
+    engine.setService<engine::Localization>(nullptr);
+    account().SetName("star", "stars");
 }
 
 TEST_F(CurrencyTest, GainsAndSpendsChangeTheBalanceSendTheirEventAndTellTheListeners) {

@@ -16,6 +16,17 @@ namespace layout_check {
 /// shows the 540-unit reference width as 360 of them.
 inline constexpr float kMinControlHeight = 72;
 
+/// Calls `visit` with every shown, non-empty text under `o` and its object.
+template <typename Visit>
+void forEachShownText(engine::GameObject& o, const Visit& visit) {
+    if (!o.activeInHierarchy())
+        return;
+    if (auto* t = o.getComponent<engine::UiText>(); t && t->enabled() && !t->text.empty())
+        visit(o, *t);
+    for (engine::GameObject* child : o.children())
+        forEachShownText(*child, visit);
+}
+
 inline void walk(engine::GameObject& o, std::vector<std::string>& problems) {
     if (!o.activeInHierarchy())
         return;

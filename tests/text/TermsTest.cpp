@@ -29,12 +29,13 @@ std::set<std::string> categories() {
     return out;
 }
 
-// The placeholders of a text ("{0}", "{cost}"), as a set.
+// The placeholders of a text ("{0}", "{cost}"), as a set; a plural choice
+// ("{0, plural, ...}") counts as its argument "{0}".
 std::set<std::string> placeholders(const std::string& text) {
-    static const std::regex placeholder(R"(\{[A-Za-z0-9_]+\})");
+    static const std::regex placeholder(R"(\{([A-Za-z0-9_]+)\s*[},])");
     std::set<std::string> out;
     for (std::sregex_iterator it(text.begin(), text.end(), placeholder), end; it != end; ++it)
-        out.insert(it->str());
+        out.insert("{" + (*it)[1].str() + "}");
     return out;
 }
 
@@ -94,6 +95,39 @@ TEST(TermTables, TranslationsKeepThePlaceholders) {
     }
 }
 
+// French puts a narrow no-break space before ? ! ; and a no-break space before : and inside
+// « », and writes × for a multiplier; the line breaker never breaks at either space.
+TEST(TermTables, FrenchTextsFollowFrenchTypography) {
+    engine::Localization loc = shippedTables();
+    ASSERT_TRUE(loc.setLanguage("fr"));
+    const std::string narrow = "\u202f", noBreak = "\u00a0";
+    for (const std::string& key : loc.keysOf("fr")) {
+        const std::string text = loc.text(key);
+        for (std::size_t i = 0; i < text.size(); ++i) {
+            const char c = text[i];
+            const std::string before = text.substr(0, i);
+            auto endsWith = [&](const std::string& s) {
+                return before.size() >= s.size() &&
+                       before.compare(before.size() - s.size(), s.size(), s) == 0;
+            };
+            if (c == '?' || c == '!' || c == ';') {
+                EXPECT_TRUE(endsWith(narrow)) << key << ": \"" << c << "\" in " << text;
+            }
+            if (c == '%' && i > 0 && text[i - 1] == ' ') {
+                ADD_FAILURE() << key << ": a breaking space before \"%\" in " << text;
+            }
+            if (c == ':') {
+                EXPECT_TRUE(endsWith(noBreak)) << key << ": \":\" in " << text;
+            }
+        }
+        for (std::size_t at = text.find("«"); at != std::string::npos; at = text.find("«", at + 1))
+            EXPECT_EQ(text.compare(at + 2, noBreak.size(), noBreak), 0) << key << ": " << text;
+        for (std::size_t at = text.find("»"); at != std::string::npos; at = text.find("»", at + 1))
+            EXPECT_TRUE(at >= 2 && text.compare(at - 2, 2, noBreak) == 0) << key << ": " << text;
+        EXPECT_FALSE(std::regex_search(text, std::regex("\\bx[0-9]"))) << key << ": " << text;
+    }
+}
+
 TEST(TermTables, FrenchIsTranslatedNotCopied) {
     engine::Localization loc = shippedTables();
     std::size_t same = 0;
@@ -140,7 +174,7 @@ TEST(TermTables, StatisticsAskOnlyForListedKeys) {
             return key;
         });
     }
-    EXPECT_EQ(asked.size(), 23u);
+    EXPECT_EQ(asked.size(), 25u);
     for (const auto& key : asked)
         EXPECT_TRUE(TermKeys::Contains(key)) << key;
 }
@@ -158,7 +192,7 @@ TEST(Terms, ReadThroughTheRegisteredLocalisation) {
               "Associer 20 éléments en 10 secondes");
     EXPECT_EQ(Halvo::Terms::FormatNamed("general_ui/PayToPlayMode",
                                         {{"cost", "1 étoile"}, {"modename", "Tempête"}}),
-              "Jouer à Tempête pour 1 étoile ?");
+              "Jouer à «\u00a0Tempête\u00a0» pour 1 étoile\u202f?");
     e.setService<engine::Localization>(nullptr);
     EXPECT_EQ(Halvo::Terms::Text("Common/Stage"), "Common/Stage");
 }

@@ -31,6 +31,16 @@ TEST(TextFit, BreaksAtSpacesToKeepToTheWidth) {
     }
 }
 
+// French writes a no-break space before ":" and a narrow one before "?": the line never
+// breaks there, so the sign never starts a line alone.
+TEST(TextFit, NeverBreaksAtANoBreakSpace) {
+    // At size 10 a line of 100 units holds 16 characters.
+    EXPECT_EQ(TextFit::wrap("Voulez-vous quitter\u202f?", 10, 100), "Voulez-vous\nquitter\u202f?");
+    EXPECT_EQ(TextFit::wrap("Score\u00a0: 12", 10, 40), "Score\u00a0:\n12");
+    EXPECT_EQ(TextFit::wrap("«\u00a0Basique\u00a0»", 10, 30), "«\u00a0Basique\u00a0»")
+        << "a word too long for the line stays whole";
+}
+
 TEST(TextFit, SizeCountsWhatAReaderSeesOnTheWidestLine) {
     engine::Vec2 s = TextFit::size("<b>ab</b>\nabcd", 10);
     EXPECT_FLOAT_EQ(s.x, 4 * 0.6f * 10);

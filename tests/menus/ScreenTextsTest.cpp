@@ -1,0 +1,129 @@
+// Every text a player sees, on every screen, in every language, comes from the language's
+// table: no raw term key, no word the table does not hold, no key the code asks for that a
+// table lacks.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "app/runner/ModeChoice.h"
+#include "engine/platform/AssetsFolder.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/UiText.h"
+#include "game/modes/Gamemode.h"
+#include "game/online/PersistentLeaderboard.h"
+#include "game/persistence/GameSettings.h"
+#include "game/scenes/MenuPanels.h"
+#include "game/services/LeaderboardWindow.h"
+#include "game/shell/GameManager.h"
+#include "game/shell/GameOverManager.h"
+#include "game/ui/MenuSlide.h"
+#include "game/ui/TermKeys.h"
+#include "tests/menus/MenuGame.h"
+#include "tests/support/LayoutCheck.h"
+#include "tests/support/TextCheck.h"
+
+namespace {
+
+std::set<std::string> categories() {
+    std::set<std::string> out;
+    for (auto key : Halvo::TermKeys::All())
+        out.insert(std::string(key.substr(0, key.find('/'))));
+    return out;
+}
+
+// The game at its first start in one language, walking every screen.
+class ScreenTexts : public menu_test::MenuGame, public testing::WithParamInterface<std::string> {
+protected:
+    std::string language() const override { return GetParam(); }
+    bool firstStart() const override { return true; }
+    void SetUp() override {
+        MenuGame::SetUp();
+        check.emplace(game->languages.tables(), GetParam(), categories());
+        // The filler players of the offline leaderboards are names, in no table.
+        std::ifstream fillers(engine::AssetsFolder::sourceTreeAssets() / "lb_filler.txt");
+        for (std::string name; std::getline(fillers, name);)
+            check->allow(name);
+        run(0.4f);
+    }
+    void expectFromTables(const std::string& where) {
+        for (const std::string& p :
+             check->problems(e,
+                             {"MainMenu", "Dialogs", "GdprCanvas", "GameOver", "Hud", "Leaderboard",
+                              "LeaderboardCanvas", "SocialCanvas", "RateCanvas"},
+                             where))
+            ADD_FAILURE() << p;
+    }
+    engine::GameObject* panel(const std::string& id) {
+        for (engine::GameObject* child : e.find("MainMenu")->children())
+            if (child->name() == "Panel/" + id)
+                return child;
+        return nullptr;
+    }
+    void gameOver(const char* modeName) {
+        Halvo::Gamemode& mode = halvo::app::chooseMode(modeName, std::nullopt);
+        Halvo::Gamemode::currentMode = &mode;
+        Halvo::Gamemode::lastPlayed = mode.gameMode;
+        if (mode.hasStages)
+            mode.StageResult(false, 75);
+        Halvo::GameOverManager::isSessionSuccess = false;
+        Halvo::GameOverManager::score = 12345;
+        e.loadScene("gameover");
+        run(4);
+    }
+
+    std::optional<text_check::LanguageCheck> check;
+};
+
+}  // namespace
+
+TEST_P(ScreenTexts, EveryShownTextOfEveryScreenComesFromTheLanguagesTable) {
+    expectFromTables("first start");
+    for (int page = 2; page < 12; ++page) {
+        engine::GameObject* next = e.find("HowToPlay/Next");
+        if (!next)
+            break;
+        next->getComponent<engine::Button>()->onClick.invoke();
+        run(0.2f);
+        expectFromTables("how to play, page " + std::to_string(page));
+    }
+    Halvo::GameSettings::HasUserFinishedTutorial.Value(true);
+    Halvo::GameManager::instance->HowToPlayPanel->setActive(false);
+    for (const Halvo::MenuPanelSpec& spec : Halvo::menuPanels()) {
+        engine::GameObject* p = panel(spec.id);
+        ASSERT_NE(p, nullptr) << spec.id;
+        p->setActive(true);
+        run(1.5f);
+        expectFromTables(spec.id);
+        p->getComponent<Halvo::MenuSlide>()->Back();
+        run(1.5f);
+    }
+    expectFromTables("main menu");
+    ASSERT_TRUE(play("0.1 back\n", 0.5f));
+    expectFromTables("quit question");
+
+    halvo::app::chooseMode("BasicStage", std::nullopt).Play();
+    run(1.5f);
+    expectFromTables("match");
+    ASSERT_TRUE(play("0.1 tap Hud/Pause\n", 0.5f));
+    expectFromTables("pause");
+    for (const char* modeName : {"BasicStage", "BasicSA"}) {
+        gameOver(modeName);
+        expectFromTables(std::string("game over of ") + modeName);
+    }
+    // The runner's services show no window: open the offline board as the root's services do.
+    if (!Halvo::PersistentLeaderboard::instance)
+        e.service<Halvo::LeaderboardWindowMaker>()->makeIn(e);
+    Halvo::PersistentLeaderboard::DisplayLeaderboard(Halvo::Gamemode::currentMode);
+    run(1);
+    ASSERT_NE(e.find("Leaderboard"), nullptr);
+    expectFromTables("the offline leaderboard");
+    EXPECT_GT(check->checked, 300) << "the walk reached every screen";
+    EXPECT_TRUE(game->languages.tables().missingKeys().empty())
+        << "asked for but in no table: " << *game->languages.tables().missingKeys().begin();
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, ScreenTexts, testing::Values("en", "fr"));
