@@ -1,6 +1,8 @@
 #pragma once
 
+#include "engine/core/Handle.h"
 #include "engine/scene/Component.h"
+#include "engine/ui/Selectable.h"
 #include "game/match/PowerReceiver.h"
 
 namespace Halvo {
@@ -16,11 +18,15 @@ public:
     bool onHold = false;
     /// Where taps and holds go (the match); not owned. Nothing happens while it is unset.
     PowerReceiver* receiver = nullptr;
+    /// An interface control that stands for the collider: a press that the interface gives it
+    /// is a press on the power control, held as long as the control stays pressed.
+    engine::Handle<engine::Selectable> control;
 
     void update() override;
 
 private:
     bool pressedOnControl() const;
+    bool held() const;
     float realTime() const;
 };
 
