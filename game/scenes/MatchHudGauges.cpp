@@ -89,8 +89,12 @@ void buildPreviewEntry(engine::GameObject& root) {
     colour->raycastTarget = false;
     auto* symbol = W::fill(e, &disc->gameObject(), "Symbol", 10);
     W::image(symbol, "", Color::white())->raycastTarget = false;
-    symbol->gameObject().addComponent<ColourSymbol>()->source =
-        [h = engine::Handle<UiImage>(colour)] { return classOfColour(h.get()); };
+    auto* aid = symbol->gameObject().addComponent<ColourSymbol>();
+    const engine::Handle<UiImage> shown(colour);
+    aid->source = [shown] { return classOfColour(shown.get()); };
+    aid->tintFor = [shown](int) {
+        return ColourSymbol::ContrastingTint(shown ? shown->color : Color::white());
+    };
     mirroredText(e, &root, "Text", {0.5f, 0.5f}, {0, 0}, {120, 60}, 48, Palette::text());
 }
 
