@@ -102,6 +102,7 @@ void buildMatchComponents(engine::Engine& e, GameplayManager& gm) {
     power->receiver = &gm;
     // The tutorial gives no power, so its first match has no control for one.
     control->addComponent<DisableObjectInTutorial>();
+    buildMatchFeel(e, gm);
 }
 
 }  // namespace Halvo
