@@ -4,7 +4,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/UiImage.h"
-#include "game/match/Looks.h"
+#include "game/common/Looks.h"
 #include "game/persistence/SavedSettings.h"
 
 namespace Halvo {
