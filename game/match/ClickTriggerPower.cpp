@@ -13,7 +13,7 @@ float ClickTriggerPower::realTime() const {
 
 bool ClickTriggerPower::pressedOnControl() const {
     if (control)
-        return control->isActiveAndEnabled() && control->pressed();
+        return control();
     const auto pointer = engine::primaryPointer(engine().input());
     if (!pointer || !pointer->began())
         return false;
@@ -23,7 +23,7 @@ bool ClickTriggerPower::pressedOnControl() const {
 
 bool ClickTriggerPower::held() const {
     if (control)
-        return control->pressed();
+        return control();
     const auto pointer = engine::primaryPointer(engine().input());
     return pointer && !pointer->ended();
 }

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/core/Handle.h"
+#include <functional>
+
 #include "engine/scene/Component.h"
-#include "engine/ui/Selectable.h"
 #include "game/match/PowerReceiver.h"
 
 namespace Halvo {
@@ -18,9 +18,10 @@ public:
     bool onHold = false;
     /// Where taps and holds go (the match); not owned. Nothing happens while it is unset.
     PowerReceiver* receiver = nullptr;
-    /// An interface control that stands for the collider: a press that the interface gives it
-    /// is a press on the power control, held as long as the control stays pressed.
-    engine::Handle<engine::Selectable> control;
+    /// Whether an interface control that stands for the collider is pressed now: when set, a
+    /// press that the interface gives that control is a press on the power control, held as
+    /// long as the control stays pressed.
+    std::function<bool()> control;
 
     void update() override;
 

@@ -6,7 +6,6 @@
 #include "engine/scene/Engine.h"
 #include "engine/scene/PointQuery.h"
 #include "engine/scene/ScreenView.h"
-#include "engine/ui/Canvas.h"
 #include "game/match/CurrentModeView.h"
 #include "game/match/Parameters.h"
 #include "game/services/GameServices.h"
@@ -101,7 +100,7 @@ bool Rotator2d::touchIgnored(engine::Vec2 screen) const {
     // control is that control's, not a touch of the dock.
     const engine::GameObject* hits[] = {
         engine::objectAtPoint(engine(), engine::screenToWorld(engine(), screen)),
-        engine::Canvas::interfaceObjectAt(engine(), screen)};
+        interfaceObjectAt ? interfaceObjectAt(screen) : nullptr};
     return std::any_of(IgnoreTouchOn.begin(), IgnoreTouchOn.end(), [&hits](const auto& o) {
         return o && std::any_of(std::begin(hits), std::end(hits), [&o](const auto* hit) {
                    return hit && engine::isSelfOrDescendant(hit, o.get());

@@ -88,7 +88,9 @@ void buildPowerControl(engine::Engine& e, engine::GameObject* root, MatchHud& hu
     // A tap uses the tap power, a press held past the hold time the hold power.
     auto* trigger = power->gameObject().addComponent<ClickTriggerPower>();
     trigger->receiver = &gm;
-    trigger->control = b;
+    trigger->control = [h = engine::Handle<engine::Button>(b)] {
+        return h && h->isActiveAndEnabled() && h->pressed();
+    };
     hud.power = &power->gameObject();
     auto* charge = W::element(e, &power->gameObject(), "Hud/PowerCharge", {0.5f, 0.5f}, {0, 0},
                               {kPowerSize, kPowerSize});
@@ -108,6 +110,9 @@ void markControls(engine::Engine& e, GameplayManager& gm) {
     Rotator2d* control = gm.rotator2d.get();
     if (!control)
         return;
+    control->interfaceObjectAt = [&e](engine::Vec2 screen) -> const engine::GameObject* {
+        return engine::Canvas::interfaceObjectAt(e, screen);
+    };
     for (const char* name : {N::Pause, N::Power, "PowerControl"}) {
         if (engine::GameObject* o = e.find(name))
             control->IgnoreTouchOn.push_back(o);

@@ -4,12 +4,15 @@
 #include <string>
 
 #include "app/runner/ModeChoice.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/Engine.h"
 #include "engine/ui/UiText.h"
 #include "game/common/TextField.h"
+#include "game/feedback/Camera2dAdjust.h"
 #include "game/feedback/ExpandAndFade.h"
 #include "game/feedback/LastLifeWarning.h"
 #include "game/feedback/VisualIntensityControllers.h"
+#include "game/feedback/cameraBgColorCycling.h"
 #include "game/feedback/spriteColorPulse.h"
 #include "game/match/ClickTriggerPower.h"
 #include "game/match/ComboManager.h"
@@ -80,7 +83,8 @@ TEST_F(MatchSceneComponents, EveryComponentOfTheMatchIsInTheSceneThePlayerReache
          }},
         {"Rotator", "IgnoreTouchOn holding Pause and Power",
          [](GameObject&, GM& gm) {
-             return ignoredByTheDock(gm, N::Pause) && ignoredByTheDock(gm, N::Power);
+             return gm.rotator2d->interfaceObjectAt && ignoredByTheDock(gm, N::Pause) &&
+                    ignoredByTheDock(gm, N::Power);
          }},
         {"Rotator", "the three control hints",
          [](GameObject& o, GM&) {
@@ -127,6 +131,16 @@ TEST_F(MatchSceneComponents, EveryComponentOfTheMatchIsInTheSceneThePlayerReache
          [](GameObject& o, GM&) {
              auto* p = o.getComponent<Halvo::ClickTriggerPower>();
              return p && p->control && p->receiver;
+         }},
+        {"Main Camera", "Camera2dAdjust fitting the match's camera",
+         [](GameObject& o, GM&) {
+             auto* a = o.getComponent<Halvo::Camera2dAdjust>();
+             return a && a->mainCamera == o.getComponent<engine::Camera>();
+         }},
+        {"Main Camera", "cameraBgColorCycling on the match's camera",
+         [](GameObject& o, GM&) {
+             auto* c = o.getComponent<Halvo::cameraBgColorCycling>();
+             return c && c->thisCamera == o.getComponent<engine::Camera>();
          }},
         {N::HPtext, "the lives left as text",
          [](GameObject& o, GM&) { return has<engine::UiText>(o); }},
