@@ -210,7 +210,7 @@ void buildMatchHints(engine::Engine& e, engine::GameObject* root, GameplayManage
     engine::GameObject* made[3] = {};
     for (int i = 0; i < 3; ++i) {
         // Between the preview and the power control, above the combo display.
-        auto* at = W::element(e, root, hints[i].name, {0.5f, 0}, {0, 130}, {320, 88});
+        auto* at = W::element(e, root, hints[i].name, {0.5f, 0}, {0, 142}, {320, 116});
         W::image(at, "panel", dim(Palette::backgroundLight(), 0.85f))->raycastTarget = false;
         auto* t = W::text(W::fill(e, &at->gameObject(), std::string(hints[i].name) + "Text", 10),
                           Terms::Text(hints[i].term), 20, Palette::text(), true);

@@ -41,7 +41,7 @@ void buildScore(engine::Engine& e, engine::GameObject* root, MatchHud& hud) {
     W::image(box, "panel", dim(Palette::backgroundLight(), 0.9f));
     W::text(W::element(e, &box->gameObject(), "Hud/ScoreLabel", {0.5f, 1}, {0, -18}, {200, 24}),
             Terms::Text("Common/Score"), 18, Palette::dock());
-    hud.score = W::text(W::element(e, &box->gameObject(), N::Score, {0.5f, 0}, {0, 30}, {200, 50}),
+    hud.score = W::text(W::element(e, &box->gameObject(), N::Score, {0.5f, 0}, {0, 30}, {200, 54}),
                         "0", 44, Palette::text(), true);
     hud.tempo = W::text(W::element(e, root, N::Tempo, {0.5f, 1}, {0, -130}, {220, 30}), "", 22,
                         Palette::accent());
