@@ -5,6 +5,8 @@
 #include "app/runner/ModeChoice.h"
 #include "engine/render/Palette.h"
 #include "engine/scene/Engine.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/UiImage.h"
 #include "game/feedback/spriteColorPulse.h"
 #include "game/match/ComboManager.h"
@@ -165,4 +167,34 @@ TEST_F(MatchControlsFlow, TheComboDisplayFollowsTheMeter) {
     EXPECT_EQ(textOf(N::ComboText), "+1");
     run(8);
     EXPECT_FALSE(shown(N::Combo));
+}
+
+TEST_F(MatchControlsFlow, ThePowerButtonTapsAndHoldsAndNeverTurnsTheBoard) {
+    enterMatch("BasicStage");
+    EXPECT_FALSE(shown(N::Power)) << "no power of its own: no button";
+    Halvo::Parameters::I().power = Halvo::Powers::AccelerateAttacker;
+    Halvo::Parameters::I().powerHold = Halvo::PowersHold::FastMotion;
+    run(0.1f);
+    ASSERT_TRUE(shown(N::Power));
+    // The button's centre as the window shows it, in the script's screen fractions.
+    auto* canvas = e.find(N::Root)->getComponent<engine::Canvas>();
+    const engine::Vec2 at =
+        canvas->screenCentreOf(*e.find(N::Power)->getComponent<engine::RectTransform>());
+    const engine::Vec2 screen = e.input().screenSize();
+    const std::string where =
+        std::to_string(at.x / screen.x) + " " + std::to_string(1 - at.y / screen.y) + "\n";
+    const float start = boardAngle();
+
+    // Held past the hold time: fast motion while held, and no tap at the release.
+    ASSERT_TRUE(play("0 down " + where, 0.35f));
+    EXPECT_FLOAT_EQ(e.clock().timeScale(), 2);
+    const std::size_t before = Halvo::bubble::livingBubbles.size();
+    ASSERT_TRUE(play("0 up " + where, 0.1f));
+    EXPECT_FLOAT_EQ(e.clock().timeScale(), 1);
+    EXPECT_EQ(Halvo::bubble::livingBubbles.size(), before);
+
+    // A tap: the next element comes at once.
+    ASSERT_TRUE(play("0 tap Hud/Power\n", 0.1f));
+    EXPECT_EQ(Halvo::bubble::livingBubbles.size(), before + 1);
+    EXPECT_FLOAT_EQ(boardAngle(), start);
 }
