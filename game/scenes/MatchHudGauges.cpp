@@ -170,7 +170,7 @@ void buildMatchCombo(engine::Engine& e, engine::GameObject* root, GameplayManage
     W::image(combo, "panel", dim(Palette::backgroundLight(), 0.9f));
     // The time the level has left empties the bar; the level itself fills the strip under it.
     auto* timeLeft = W::image(W::fill(e, &combo->gameObject(), "Hud/ComboFill", 3), "white",
-                              dim(Palette::accent(), 0.55f));
+                              dim(Palette::accent(), 0.35f));
     timeLeft->type = UiImage::Type::Filled;
     timeLeft->fillAmount = 1;
     timeLeft->raycastTarget = false;
@@ -185,7 +185,7 @@ void buildMatchCombo(engine::Engine& e, engine::GameObject* root, GameplayManage
     fill->smoothDuration = 0.3f;
     fill->thisManager = gm.comboVisualIntensityManager;
     W::text(W::element(e, &combo->gameObject(), "Hud/ComboLabel", {0, 0.5f}, {64, 0}, {110, 28}),
-            Terms::Text("match/Combo"), 18, Palette::dock());
+            Terms::Text("match/Combo"), 18, Palette::text());
     TextField* value = mirroredText(e, &combo->gameObject(), N::ComboText, {1, 0.5f}, {-40, 0},
                                     {70, 30}, 24, Palette::text());
     ComboManager* manager = gm.comboManager.get();
