@@ -63,6 +63,7 @@ struct Loop {
         }
         if (signal.resized)
             syncSize();
+        followTextInput();
 #ifdef HALVO_DEV_BUILD
         if (signal.screenshotKey) {
             std::string file = "halvo-screenshot-" + std::to_string(++keyShots) + ".png";
@@ -72,6 +73,18 @@ struct Loop {
         return !signal.quit;
     }
     std::string pendingKeyShot;
+
+    // The platform's text input (an on-screen keyboard on a phone) is on while a text field of
+    // the game has the focus.
+    void followTextInput() {
+        const bool wanted = engine.input().wantsText();
+        if (wanted == (SDL_IsTextInputActive() == SDL_TRUE))
+            return;
+        if (wanted)
+            SDL_StartTextInput();
+        else
+            SDL_StopTextInput();
+    }
 
     // A scripted run takes its touches from the script alone: the pointer of a shared display
     // (other windows opening and closing under it) must not move the scripted finger.
@@ -162,8 +175,11 @@ std::unique_ptr<engine::ScriptedInput> loadScript(const WindowOptions& o) {
 // Hands the window's input (a script, or the real pointer) to an engine for as long as the run.
 class WindowInput {
 public:
-    WindowInput(const WindowOptions& options, engine::Engine& engine, engine::SdlWindow& window)
-        : engine_(engine), script_(loadScript(options)), targets_(engine) {
+    // The script is read before the game starts: an unusable one stops the run before anything
+    // else happens, as headless.
+    WindowInput(std::unique_ptr<engine::ScriptedInput> script, engine::Engine& engine,
+                engine::SdlWindow& window)
+        : engine_(engine), script_(std::move(script)), targets_(engine) {
         engine.input().setScreenSize(window.drawableSize());
         if (script_) {
             script_->setTapTargets(&targets_);
@@ -205,10 +221,11 @@ int runGameOpened(const WindowOptions& options, const GameSetup& setup, engine::
     front.systems = {&drawing.render};
     front.soundDevice = true;
     front.showsAdvertisements = true;
+    auto script = loadScript(options);
     std::unique_ptr<app::Game> game = setup.boot(front);
     int code = kExitOk;
     {
-        WindowInput input(options, game->engine(), window);
+        WindowInput input(std::move(script), game->engine(), window);
         if (setup.started)
             setup.started(*game);
         Loop loop(options, game->engine(), window, drawing.drawer, drawing.render, input.script());
@@ -232,7 +249,7 @@ int runOpened(const WindowOptions& options, const SceneSetup& setup, engine::Sdl
     WindowContext ctx{engine, drawing.sprites, drawing.render, audio, {}};
     int code = kExitOk;
     {
-        WindowInput input(options, engine, window);
+        WindowInput input(loadScript(options), engine, window);
         if (setup)
             setup(ctx);
         Loop loop(options, engine, window, drawing.drawer, drawing.render, input.script());

@@ -12,7 +12,9 @@
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiText.h"
 #include "game/match/MatchHudBinder.h"
+#include "game/match/PauseBackKey.h"
 #include "game/scenes/MatchHudScene.h"
+#include "game/scenes/PauseDailyGoals.h"
 #include "game/shell/GameManager.h"
 #include "game/ui/MatchHudNames.h"
 #include "game/ui/Terms.h"
@@ -80,6 +82,7 @@ void buildMatchHudPanels(engine::Engine& e, engine::GameObject* root, MatchHud& 
     engine::GameObject* pauseBox = modal(e, root, N::PausePanel, {360, 340},
                                          Terms::Text("match/Paused"), 60, Palette::background());
     hud.pausePanel = pauseBox->parent();
+    buildPauseDailyGoals(e, *pauseBox->parent());
     // How long the match has run, under the title.
     auto* clock =
         W::element(e, pauseBox, "Hud/PauseTime", {0.5f, 1}, {0, -84}, {280, 30}, {0.5f, 1});
@@ -94,6 +97,9 @@ void buildMatchHudPanels(engine::Engine& e, engine::GameObject* root, MatchHud& 
               Color{0, 0, 0, 0.6f});
     engine::GameObject* question = questionBox->parent();
     hud.quitQuestion = question;
+    auto* backKey = root->addComponent<PauseBackKey>();
+    backKey->binder = binder;
+    backKey->quitQuestion = question;
     labelledButton(e, pauseBox, N::Quit, {0, -110}, 280, Terms::Text("match/Quit"),
                    [question] { question->setActive(true); });
     labelledButton(e, questionBox, N::QuitYes, {-105, -70}, 190, Terms::Text("Common/Yes"),
