@@ -23,12 +23,6 @@ class AudioManager : public engine::Component, public IAudioChannels {
 public:
     static inline AudioManager* instance = nullptr;
     static AudioManager* Instance() { return instance; }
-    /// An engine that ends runs no destroy hooks: the run's manager is forgotten here too, so
-    /// the next run in the process never reaches a freed one.
-    ~AudioManager() override {
-        if (instance == this)
-            instance = nullptr;
-    }
     /// Where the music setting is read before the first frame; unset means on.
     static inline std::function<bool()> isMusicActive;
 
