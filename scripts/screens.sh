@@ -12,6 +12,7 @@ trap 'rm -rf "$work"' EXIT
 export ALSOFT_DRIVERS=null HOME="$work/home" XDG_DATA_HOME="$work/xdg"
 
 # A data folder whose player has seen the notice and finished the tutorial, level 1 on the way to 2, 40 stars.
+# With "drag": simplified controls off. With "gear": the combo meter and a preview of three.
 # With "rich": level 12, 100 stars and the social service allowed (the progress pages' screens).
 returning_player() {
   local dir=$1 profile=${2:-}
@@ -26,6 +27,14 @@ doc["XpManager"]["xp"] = 1.6
 doc["IapMoney"]["Value"] = 40
 if sys.argv[3] == "aid":
     s["BoolsValues"][s["BoolsKeys"].index("ColourBlindAid")] = True
+if sys.argv[3] == "drag":
+    s["BoolsValues"][s["BoolsKeys"].index("SimplifiedGameplay")] = False
+if sys.argv[3] == "gear":
+    # The combo meter's first rank and three ranks of the preview, owned and on.
+    for r in doc.get("Reward", {}).get("objectList", []):
+        r["shownAsNew"] = True
+        if (r["id"], r["rank"]) in [(101, 1), (1108, 1), (1108, 2), (1108, 3)]:
+            r["bought"] = r["active"] = True
 if sys.argv[3] == "rater":
     # Five minutes played and never asked: the rating dialog opens after the next game.
     for t in doc.get("TrackableInt", {}).get("objectList", []):
@@ -57,6 +66,10 @@ shoot() {
         returning_player "$data" rich
       elif [[ $name == *aid* ]]; then
         returning_player "$data" aid
+      elif [[ $name == drag-* ]]; then
+        returning_player "$data" drag
+      elif [[ $name == gear-* ]]; then
+        returning_player "$data" gear
       elif [[ $name == rating-* ]]; then
         returning_player "$data" rater
       else
@@ -83,6 +96,11 @@ shoot quit-question 1.6 "${ok}1.0 back\n"
 shoot social-disabled 1.8 "${ok}1.0 tap Menu/Leaderboards\n"
 shoot match 3.0 '' --mode BasicStage --seed 4
 shoot pause 3.0 '2.0 back\n' --mode BasicStage --seed 4
+# The hold scheme's hint and four hearts; the drag scheme's hint; a preview of three and the
+# combo after two quick removals (at about 39.4 s).
+shoot match-hold 1.5 '' --mode HoldStage --seed 4
+shoot drag-match 1.5 '' --mode BasicStage --seed 4
+shoot gear-match 40.0 '' --mode BasicStage --seed 5
 shoot gameover 29 '' --mode BasicSA --seed 4
 shoot leaderboard 31 '29.5 tap GameOver/Leaderboard\n' --mode BasicSA --seed 4
 shoot first-howtoplay-last 3.0 "${ok}0.5 tap HowToPlay/Next\n0.9 tap HowToPlay/Next\n1.3 tap HowToPlay/Next\n1.7 tap HowToPlay/Next\n2.1 tap HowToPlay/Next\n"

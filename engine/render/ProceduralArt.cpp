@@ -119,9 +119,15 @@ Sprite ProceduralArt::stickRing(int px) {
 
 Sprite ProceduralArt::matchRing(int px) {
     Image img = paint(px, px, [](Vec2 p, float pix) {
-        float d = std::abs(p.length() - 0.8f) - 0.1f;
+        // A full body a shade darker than its bright, glowing rim: a matched element stays
+        // a solid element of its colour, so what is drawn on it still reads.
+        float r = p.length();
+        float d = std::abs(r - 0.8f) - 0.1f;
         float glow = 0.5f * std::exp(-(d / 0.09f) * (d / 0.09f)) * (d > 0 ? 1.0f : 0.0f);
-        return grey(1, std::max(coverage(d, pix), glow * coverage(p.length() - 0.99f, pix)));
+        float body = coverage(r - 0.72f, pix);
+        float rim = std::max(coverage(d, pix), glow * coverage(r - 0.99f, pix));
+        float lum = lerp(1.0f, 0.8f, body * (1 - coverage(d, pix)));
+        return grey(lum, std::max(body, rim));
     });
     return make("MatchRing", std::move(img), static_cast<float>(px));
 }

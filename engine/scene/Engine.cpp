@@ -435,6 +435,14 @@ GameObject* Engine::find(std::string_view name) const {
     return nullptr;
 }
 
+GameObject* Engine::findIncludingInactive(std::string_view name) const {
+    for (const auto& o : objects_) {
+        if (o && !o->markedForDestroy_ && o->name() == name)
+            return o.get();
+    }
+    return nullptr;
+}
+
 std::size_t Engine::objectCount() const {
     return static_cast<std::size_t>(
         std::count_if(objects_.begin(), objects_.end(),

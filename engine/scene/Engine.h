@@ -70,6 +70,9 @@ public:
     void dontDestroyOnLoad(GameObject* object);
     /// The first active object with this name, in creation order; null when none.
     GameObject* find(std::string_view name) const;
+    /// The first object with this name, active or not, in creation order; null when none
+    /// (objects marked for destruction are left out).
+    GameObject* findIncludingInactive(std::string_view name) const;
     /// The first active and enabled component of type T, in creation order.
     template <typename T>
     T* findObjectOfType() const {

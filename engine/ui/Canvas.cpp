@@ -159,6 +159,21 @@ bool Canvas::pointerOverInterface(const Engine& engine, Vec2 screenPoint) {
     return false;
 }
 
+GameObject* Canvas::interfaceObjectAt(const Engine& engine, Vec2 screenPoint) {
+    GameObject* top = nullptr;
+    int topOrder = 0;
+    for (Renderer* r : RendererRegistry::renderers(engine)) {
+        auto* c = dynamic_cast<Canvas*>(r);
+        if (!c || !c->isActiveAndEnabled() || (top && c->sortingOrder <= topOrder))
+            continue;
+        if (GameObject* hit = c->graphicAt(c->screenToCanvas(screenPoint))) {
+            top = hit;
+            topOrder = c->sortingOrder;
+        }
+    }
+    return top;
+}
+
 bool Canvas::coveredAt(Vec2 screenPoint) const {
     for (Renderer* r : RendererRegistry::renderers(engine())) {
         auto* c = dynamic_cast<Canvas*>(r);

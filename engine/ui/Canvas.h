@@ -47,6 +47,9 @@ public:
     /// True when the screen point lies on a pointer-taking graphic of any active canvas, so that
     /// the game does not also treat the press as a touch of the board.
     static bool pointerOverInterface(const Engine& engine, Vec2 screenPoint);
+    /// The pointer-taking graphic's object at a screen point on the topmost active canvas
+    /// (highest `sortingOrder`) that has one there, or null.
+    static GameObject* interfaceObjectAt(const Engine& engine, Vec2 screenPoint);
     /// True when another active canvas drawn above this one (higher `sortingOrder`) has a
     /// pointer-taking graphic at the screen point: a press there belongs to that canvas, as a
     /// dialog over a panel keeps the panel's buttons from the press.

@@ -2,6 +2,7 @@
 
 #include "engine/render/ProceduralArt.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
 #include "engine/ui/UiImage.h"
 #include "game/common/Looks.h"
 #include "game/persistence/SavedSettings.h"
@@ -34,9 +35,10 @@ void ColourSymbol::refresh() {
     shown_ = shown;
     visible_ = visible;
     written_ = true;
-    engine::Color c = tint;
+    engine::Color c = tintFor && shown_ >= 0 ? tintFor(shown_) : tint;
     if (!visible_)
         c.a = 0;
+    place(visible_);
     // A hidden symbol keeps its last picture, so showing it again changes only the alpha.
     write(pictureChanged && shown_ >= 0 ? SpriteFor(shown_) : std::string(), c);
 }
@@ -70,6 +72,36 @@ void ColourSymbol::unsubscribe() {
     if (settingsListener_)
         SavedSettings::Changed().remove(settingsListener_);
     settingsListener_ = 0;
+}
+
+engine::Color ColourSymbol::ContrastingTint(engine::Color b) {
+    const float luminance = 0.2126f * b.r + 0.7152f * b.g + 0.0722f * b.b;
+    return luminance < 0.45f ? engine::Color{1, 1, 1, 0.92f}
+                             : engine::Color{0.05f, 0.05f, 0.1f, 0.82f};
+}
+
+void ColourSymbol::place(bool shown) {
+    engine::GameObject* companion = sideBySide.companion.get();
+    if (!companion || shown == placed_)
+        return;
+    auto& own = transform();
+    auto& other = companion->transform();
+    if (shown) {
+        ownPosition_ = own.localPosition();
+        ownScale_ = own.localScale();
+        companionPosition_ = other.localPosition();
+        companionScale_ = other.localScale();
+        own.setLocalPosition(sideBySide.symbolPosition);
+        own.setLocalScale(sideBySide.symbolScale);
+        other.setLocalPosition(sideBySide.companionPosition);
+        other.setLocalScale(sideBySide.companionScale);
+    } else {
+        own.setLocalPosition(ownPosition_);
+        own.setLocalScale(ownScale_);
+        other.setLocalPosition(companionPosition_);
+        other.setLocalScale(companionScale_);
+    }
+    placed_ = shown;
 }
 
 void ColourSymbol::write(const std::string& sprite, engine::Color color) {

@@ -5,8 +5,10 @@
 #include <string>
 
 #include "engine/core/Event.h"
+#include "engine/core/Handle.h"
 #include "engine/core/Math.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/GameObject.h"
 
 namespace Halvo {
 
@@ -27,6 +29,17 @@ public:
     std::function<int()> source;
     /// The symbol's tint: dark, so it reads on every element colour.
     engine::Color tint{0.04f, 0.04f, 0.08f, 0.56f};
+    /// The tint for a class when set (light on dark colours, dark on light ones), in place of
+    /// `tint`.
+    std::function<engine::Color(int colourClass)> tintFor;
+    /// Where the symbol and a companion (the element's number) sit while the symbol shows, so
+    /// that neither covers the other; the companion gets its own placement back when the
+    /// symbol hides. No companion: the symbol keeps its place.
+    struct SideBySide {
+        engine::Handle<engine::GameObject> companion;
+        engine::Vec3 symbolPosition, symbolScale{1, 1, 1};
+        engine::Vec3 companionPosition, companionScale{1, 1, 1};
+    } sideBySide;
 
     /// The picture name of a class ("symbol_circle", ...), "" for a negative class. There are
     /// eight symbols; classes beyond them start the list again.
@@ -50,9 +63,15 @@ public:
     void start() override { refresh(); }
     void lateUpdate() override;
 
+    /// Light for a colour darker than middle grey, dark otherwise: the symbol reads on it.
+    static engine::Color ContrastingTint(engine::Color background);
+
 private:
     void write(const std::string& sprite, engine::Color color);
     void unsubscribe();
+    void place(bool shown);
+    bool placed_ = false;
+    engine::Vec3 ownPosition_, ownScale_, companionPosition_, companionScale_;
     int shown_ = -1;
     bool visible_ = false;
     bool written_ = false;  // the look holds what shown_ and visible_ say

@@ -12,6 +12,8 @@ float ClickTriggerPower::realTime() const {
 }
 
 bool ClickTriggerPower::pressedOnControl() const {
+    if (control)
+        return control();
     const auto pointer = engine::primaryPointer(engine().input());
     if (!pointer || !pointer->began())
         return false;
@@ -19,9 +21,15 @@ bool ClickTriggerPower::pressedOnControl() const {
     return engine::isSelfOrDescendant(engine::objectAtPoint(engine(), world), &gameObject());
 }
 
-void ClickTriggerPower::update() {
+bool ClickTriggerPower::held() const {
+    if (control)
+        return control();
     const auto pointer = engine::primaryPointer(engine().input());
-    const bool held = pointer && !pointer->ended();
+    return pointer && !pointer->ended();
+}
+
+void ClickTriggerPower::update() {
+    const bool held = this->held();
     if (!mouseDown && pressedOnControl()) {
         mouseDown = true;
         holdLiveEnd = realTime() + holdMinimumTime;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "engine/scene/Component.h"
 #include "game/match/PowerReceiver.h"
 
@@ -16,11 +18,16 @@ public:
     bool onHold = false;
     /// Where taps and holds go (the match); not owned. Nothing happens while it is unset.
     PowerReceiver* receiver = nullptr;
+    /// Whether an interface control that stands for the collider is pressed now: when set, a
+    /// press that the interface gives that control is a press on the power control, held as
+    /// long as the control stays pressed.
+    std::function<bool()> control;
 
     void update() override;
 
 private:
     bool pressedOnControl() const;
+    bool held() const;
     float realTime() const;
 };
 

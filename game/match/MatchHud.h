@@ -11,18 +11,20 @@ class UiText;
 namespace Halvo {
 
 /// The parts of the match interface that change while the match runs: score, tempo, lives,
-/// countdown, next element, combo meter, power charge, the pause panel with its quit question
+/// countdown, power control, the pause panel with its quit question
 /// and the full-screen flash. Plain pointers into the scene: they live as long as the scene.
 struct MatchHud {
     engine::UiText* score = nullptr;
     engine::UiText* tempo = nullptr;
     std::vector<engine::UiImage*> hearts;
+    /// The number of lives left, beside the hearts.
+    engine::UiText* lives = nullptr;
+    /// Canvas y (from the top) of the space below the lives.
+    float belowLives = 0;
     engine::UiText* countdown = nullptr;
     engine::UiImage* countdownRing = nullptr;
-    engine::UiImage* previewDisc = nullptr;
-    engine::UiText* previewNumber = nullptr;
-    engine::UiImage* comboFill = nullptr;
     engine::UiImage* powerCharge = nullptr;
+    engine::GameObject* power = nullptr;
     engine::GameObject* pausePanel = nullptr;
     engine::GameObject* quitQuestion = nullptr;
     engine::GameObject* flash = nullptr;

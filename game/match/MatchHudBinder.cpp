@@ -6,11 +6,10 @@
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiText.h"
 #include "game/common/TextField.h"
-#include "game/match/ComboManager.h"
+#include "game/match/CurrentModeView.h"
 #include "game/match/GameplayManager.h"
 #include "game/match/Parameters.h"
 #include "game/match/Timer.h"
-#include "game/match/bubble.h"
 #include "game/shell/GameManager.h"
 #include "game/ui/Terms.h"
 
@@ -36,12 +35,26 @@ void MatchHudBinder::lateUpdate() {
     // Matches without lives show no hearts; the others as many as they start with.
     const bool lives = gm->HPtext && gm->HPtext->gameObject().activeSelf();
     hud.showLives(gm->LifeCount(), lives ? Parameters::Common().livesAtStart.value() : 0);
+    if (hud.lives) {
+        hud.lives->gameObject().setActive(lives);
+        if (lives)
+            hud.lives->text = Terms::Format("match/Lives", {gm->HPtext->text()});
+    }
     showCountdown(*gm);
     showPause();
-    if (gm->comboManager)
-        hud.comboFill->fillAmount = gm->comboManager->InternalLevel();
     showTempo(*gm);
-    showNextElement();
+    showPower();
+}
+
+// The power control shows in a match that has a power to use, the tutorial's excepted.
+void MatchHudBinder::showPower() {
+    if (!hud.power)
+        return;
+    const auto& p = Parameters::I();
+    const bool any = p.power != Powers::NullPower || p.powerHold != PowersHold::NullPower;
+    const bool shown = any && !CurrentModeView::read().isTutorial;
+    if (hud.power->activeSelf() != shown)
+        hud.power->setActive(shown);
 }
 
 void MatchHudBinder::showPause() {
@@ -69,16 +82,6 @@ void MatchHudBinder::showTempo(const GameplayManager& gm) {
         return;
     shownBpm_ = bpm;
     hud.tempo->text = Terms::Format("match/Tempo", {std::to_string(bpm)});
-}
-
-// The front of the queue the next element is drawn from.
-void MatchHudBinder::showNextElement() {
-    const auto& queue = bubble::draws.nextBubbles;
-    if (queue.empty())
-        return;
-    hud.previewDisc->color = queue.front().color;
-    const int value = queue.front().innerValue;
-    hud.previewNumber->text = Parameters::I().IsBubbleValueDisplayed ? std::to_string(value) : "";
 }
 
 }  // namespace Halvo

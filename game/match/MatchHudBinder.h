@@ -9,7 +9,7 @@ namespace Halvo {
 class GameplayManager;
 
 /// Copies the match's state into its interface after every update: score, lives, countdown,
-/// tempo, combo level and the next element; the pause panel follows the match's pause,
+/// tempo and whether the power control shows; the pause panel follows the match's pause,
 /// whether the pause control or the back key paused it.
 class MatchHudBinder : public engine::Component {
 public:
@@ -27,7 +27,7 @@ private:
     void showPause();
     void showCountdown(const GameplayManager& gm);
     void showTempo(const GameplayManager& gm);
-    void showNextElement();
+    void showPower();
 
     int shownBpm_ = -1;
 };

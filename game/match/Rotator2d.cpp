@@ -96,12 +96,16 @@ bool Rotator2d::isPlaying() const {
 bool Rotator2d::touchIgnored(engine::Vec2 screen) const {
     if (IgnoreTouchOn.empty())
         return false;
-    const engine::GameObject* hit =
-        engine::objectAtPoint(engine(), engine::screenToWorld(engine(), screen));
-    if (!hit)
-        return false;
-    return std::any_of(IgnoreTouchOn.begin(), IgnoreTouchOn.end(),
-                       [hit](const auto& o) { return o.get() == hit; });
+    // The board's colliders and the interface drawn over it: a press on the pause or power
+    // control is that control's, not a touch of the dock.
+    const engine::GameObject* hits[] = {
+        engine::objectAtPoint(engine(), engine::screenToWorld(engine(), screen)),
+        interfaceObjectAt ? interfaceObjectAt(screen) : nullptr};
+    return std::any_of(IgnoreTouchOn.begin(), IgnoreTouchOn.end(), [&hits](const auto& o) {
+        return o && std::any_of(std::begin(hits), std::end(hits), [&o](const auto* hit) {
+                   return hit && engine::isSelfOrDescendant(hit, o.get());
+               });
+    });
 }
 
 std::optional<engine::PointerSample> Rotator2d::readTouch() {

@@ -45,6 +45,9 @@ public:
     /// The clip of the tick, played through the match audio.
     std::string tickSound = "Tick";
     std::vector<engine::Handle<engine::GameObject>> IgnoreTouchOn;
+    /// The interface element drawn over the board at a screen point (null for none), so that
+    /// IgnoreTouchOn also holds controls of the interface; unset: only the board's colliders.
+    std::function<const engine::GameObject*(engine::Vec2 screen)> interfaceObjectAt;
     /// Switched off at every release.
     engine::Handle<engine::Component> outOfTouchZoneColorPulse;
     float RotateSwitchClampAngle = 2;

@@ -24,6 +24,8 @@ void TouchOnScreenSprite::update() {
     if (!pointer)
         return;
     if (pointer->began()) {
+        // Shown where the finger came down, not where the last one lifted.
+        transform().setPosition({engine::screenToWorld(engine(), pointer->position), 1});
         show(true);
     } else if (pointer->ended()) {
         show(false);

@@ -5,6 +5,7 @@
 #include "game/common/TextField.h"
 #include "game/feedback/ColourSymbol.h"
 #include "game/match/BubbleRendererOnVisible.h"
+#include "game/match/Parameters.h"
 #include "game/match/bubble.h"
 #include "game/scenes/GameplayScene.h"
 
@@ -18,6 +19,13 @@ const std::vector<engine::Color>& bubblePalette() {
 }
 
 namespace {
+
+engine::Color symbolTint(int colourClass) {
+    const auto& palette = bubblePalette();
+    if (colourClass < 0 || colourClass >= static_cast<int>(palette.size()))
+        return ColourSymbol::ContrastingTint(engine::Color::white());
+    return ColourSymbol::ContrastingTint(palette[static_cast<std::size_t>(colourClass)]);
+}
 
 engine::GameObject* look(engine::GameObject& root, const char* name, const char* sprite,
                          bool active) {
@@ -46,11 +54,15 @@ void buildBubble(engine::GameObject& root) {
     engine::GameObject* symbol = look(root, "ColourSymbol", "symbol_circle", true);
     symbol->transform().setLocalScale({0.9f, 0.9f, 1});
     engine::Handle<bubble> owner(b);
-    symbol->addComponent<ColourSymbol>()->source = [owner] {
-        return owner ? owner->colorClass : -1;
-    };
+    auto* aid = symbol->addComponent<ColourSymbol>();
+    aid->source = [owner] { return owner ? owner->colorClass : -1; };
+    aid->tintFor = symbolTint;
     engine::GameObject* text = root.engine().createObject("Text", &root);
     b->bubbleText = text->addComponent<TextField>();
+    // With the aid on, an element that shows its number carries the symbol small under it:
+    // the number never covers the symbol, however the element turns.
+    if (Parameters::I().IsBubbleValueDisplayed)
+        aid->sideBySide = {text, {0, -0.27f, 0}, {0.4f, 0.4f, 1}, {0, 0.12f, 0}, {0.78f, 0.78f, 1}};
     b->beaconSignal = look(root, "Beacon", "beacon", false);
     b->particleTrail = look(root, "Trail", "trail", true);
 }

@@ -26,6 +26,10 @@ class GameplayManager;
 /// halo, dock control and power control, each joined to `gm`.
 void buildMatchComponents(engine::Engine& e, GameplayManager& gm);
 
+/// The match's mood, joined to `gm`'s intensities and dock control: glows for lives, goal,
+/// touch and combo, the last-life warning, the dock's touch mark and the finger marker.
+void buildMatchFeel(engine::Engine& e, GameplayManager& gm);
+
 /// Builds the match scene into `e`: the match controller with its displays and countdowns, the
 /// rotator holding the dock and its four shapes, the play zone, the aim point, the template and
 /// the match interface.

@@ -9,11 +9,11 @@
 #include "game/match/FrequencyManager.h"
 #include "game/match/GGmessage.h"
 #include "game/match/GameplayManager.h"
-#include "game/match/PreviewNextBubble.h"
 #include "game/match/Rotator2d.h"
 #include "game/match/ScoreFloating.h"
 #include "game/match/SoundBpm.h"
-#include "game/match/bubble.h"
+#include "game/persistence/SavedSettings.h"
+#include "game/persistence/SettingsBoolEnum.h"
 #include "game/scenes/GameplayScene.h"
 #include "game/shell/DisableObjectInTutorial.h"
 
@@ -31,39 +31,9 @@ void buildScoreFloating(engine::GameObject& root) {
     s->shadowText = textObject(root.engine(), "Shadow", &root);
 }
 
+// The combo display is the match interface's (buildMatchCombo).
 void buildCombo(engine::Engine& e, GameplayManager& gm) {
-    engine::GameObject* visuals = e.createObject("ComboVisuals");
-    engine::GameObject* holder = e.createObject("ComboManager");
-    auto* combo = holder->addComponent<ComboManager>();
-    combo->comboVisuals = visuals;
-    combo->comboText = textObject(e, "ComboText", visuals);
-    gm.comboManager = combo;
-}
-
-void buildPreviewEntry(engine::GameObject& root) {
-    root.engine().createObject("Text", &root)->addComponent<TextField>();
-    root.engine().createObject("Image", &root)->addComponent<SpriteLook>()->sprite = "disc";
-}
-
-// The column of next elements: it shows the front of the queue of specs the elements draw from.
-void buildPreview(engine::Engine& e, GameplayManager& gm) {
-    engine::GameObject* holder = e.createObject("PreviewNextBubble");
-    engine::GameObject* container = e.createObject("Container", holder);
-    auto* preview = holder->addComponent<PreviewNextBubble>();
-    preview->bubblesContainer = container;
-    preview->bubblePreview = {"PreviewEntry", buildPreviewEntry};
-    preview->nextSpecAt = [](int index) -> std::optional<PreviewNextBubble::Spec> {
-        const auto& queue = bubble::draws.nextBubbles;
-        if (index < 0 || index >= static_cast<int>(queue.size()))
-            return std::nullopt;
-        const BubbleSpecs& s = queue[static_cast<std::size_t>(index)];
-        return PreviewNextBubble::Spec{s.color, s.innerValue};
-    };
-    preview->tintImage = [](engine::GameObject& image, engine::Color c) {
-        if (auto* look = image.getComponent<SpriteLook>())
-            look->color = c;
-    };
-    gm.nextBubble = preview;
+    gm.comboManager = e.createObject("ComboManager")->addComponent<ComboManager>();
 }
 
 VisualIntensityManager* intensity(engine::Engine& e, const char* name) {
@@ -102,7 +72,6 @@ void buildMatchComponents(engine::Engine& e, GameplayManager& gm) {
     gm.RingHaloSprite = halo->addComponent<SpriteLook>();
     gm.RotateRingPulseScript = halo->addComponent<PulseLook>();
     buildIntensities(e, gm);
-    buildPreview(e, gm);
     if (gm.Rotator) {
         auto* control = gm.Rotator->addComponent<Rotator2d>();
         control->touchVisualIntensity = [h = gm.touchVisualIntensity](float v) {
@@ -112,6 +81,12 @@ void buildMatchComponents(engine::Engine& e, GameplayManager& gm) {
         control->RingHaloSprite = [h = gm.RingHaloSprite](float alpha) {
             if (h)
                 h->color.a = alpha;
+        };
+        // Read at every activation, so a change made while paused applies on resume.
+        control->SimplifiedGameplay = [] {
+            const SavedSettings& s = SavedSettings::Instance();
+            const std::string name = settingName(SettingsBoolEnum::SimplifiedGameplay);
+            return s.IsRegistered(name) && s.Get(name);
         };
         gm.rotator2d = control;
     }
@@ -127,6 +102,7 @@ void buildMatchComponents(engine::Engine& e, GameplayManager& gm) {
     power->receiver = &gm;
     // The tutorial gives no power, so its first match has no control for one.
     control->addComponent<DisableObjectInTutorial>();
+    buildMatchFeel(e, gm);
 }
 
 }  // namespace Halvo

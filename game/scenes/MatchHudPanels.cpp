@@ -50,13 +50,13 @@ engine::Button* labelledButton(engine::Engine& e, engine::GameObject* parent, co
     return b;
 }
 
-// A hidden layer over the whole canvas that darkens the board and keeps the pointer from it,
-// with a box in the middle and its title at the top; returns the box.
+// A hidden layer over the whole canvas that covers what lies under it (`backdrop`) and keeps
+// the pointer from it, with a box in the middle and its title at the top; returns the box.
 engine::GameObject* modal(engine::Engine& e, engine::GameObject* root, const char* name, Vec2 size,
-                          const std::string& title, float titleHeight) {
+                          const std::string& title, float titleHeight, Color backdrop) {
     auto* layer = W::fill(e, root, name);
     layer->gameObject().addComponent<engine::CanvasGroup>();
-    W::image(layer, "white", Color{0, 0, 0, 0.6f});
+    W::image(layer, "white", backdrop);
     auto* box =
         W::element(e, &layer->gameObject(), std::string(name) + "Box", {0.5f, 0.5f}, {0, 0}, size);
     W::image(box, "panel", Palette::backgroundLight());
@@ -77,8 +77,10 @@ engine::GameObject* modal(engine::Engine& e, engine::GameObject* root, const cha
 void buildMatchHudPanels(engine::Engine& e, engine::GameObject* root, MatchHud& hud) {
     auto* binder = root->getComponent<MatchHudBinder>();
     engine::Handle<MatchHudBinder> to(binder);
-    engine::GameObject* pauseBox =
-        modal(e, root, N::PausePanel, {360, 340}, Terms::Text("match/Paused"), 60);
+    // A paused board is not there to study: the pause hides all of it, the elements in flight
+    // and their trails included.
+    engine::GameObject* pauseBox = modal(e, root, N::PausePanel, {360, 340},
+                                         Terms::Text("match/Paused"), 60, Palette::background());
     hud.pausePanel = pauseBox->parent();
     buildPauseDailyGoals(e, *pauseBox->parent());
     // How long the match has run, under the title.
@@ -91,7 +93,8 @@ void buildMatchHudPanels(engine::Engine& e, engine::GameObject* root, MatchHud& 
             to->SetPaused(false);
     });
     engine::GameObject* questionBox =
-        modal(e, root, N::QuitQuestion, {460, 290}, Terms::Text("Common/quit confirm"), 100);
+        modal(e, root, N::QuitQuestion, {460, 290}, Terms::Text("Common/quit confirm"), 100,
+              Color{0, 0, 0, 0.6f});
     engine::GameObject* question = questionBox->parent();
     hud.quitQuestion = question;
     auto* backKey = root->addComponent<PauseBackKey>();

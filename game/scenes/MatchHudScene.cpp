@@ -8,11 +8,11 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiText.h"
-#include "game/feedback/ColourSymbol.h"
 #include "game/feedback/FlashingScreen.h"
+#include "game/match/ClickTriggerPower.h"
 #include "game/match/GameplayManager.h"
 #include "game/match/MatchHudBinder.h"
-#include "game/match/bubble.h"
+#include "game/match/Rotator2d.h"
 #include "game/shell/DisableObjectInTutorial.h"
 #include "game/ui/MatchHudNames.h"
 #include "game/ui/Terms.h"
@@ -41,21 +41,19 @@ void buildScore(engine::Engine& e, engine::GameObject* root, MatchHud& hud) {
     W::image(box, "panel", dim(Palette::backgroundLight(), 0.9f));
     W::text(W::element(e, &box->gameObject(), "Hud/ScoreLabel", {0.5f, 1}, {0, -18}, {200, 24}),
             Terms::Text("Common/Score"), 18, Palette::dock());
-    hud.score = W::text(W::element(e, &box->gameObject(), N::Score, {0.5f, 0}, {0, 30}, {200, 50}),
+    hud.score = W::text(W::element(e, &box->gameObject(), N::Score, {0.5f, 0}, {0, 30}, {200, 54}),
                         "0", 44, Palette::text(), true);
     hud.tempo = W::text(W::element(e, root, N::Tempo, {0.5f, 1}, {0, -130}, {220, 30}), "", 22,
                         Palette::accent());
 }
 
 void buildLivesAndClock(engine::Engine& e, engine::GameObject* root, MatchHud& hud) {
-    for (int i = 0; i < 3; ++i) {
-        auto* h = W::element(e, root, N::Heart, {0, 1}, {22.0f + 42 * i, -30}, {36, 36}, {0, 1});
-        hud.hearts.push_back(W::image(h, "icon_heart", Palette::danger()));
-    }
-    auto* clock = W::element(e, root, N::Countdown, {0, 1}, {22, -78}, {120, 36}, {0, 1});
+    buildMatchLives(e, root, hud);
+    const float y = hud.belowLives;
+    auto* clock = W::element(e, root, N::Countdown, {0, 1}, {22, y}, {120, 36}, {0, 1});
     hud.countdown = W::text(clock, "0:00", 26, Palette::text(), true);
     hud.countdown->alignment = engine::TextAlign::Left;
-    auto* ring = W::element(e, root, N::CountdownRing, {0, 1}, {96, -78}, {34, 34}, {0, 1});
+    auto* ring = W::element(e, root, N::CountdownRing, {0, 1}, {96, y}, {34, 34}, {0, 1});
     W::image(ring, "disc", dim(Palette::backgroundLight(), 0.9f));
     auto* arc =
         W::element(e, &ring->gameObject(), "Hud/CountdownArc", {0.5f, 0.5f}, {0, 0}, {34, 34});
@@ -78,34 +76,6 @@ void buildPauseControl(engine::Engine& e, engine::GameObject* root, MatchHudBind
     W::image(icon, "icon_pause", Palette::text())->raycastTarget = false;
 }
 
-void buildPreviewAndCombo(engine::Engine& e, engine::GameObject* root, MatchHud& hud) {
-    auto* next = W::element(e, root, N::Preview, {0, 0}, {22, 22}, {120, 84}, {0, 0});
-    W::image(next, "panel", dim(Palette::backgroundLight(), 0.9f));
-    W::text(W::element(e, &next->gameObject(), "Hud/PreviewLabel", {0.5f, 1}, {0, -14}, {110, 22}),
-            Terms::Text("match/Next"), 16, Palette::dock());
-    auto* disc =
-        W::element(e, &next->gameObject(), "Hud/PreviewDisc", {0.5f, 0}, {0, 32}, {44, 44});
-    hud.previewDisc = W::image(disc, "disc", Palette::elements()[0]);
-    // With the colour-blind aid, the next element's symbol follows its colour class.
-    auto* symbol = W::fill(e, &disc->gameObject(), "Hud/PreviewSymbol", 4);
-    W::image(symbol, "", engine::Color::white())->raycastTarget = false;
-    symbol->gameObject().addComponent<ColourSymbol>()->source = [] {
-        const auto& queue = bubble::draws.nextBubbles;
-        return queue.empty() ? -1 : queue.front().colorClass;
-    };
-    hud.previewNumber = W::text(W::fill(e, &disc->gameObject(), "Hud/PreviewNumber"), "", 26,
-                                Palette::text(), true);
-    auto* combo = W::element(e, root, N::Combo, {0.5f, 0}, {0, 34}, {220, 20});
-    combo->gameObject().addComponent<DisableObjectInTutorial>();
-    W::image(combo, "panel", dim(Palette::backgroundLight(), 0.9f));
-    hud.comboFill =
-        W::image(W::fill(e, &combo->gameObject(), "Hud/ComboFill"), "white", Palette::accent());
-    hud.comboFill->type = UiImage::Type::Filled;
-    hud.comboFill->fillAmount = 0;
-    W::text(W::element(e, &combo->gameObject(), "Hud/ComboLabel", {0.5f, 1}, {0, 16}, {220, 22}),
-            Terms::Text("match/Combo"), 16, Palette::dock());
-}
-
 void buildPowerControl(engine::Engine& e, engine::GameObject* root, MatchHud& hud,
                        GameplayManager& gm) {
     auto* power =
@@ -115,11 +85,13 @@ void buildPowerControl(engine::Engine& e, engine::GameObject* root, MatchHud& hu
     b->targetGraphic = bg;
     // The tutorial teaches the board first; its match has no power to use.
     power->gameObject().addComponent<DisableObjectInTutorial>();
-    engine::Handle<GameplayManager> match(&gm);
-    b->onClick.add([match] {
-        if (match)
-            match->PowerTrigger();
-    });
+    // A tap uses the tap power, a press held past the hold time the hold power.
+    auto* trigger = power->gameObject().addComponent<ClickTriggerPower>();
+    trigger->receiver = &gm;
+    trigger->control = [h = engine::Handle<engine::Button>(b)] {
+        return h && h->isActiveAndEnabled() && h->pressed();
+    };
+    hud.power = &power->gameObject();
     auto* charge = W::element(e, &power->gameObject(), "Hud/PowerCharge", {0.5f, 0.5f}, {0, 0},
                               {kPowerSize, kPowerSize});
     hud.powerCharge = W::image(charge, "StickRing", Palette::accent());
@@ -130,6 +102,21 @@ void buildPowerControl(engine::Engine& e, engine::GameObject* root, MatchHud& hu
     auto* bolt =
         W::element(e, &power->gameObject(), "Hud/PowerIcon", {0.5f, 0.5f}, {0, 0}, {40, 40});
     W::image(bolt, "icon_bolt", Palette::accent())->raycastTarget = false;
+}
+
+// Presses on the pause and power controls are theirs: they neither turn the dock nor stop
+// its spin.
+void markControls(engine::Engine& e, GameplayManager& gm) {
+    Rotator2d* control = gm.rotator2d.get();
+    if (!control)
+        return;
+    control->interfaceObjectAt = [&e](engine::Vec2 screen) -> const engine::GameObject* {
+        return engine::Canvas::interfaceObjectAt(e, screen);
+    };
+    for (const char* name : {N::Pause, N::Power, "PowerControl"}) {
+        if (engine::GameObject* o = e.find(name))
+            control->IgnoreTouchOn.push_back(o);
+    }
 }
 
 void buildFlash(engine::Engine& e, engine::GameObject* root, MatchHud& hud) {
@@ -154,8 +141,11 @@ void buildMatchHud(engine::Engine& e, GameplayManager& gm) {
     buildScore(e, root, hud);
     buildLivesAndClock(e, root, hud);
     buildPauseControl(e, root, *binder);
-    buildPreviewAndCombo(e, root, hud);
+    buildMatchPreview(e, root, gm);
+    buildMatchCombo(e, root, gm);
     buildPowerControl(e, root, hud, gm);
+    buildMatchHints(e, root, gm);
+    markControls(e, gm);
     buildMatchHudPanels(e, root, hud);
     buildFlash(e, root, hud);
 }

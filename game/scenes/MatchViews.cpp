@@ -5,7 +5,9 @@
 #include "engine/render/TextMesh.h"
 #include "engine/scene/Engine.h"
 #include "game/common/TextField.h"
+#include "game/feedback/Camera2dAdjust.h"
 #include "game/feedback/CameraShake.h"
+#include "game/feedback/cameraBgColorCycling.h"
 #include "game/match/GGmessage.h"
 #include "game/match/GameplayManager.h"
 #include "game/match/ScoreFloating.h"
@@ -26,6 +28,18 @@ void buildCamera(engine::Engine& e) {
     c->minVisibleWidth = 9.2f;  // the whole play zone across, on any window shape
     c->backgroundColor = Palette::background();
     cam->addComponent<CameraShake>();
+    // The camera's size follows the screen's shape: a taller phone sees a little more board
+    // above and below, down to 4:3 screens (the visible width above still holds the play zone).
+    auto* adjust = cam->addComponent<Camera2dAdjust>();
+    adjust->mainCamera = c;
+    adjust->maxSize = 5.4f;
+    adjust->minSize = 5.4f * 3.96f / 4.26f;
+    // The background breathes slowly between two deep blues behind the board.
+    auto* cycle = cam->addComponent<cameraBgColorCycling>();
+    cycle->thisCamera = c;
+    cycle->color1 = Palette::background();
+    cycle->color2 = engine::lerp(Palette::background(), Palette::backgroundLight(), 0.45f);
+    cycle->duration = 6;
 }
 
 // Gives a text of the match a world text that draws it.

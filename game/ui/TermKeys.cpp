@@ -98,6 +98,10 @@ const std::vector<std::string_view>& TermKeys::All() {
 
         "match/Next",
         "match/Combo",
+        "match/Lives",
+        "match/TipRotate",
+        "match/TipHold",
+        "match/TipHoldTwoWays",
         "match/Tempo",
         "match/Paused",
         "match/Resume",

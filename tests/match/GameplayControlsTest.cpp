@@ -15,6 +15,7 @@
 #include "game/match/GameplayManager.h"
 #include "game/match/MatchTrace.h"
 #include "game/match/Parameters.h"
+#include "game/match/Rotator2d.h"
 #include "game/match/SoundBpm.h"
 #include "game/scenes/GameplayScene.h"
 #include "game/shell/GameManager.h"
@@ -104,6 +105,10 @@ TEST_F(MatchFixture, ElementsComeOnTheTempoAndTheTempoRises) {
 
 TEST_F(MatchFixture, DraggingTurnsTheBoard) {
     build();
+    // The drag scheme: simplified controls off.
+    gm->rotator2d->SimplifiedGameplay = [] { return false; };
+    gm->rotator2d->setEnabled(false);
+    gm->rotator2d->setEnabled(true);
     seconds(0.1f);
     // From the right of the dock to its top: a quarter turn counter-clockwise.
     play("0.2 down 0.75 0.5\n0.25 move 0.5 0.35\n1.5 up 0.5 0.35\n");

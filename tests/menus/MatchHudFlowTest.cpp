@@ -140,10 +140,13 @@ TEST_F(MatchHudFlow, TheBackKeyOpensThePanelAndAHiddenPanelCannotBeTapped) {
 
 TEST_F(MatchHudFlow, ThePowerButtonUsesThePowerAsTheBoardControlDoes) {
     start("BasicStage");
+    EXPECT_FALSE(shown(N::Power));  // no mode gives a power of its own
     Halvo::Parameters::I().power = Halvo::Powers::AccelerateAttacker;
+    run(0.1f);
     const int before = count("spawn");
     ASSERT_TRUE(tap(N::Power));
-    EXPECT_GT(count("spawn"), before);
+    EXPECT_EQ(count("spawn"), before + 1);
+    EXPECT_FLOAT_EQ(Halvo::GameplayManager::instance->Rotator->transform().rotation(), 0);
 }
 
 TEST_F(MatchHudFlow, TheInterfaceShowsTheMatchScoreTempoAndLives) {
@@ -175,6 +178,8 @@ TEST_F(MatchHudFlow, EveryTextIsLocalisedAndEveryControlIsTallEnough) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.language);
         start("BasicStage", c.language);
+        Halvo::Parameters::I().powerHold = Halvo::PowersHold::FastMotion;
+        run(0.1f);
         ASSERT_TRUE(tap(N::Pause));
         ASSERT_TRUE(tap(N::Quit));
         EXPECT_EQ(text(std::string(N::Resume) + "Label"), c.resume);

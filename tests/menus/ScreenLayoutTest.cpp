@@ -12,9 +12,12 @@
 #include "engine/platform/Localization.h"
 #include "engine/scene/Engine.h"
 #include "engine/ui/Button.h"
+#include "game/match/ComboManager.h"
+#include "game/match/GameplayManager.h"
 #include "game/modes/Gamemode.h"
 #include "game/online/RateApp.h"
 #include "game/persistence/GameSettings.h"
+#include "game/progression/Reward.h"
 #include "game/scenes/MenuPanels.h"
 #include "game/scenes/SocialScreens.h"
 #include "game/shell/GameManager.h"
@@ -89,6 +92,43 @@ TEST_P(ScreenLayout, TheGameOverScreenOfAStageAndOfAnArcadeMatchIsTidy) {
         run(4);
         for (const std::string& p : layout_check::problems(e, {"GameOver"}))
             ADD_FAILURE() << modeName << ": " << p;
+    }
+}
+
+// Every match screen: each control scheme with its hint, four and nine hearts, a preview of
+// three, the combo on, the pause panel and its quit question.
+TEST_P(ScreenLayout, TheMatchScreensAreTidy) {
+    Halvo::GameSettings::HasUserFinishedTutorial.Value(true);
+    for (int rank = 1; rank <= 3; ++rank)
+        Halvo::Reward::getByIdAndRank(1108, rank)->setAsBought();
+    Halvo::Reward::getByIdAndRank(101, 1)->setAsBought();
+    struct Case {
+        const char* mode;
+        bool simplified;
+    } cases[] = {
+        {"HoldStage", true}, {"BasicStage", true}, {"BasicStage", false}, {"Tutorial", true}};
+    for (const auto& c : cases) {
+        const std::string what = std::string(c.mode) + (c.simplified ? "" : ", drag");
+        if (Halvo::GameSettings::SimplifiedGameplay.Value() != c.simplified) {
+            Halvo::GameSettings::SimplifiedGameplay.Value(c.simplified);
+            // Turning it off shows the notice of the other way to hold the phone.
+            if (!c.simplified) {
+                ASSERT_TRUE(
+                    play("0 wait ConfirmBox/Continue\n0.2 tap ConfirmBox/Continue\n", 0.5f));
+            }
+        }
+        halvo::app::chooseMode(c.mode, std::nullopt).Play();
+        run(0.5f);
+        ASSERT_EQ(e.currentScene(), "gameplay") << what;
+        if (auto* combo = Halvo::GameplayManager::instance->comboManager.get())
+            combo->increaseByLevelFraction(3.4f);
+        run(0.2f);
+        for (const std::string& p : layout_check::problems(e, {"Hud"}))
+            ADD_FAILURE() << what << ": " << p;
+        ASSERT_TRUE(play("0 tap Hud/Pause\n0.2 tap Hud/Quit\n", 0.4f));
+        for (const std::string& p : layout_check::problems(e, {"Hud"}))
+            ADD_FAILURE() << what << ", paused: " << p;
+        ASSERT_TRUE(play("0 tap Hud/QuitYes\n", 0.4f));
     }
 }
 

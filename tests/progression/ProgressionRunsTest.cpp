@@ -61,6 +61,12 @@ TEST(ProgressionRuns, PlayingCompletesAnAchievementAndTheSaveAndTheListAgree) {
         if (stat["id"] == 4)  // play time: a second short of ten minutes
             stat["overall"] = 599.0;
     }
+    // The built-in player drags the board, as the seed's match was found with.
+    auto& settings = doc["GameSettings"];
+    for (std::size_t i = 0; i < settings["BoolsKeys"].size(); ++i) {
+        if (settings["BoolsKeys"][i] == "SimplifiedGameplay")
+            settings["BoolsValues"][i] = false;
+    }
     game.import(doc);
     game.run({"--mode", "BasicSA", "--autoplay", "--seed", "2"});
 

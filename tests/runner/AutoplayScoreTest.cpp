@@ -4,8 +4,6 @@
 
 #include "RunnerFixture.h"
 
-using runner_test::run;
-
 namespace {
 
 // One playable mode with a seed, and how long the matches may last: staged modes play to the
@@ -22,13 +20,38 @@ void PrintTo(const ModeCase& c, std::ostream* out) {
     *out << c.mode << " seed " << c.seed;
 }
 
+runner_test::RunResult runIn(const TempFolder& data, std::vector<std::string> args) {
+    args.insert(args.begin(), {"--headless", "--data-dir", data.path().string()});
+    std::ostringstream out, err;
+    runner_test::RunResult r;
+    r.code = halvo::app::runApp(args, out, err);
+    r.out = out.str();
+    r.err = err.str();
+    return r;
+}
+
+// The built-in player's figures are those of the drag scheme: simplified controls off.
+void dragScheme(const TempFolder& data) {
+    auto doc = nlohmann::json::parse(runIn(data, {"--export-save", "-"}).out);
+    auto& s = doc["GameSettings"];
+    for (std::size_t i = 0; i < s["BoolsKeys"].size(); ++i) {
+        if (s["BoolsKeys"][i] == "SimplifiedGameplay")
+            s["BoolsValues"][i] = false;
+    }
+    const auto file = data.path() / "drag.json";
+    runner_test::writeFile(file, doc.dump());
+    ASSERT_EQ(runIn(data, {"--import-save", file.string()}).code, 0);
+}
+
 nlohmann::json report(const ModeCase& c, bool autoplay) {
+    TempFolder data;
+    dragScheme(data);
     std::vector<std::string> args = {"--mode", c.mode, "--seed", c.seed, "--report"};
     if (c.seconds)
         args.insert(args.end(), {"--seconds", c.seconds});
     if (autoplay)
         args.push_back("--autoplay");
-    const auto r = run(args);
+    const auto r = runIn(data, args);
     EXPECT_EQ(r.code, 0) << r.err;
     return nlohmann::json::parse(r.out);
 }

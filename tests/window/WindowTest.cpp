@@ -185,9 +185,8 @@ TEST(Window, AMatchScoresAndShowsItsChainMessageAndFloatingScores) {
 
 TEST(Window, TheScoreOfARealMatchChangesAfterARemoval) {
     // StormSA costs a star: the player pays on the dialog's currency button first. With this
-    // seed and a finger held down, it then removes its first group at about 6 s.
-    std::string script =
-        writeScript("hold.txt", "0.20 down 0.30 0.63\n0.25 up 0.30 0.63\n0.50 down 0.95 0.50\n");
+    // seed and the board left alone, it then removes its first group at about 4 s.
+    std::string script = writeScript("hold.txt", "0.20 down 0.30 0.63\n0.25 up 0.30 0.63\n");
     std::filesystem::remove(shotPath("real-start.png"));
     std::filesystem::remove(shotPath("real-scored.png"));
     RunResult r = runGame("--mode StormSA --seed 1 --fixed-delta --input '" + script + "' " +
