@@ -44,3 +44,11 @@ set_target_properties(OpenAL::OpenAL PROPERTIES INTERFACE_LINK_LIBRARIES "-lopen
 # Requests: the browser's fetch.
 add_library(halvo_web_fetch INTERFACE)
 target_link_options(halvo_web_fetch INTERFACE -sFETCH=1)
+
+# Standard headers the compiler's libc++ 13 lacks.
+include_directories(BEFORE SYSTEM ${CMAKE_CURRENT_LIST_DIR}/web-include)
+add_compile_options(-Wno-deprecated-experimental-coroutine)
+# A routine that awaits another resumes it by a tail call (symmetric transfer): WebAssembly's
+# tail calls, which current browsers have.
+add_compile_options(-mtail-call)
+add_link_options(-mtail-call)

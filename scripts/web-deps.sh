@@ -4,8 +4,9 @@
 # into a cache folder outside the checkout. Prints that folder (the prefix to build against) on
 # its last line of standard output.
 #
-# The cache is keyed by the source packages' versions, the compiler's version and this script:
-# a later run whose key matches reuses it without compiling anything. Set HALVO_WEB_CACHE to
+# The cache is keyed by the source packages' versions and the compiler's version: a later run
+# whose key matches reuses it without compiling anything. Each library's build is stamped with
+# a digest of its recipe below, so a changed recipe rebuilds that library alone. Set HALVO_WEB_CACHE to
 # move the cache, HALVO_WEB_JOBS to choose the build's parallelism.
 set -euo pipefail
 
@@ -70,7 +71,7 @@ source_version() {
     | awk '/^Package:/ {p=$2} /^Version:/ && p=="'"$1"'" {print $2}' | sort -V | tail -n 1
 }
 declare -A version
-key_text="emcc $(emcc --version | head -n 1)"$'\n'"recipe $(sha256sum "$0" | cut -c1-16)"
+key_text="emcc $(emcc --version | head -n 1)"
 for s in "${sources[@]}"; do
   version[$s]=$(source_version "$s")
   [ -n "${version[$s]}" ] || { log "no source package '$s'"; exit 1; }
@@ -79,13 +80,8 @@ done
 key=$(printf '%s' "$key_text" | sha256sum | cut -c1-16)
 root=$cache_root/$key
 prefix=$root/prefix
-if [ -f "$root/complete" ]; then
-  echo "$prefix"
-  exit 0
-fi
 mkdir -p "$root/src" "$prefix" "$root/stamps"
 printf '%s\n' "$key_text" >"$root/key.txt"
-log "building the browser libraries into $root (key $key)"
 
 fetch() {  # unpacks source package $1 into $root/src/$1 and prints that folder
   local s=$1 dir=$root/src/$1
@@ -103,6 +99,7 @@ cmake_build() {  # cmake_build SRC_DIR [cmake options...]
   local src=$1
   shift
   local bdir=$root/build/$(basename "$src")
+  rm -rf "$bdir"
   emcmake cmake -S "$src" -B "$bdir" -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$prefix" \
     -DCMAKE_PREFIX_PATH="$prefix" -DCMAKE_FIND_ROOT_PATH="$prefix" -DBUILD_SHARED_LIBS=OFF \
     -DCMAKE_POLICY_DEFAULT_CMP0077=NEW "$@" >&2
@@ -122,7 +119,7 @@ build_libpng1.6() {
 }
 build_freetype() {
   cmake_build "$(fetch freetype)" -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_BZIP2=ON \
-    -DFT_DISABLE_BROTLI=ON -DFT_DISABLE_PNG=ON -DFT_DISABLE_ZLIB=ON
+    -DFT_DISABLE_BROTLI=ON -DFT_DISABLE_PNG=ON -DFT_REQUIRE_ZLIB=ON -DZLIB_ROOT="$prefix"
 }
 build_libsdl2() {
   cmake_build "$(fetch libsdl2)" -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF
@@ -179,17 +176,18 @@ build_fmtlib() {
 
 start=$SECONDS
 for s in "${sources[@]}"; do
-  if [ ! -f "$root/stamps/$s" ]; then
+  stamp=$root/stamps/$s.$( (declare -f "build_$s"; declare -f cmake_build) | sha256sum | cut -c1-12)
+  if [ ! -f "$stamp" ]; then
     t=$SECONDS
     log "$s ${version[$s]}"
     "build_$s"
-    touch "$root/stamps/$s"
+    rm -f "$root/stamps/$s".*
+    touch "$stamp"
     log "$s built in $((SECONDS - t)) s"
   fi
 done
 # nlohmann-json is a header-only library: its -dev package's headers serve the browser too.
 mkdir -p "$prefix/include"
 cp -r /usr/include/nlohmann "$prefix/include/"
-touch "$root/complete"
-log "all libraries built in $((SECONDS - start)) s"
+[ $((SECONDS - start)) -gt 1 ] && log "libraries ready in $((SECONDS - start)) s"
 echo "$prefix"

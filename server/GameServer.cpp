@@ -109,6 +109,29 @@ void GameServer::routes() {
     s.Post("/gameday.php", [this](const auto& req, auto& res) { day(req, res); });
     s.Post("/api.php", [this](const auto& req, auto& res) { api(req, res); });
     s.Get("/healthz", [](const auto&, auto& res) { res.set_content("ok", "text/plain"); });
+    if (!config_.webDir.empty()) {
+        site_ = std::make_unique<StaticSite>(config_.webDir);
+        s.Get(R"(/[^/]*)", [this](const auto& req, auto& res) { page(req, res); });
+    }
+}
+
+void GameServer::page(const httplib::Request& req, httplib::Response& res) const {
+    auto file = site_->find(req.path, req.get_header_value("Accept-Encoding"));
+    if (!file) {
+        refuse(res, 404, "not found");
+        return;
+    }
+    res.set_header("Cache-Control", "no-cache");
+    res.set_header("ETag", file->etag);
+    res.set_header("Vary", "Accept-Encoding");
+    res.set_header("X-Content-Type-Options", "nosniff");
+    if (req.get_header_value("If-None-Match") == file->etag) {
+        res.status = 304;
+        return;
+    }
+    if (!file->contentEncoding.empty())
+        res.set_header("Content-Encoding", file->contentEncoding);
+    res.set_content(std::move(file->body), file->contentType);
 }
 
 void GameServer::day(const httplib::Request& req, httplib::Response& res) const {

@@ -8,6 +8,7 @@
 #include "server/FeedbackStore.h"
 #include "server/RateLimiter.h"
 #include "server/ServerConfig.h"
+#include "server/StaticSite.h"
 
 namespace httplib {
 class Server;
@@ -29,7 +30,7 @@ std::string checkValue(const std::string& product, const std::string& version,
 class GameServer {
 public:
     /// Builds the server (HTTPS when the configuration names a certificate and key). Throws
-    /// std::runtime_error when the certificate cannot be loaded.
+    /// std::runtime_error when the certificate cannot be loaded or the --web folder is unusable.
     GameServer(const ServerConfig& config, std::unique_ptr<FeedbackStore> store);
     ~GameServer();
 
@@ -45,10 +46,12 @@ private:
     void day(const httplib::Request& req, httplib::Response& res) const;
     void api(const httplib::Request& req, httplib::Response& res) const;
     bool storeFeedback(const class Form& form, const httplib::Request& req) const;
+    void page(const httplib::Request& req, httplib::Response& res) const;
 
     ServerConfig config_;
     std::unique_ptr<FeedbackStore> store_;
     std::unique_ptr<httplib::Server> http_;
+    std::unique_ptr<StaticSite> site_;  // with --web
     RateLimiter limiter_;
     AccessLog log_;
 };

@@ -5,31 +5,11 @@
 #include "engine/platform/AtomicFile.h"
 
 // The browser has no threads for us: the writes happen on the main thread when the frame ends
-// (poll) or when everything is asked for (drain), and each batch is then copied from the
-// module's file system to the browser's persistent storage (IndexedDB). A copy asked for while
-// one runs is done once more after it, so the stored state is never older than the last write.
-EM_JS(void, halvo_persist_files, (), {
-    if (typeof IDBFS === 'undefined' || typeof FS === 'undefined')
-        return;
-    var state = Module.halvoPersist || (Module.halvoPersist = {running : false, again : false});
-    if (state.running) {
-        state.again = true;
-        return;
-    }
-    var run = function() {
-        state.running = true;
-        state.again = false;
-        FS.syncfs(false, function(err) {
-            state.running = false;
-            if (err)
-                console.warn('halvo: the saved files could not be stored in the browser: ' + err);
-            if (Module.onHalvoPersisted)
-                Module.onHalvoPersisted(!err);
-            if (state.again)
-                run();
-        });
-    };
-    run();
+// (poll) or when everything is asked for (drain). After each batch the page is told, so that
+// it copies the module's file system to the browser's persistent storage (IndexedDB).
+EM_JS(void, halvo_files_written, (), {
+    if (Module.halvoStoreFiles)
+        Module.halvoStoreFiles();
 });
 
 namespace engine {
@@ -37,6 +17,7 @@ namespace engine {
 BackgroundWriter::BackgroundWriter() = default;
 
 BackgroundWriter::~BackgroundWriter() {
+    stopping_ = true;
     run();
 }
 
@@ -53,10 +34,12 @@ std::uint64_t BackgroundWriter::submit(const std::filesystem::path& file,
     return ticket;
 }
 
-// Writes everything pending, newest content per file, then stores the batch.
+// Writes everything pending, newest content per file, then has the batch stored. A content
+// maker or a hook that submits again lands in the same batch, never in a nested one.
 void BackgroundWriter::run() {
-    if (pending_.empty())
+    if (pending_.empty() || busy_)
         return;
+    busy_ = true;
     while (!pending_.empty()) {
         auto node = pending_.extract(pending_.begin());
         Pending& job = node.mapped();
@@ -75,7 +58,8 @@ void BackgroundWriter::run() {
             ++writesDone_;
         outcomes_.push_back(std::move(outcome));
     }
-    halvo_persist_files();
+    busy_ = false;
+    halvo_files_written();
 }
 
 void BackgroundWriter::drain() {

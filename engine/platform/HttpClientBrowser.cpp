@@ -13,7 +13,7 @@
 // origin rules; on top of the game's rule (https, or plain http to this machine) a request to
 // the page's own origin is allowed, since the page and its game server share one.
 EM_JS(char*, halvo_page_origin, (), {
-    var origin = (typeof location !== 'undefined' && location.origin) ? location.origin : '';
+    var origin = (typeof location !== 'undefined' && location.origin) ? location.origin : "";
     var size = lengthBytesUTF8(origin) + 1;
     var out = _malloc(size);
     stringToUTF8(origin, out, size);
@@ -67,8 +67,14 @@ struct HttpRequestHandle::Shared {
         finished.erase(id);
     }
 
+    // What a fetch's callbacks find in its user data.
+    struct Context {
+        std::weak_ptr<Shared> shared;
+        std::uint64_t id = 0;
+    };
     // Closing a fetch in flight aborts it; with its context gone its callbacks do nothing.
     static void release(Transfer& t);
+    static void onFetchEnded(emscripten_fetch_t* fetch);
     void releaseAll() {
         for (auto& [id, t] : running)
             release(t);
@@ -89,11 +95,6 @@ struct HttpRequestHandle::Shared {
 
 namespace {
 
-struct FetchContext {
-    std::weak_ptr<HttpRequestHandle::Shared> shared;
-    std::uint64_t id = 0;
-};
-
 HttpResponse responseOf(const emscripten_fetch_t* fetch, std::size_t maxBytes) {
     HttpResponse r;
     if (fetch->status == 0) {
@@ -109,9 +110,20 @@ HttpResponse responseOf(const emscripten_fetch_t* fetch, std::size_t maxBytes) {
     return r;
 }
 
+}  // namespace
+
+void HttpRequestHandle::Shared::release(Transfer& t) {
+    if (!t.fetch)
+        return;
+    delete static_cast<Context*>(t.fetch->userData);
+    t.fetch->userData = nullptr;
+    emscripten_fetch_close(t.fetch);
+    t.fetch = nullptr;
+}
+
 // Success and failure both end the transfer: a status outside 2xx is an answer too.
-void onFetchEnded(emscripten_fetch_t* fetch) {
-    auto* context = static_cast<FetchContext*>(fetch->userData);
+void HttpRequestHandle::Shared::onFetchEnded(emscripten_fetch_t* fetch) {
+    auto* context = static_cast<Context*>(fetch->userData);
     if (!context)
         return;
     fetch->userData = nullptr;
@@ -125,17 +137,6 @@ void onFetchEnded(emscripten_fetch_t* fetch) {
     }
     delete context;
     emscripten_fetch_close(fetch);
-}
-
-}  // namespace
-
-void HttpRequestHandle::Shared::release(Transfer& t) {
-    if (!t.fetch)
-        return;
-    delete static_cast<FetchContext*>(t.fetch->userData);
-    t.fetch->userData = nullptr;
-    emscripten_fetch_close(t.fetch);
-    t.fetch = nullptr;
 }
 
 HttpRequestHandle::HttpRequestHandle(HttpRequestHandle&& other) noexcept
@@ -220,10 +221,13 @@ HttpRequestHandle HttpClient::postForm(const std::string& url, const FormFields&
     attr.requestData = t.body.data();
     attr.requestDataSize = t.body.size();
     attr.timeoutMSecs = static_cast<unsigned>(options_.totalTimeoutMs);
-    attr.onsuccess = onFetchEnded;
-    attr.onerror = onFetchEnded;
-    attr.userData = new FetchContext{shared_, id};
-    t.fetch = emscripten_fetch(&attr, url.c_str());
+    attr.onsuccess = HttpRequestHandle::Shared::onFetchEnded;
+    attr.onerror = HttpRequestHandle::Shared::onFetchEnded;
+    attr.userData = new HttpRequestHandle::Shared::Context{shared_, id};
+    emscripten_fetch_t* fetch = emscripten_fetch(&attr, url.c_str());
+    // A fetch may end inside the call; then its transfer is gone already.
+    if (auto it = s.running.find(id); it != s.running.end())
+        it->second.fetch = fetch;
     return HttpRequestHandle(shared_, id);
 }
 

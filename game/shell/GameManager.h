@@ -15,7 +15,7 @@ namespace Halvo {
 
 class IAchievementReporter;
 struct MatchHandOff;
-class RootOnline;
+struct RootOnline;
 class SaveContainer;
 class XpManager;
 
