@@ -105,6 +105,11 @@
     return text ? JSON.parse(text) : null;
   };
 
+  // True while written files are still on their way to the browser's storage.
+  halvo.storing = function () {
+    return !!(Module.halvoStoreFiles && Module.halvoStoreFiles.busy());
+  };
+
   halvo.widgetPoint = function (path) {
     var p = Module.ccall('halvo_widget_point', 'number', ['string'], [path]);
     var text = Module.UTF8ToString(p);

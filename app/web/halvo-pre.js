@@ -41,9 +41,13 @@ Module.halvoStoreFiles = (function () {
       if (again) run();
     });
   }
-  return function () {
+  var store = function () {
     if (Module.halvoStoreDisabled) return;
     if (running) again = true;
     else run();
   };
+  store.busy = function () {
+    return running || again;
+  };
+  return store;
 })();

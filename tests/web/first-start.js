@@ -107,13 +107,11 @@ async function saveState() {
   });
 }
 
-async function waitStored(countBefore, timeoutMs = 15000) {
-  await page.waitForFunction((n) => window.halvo.events.filter((e) => e.name === 'stored').length > n,
-    { timeout: timeoutMs }, countBefore);
-}
-
-async function storedCount() {
-  return page.evaluate(() => window.halvo.events.filter((e) => e.name === 'stored').length);
+// The game writes its save within a frame or two of a change; the page then copies the data
+// folder to the browser's storage.
+async function waitStored(timeoutMs = 15000) {
+  await sleep(1000);
+  await page.waitForFunction(() => !window.halvo.storing(), { timeout: timeoutMs });
 }
 
 async function loadPage(label) {
@@ -181,10 +179,9 @@ async function main() {
     await shoot('match.png');
     await tap('Hud/Pause');
     await tap('Hud/Quit');
-    const before = await storedCount();
     await tap('Hud/QuitYes');
     await widget('Menu/Play', 30000);
-    await waitStored(before);
+    await waitStored();
     result.before = await saveState();
     step(`progress before the reload: ${JSON.stringify(result.before)}`);
 
@@ -211,7 +208,10 @@ async function main() {
     result.ok = problems.length === 0;
   } catch (e) {
     problems.push(`the flow stopped: ${e.message}`);
-    if (page) await shoot('failure.png').catch(() => {});
+    if (page) {
+      await shoot('failure.png').catch(() => {});
+      result.events = await page.evaluate(() => window.halvo && window.halvo.events).catch(() => null);
+    }
   } finally {
     await browser.close();
   }
