@@ -1,13 +1,10 @@
 #include "bench/MatchSession.h"
 
 #include "app/runner/Autoplayer.h"
+#include "app/runner/GameBoot.h"
 #include "app/runner/GamePlatform.h"
-#include "app/runner/ModeChoice.h"
 #include "app/runner/Options.h"
-#include "app/runner/RunnerScenes.h"
-#include "app/runner/RunnerServices.h"
 #include "bench/ChildProcess.h"
-#include "engine/physics/PhysicsWorld.h"
 #include "engine/scene/Engine.h"
 #include "game/match/MatchTrace.h"
 #include "game/modes/Gamemode.h"
@@ -20,40 +17,33 @@ MatchSession::MatchSession(const std::string& mode, std::uint32_t seed, bool aut
     options.headless = true;
     options.dataDir = dataFolder_.string();
     platform_ = std::make_unique<halvo::app::GamePlatform>(options);
-    engine_ = std::make_unique<engine::Engine>();
-    physics_ = std::make_unique<engine::PhysicsWorld>(*engine_);
-    engine_->random().reseed(seed);
+    // The match a player's start gives: the same boot, the platform attached, the real save.
+    halvo::app::GameStart start;
+    start.seed = seed;
+    start.prices = halvo::app::PriceAnswers::Automatic;
+    game_ = halvo::app::bootGame(*platform_, start);
     if (autoplay) {
-        input_ = std::make_unique<halvo::app::Autoplayer>(seed, engine_->input().screenSize());
-        engine_->input().setSource(input_.get());
+        input_ = std::make_unique<halvo::app::Autoplayer>(seed, engine().input().screenSize());
+        engine().input().setSource(input_.get());
     }
-    services_ = std::make_unique<halvo::app::RunnerServices>();
-    installed_ = std::make_unique<halvo::app::ScopedGamemodeServices>(*engine_, *services_);
-    halvo::app::registerRunnerScenes(*engine_);
-    halvo::app::createRoot(*engine_);
-    mode_ = &halvo::app::chooseMode(mode, std::nullopt);
-    mode_->Play();
+    mode_ = &game_->playMode(mode, std::nullopt);
 }
 
 MatchSession::~MatchSession() {
-    engine_->input().setSource(nullptr);
-    engine_->setService<Halvo::MatchTrace>(nullptr);
-    // The same order as the runner: physics before the engine, the services after both.
-    physics_.reset();
-    engine_.reset();
-    installed_.reset();
-    services_.reset();
+    engine().input().setSource(nullptr);
+    engine().setService<Halvo::MatchTrace>(nullptr);
+    game_.reset();
     platform_.reset();
     std::error_code ignored;
     std::filesystem::remove_all(dataFolder_, ignored);
 }
 
 void MatchSession::frame() {
-    engine_->tick(kFrameSeconds);
+    engine().tick(kFrameSeconds);
 }
 
 bool MatchSession::inMatch() const {
-    return engine_->currentScene() == "gameplay";
+    return game_->engine().currentScene() == "gameplay";
 }
 
 void MatchSession::playAgain() {
@@ -66,7 +56,7 @@ void MatchSession::countSpawns() {
             if (kind == "spawn")
                 ++spawned_;
         });
-    engine_->setService<Halvo::MatchTrace>(trace_.get());
+    engine().setService<Halvo::MatchTrace>(trace_.get());
 }
 
 }  // namespace bench

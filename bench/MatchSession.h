@@ -1,24 +1,23 @@
 #pragma once
 
-// A headless match set up as the runner sets one up (platform, engine, physics, the modes'
-// services, scenes, root object and the chosen mode), but ticked one frame at a time by the
-// caller so each frame can be measured.
+// A headless match booted as a player's start boots the game (the platform attached, the real
+// save), then the chosen mode, ticked one frame at a time by the caller so each frame can be
+// measured.
 
 #include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <string>
 
+#include "app/runner/GameBoot.h"
+
 namespace engine {
 class Engine;
 class InputSource;
-class PhysicsWorld;
 }  // namespace engine
 
 namespace halvo::app {
 class GamePlatform;
-class RunnerServices;
-class ScopedGamemodeServices;
 }  // namespace halvo::app
 
 namespace Halvo {
@@ -51,15 +50,12 @@ public:
     void countSpawns();
     long spawned() const { return spawned_; }
 
-    engine::Engine& engine() { return *engine_; }
+    engine::Engine& engine() { return game_->engine(); }
 
 private:
     std::filesystem::path dataFolder_;
     std::unique_ptr<halvo::app::GamePlatform> platform_;
-    std::unique_ptr<engine::Engine> engine_;
-    std::unique_ptr<engine::PhysicsWorld> physics_;
-    std::unique_ptr<halvo::app::RunnerServices> services_;
-    std::unique_ptr<halvo::app::ScopedGamemodeServices> installed_;
+    std::unique_ptr<halvo::app::Game> game_;
     std::unique_ptr<engine::InputSource> input_;
     std::unique_ptr<Halvo::MatchTrace> trace_;
     long spawned_ = 0;

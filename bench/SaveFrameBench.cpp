@@ -1,24 +1,22 @@
 // The `save-frame` scenario: what a save request costs the frame that makes it. The game runs
-// headless with its root object on a real preferences file; every measured frame changes the
-// progress (one star more), so the frame builds and encrypts a new document and hands the file
+// headless as a player's start boots it, on a real preferences file; every measured frame changes
+// the progress (one star more), so the frame builds and encrypts a new document and hands the file
 // to the writer thread, whose write and fsyncs stay off the frame.
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
 
 #include <filesystem>
+#include <memory>
 #include <vector>
 
+#include "app/runner/GameBoot.h"
+#include "app/runner/GamePlatform.h"
 #include "bench/ChildProcess.h"
 #include "bench/Figure.h"
 #include "bench/Samples.h"
-#include "engine/platform/BackgroundWriter.h"
-#include "engine/platform/FilePreferences.h"
 #include "engine/scene/Engine.h"
 #include "game/currency/IapMoney.h"
-#include "game/persistence/GameConfig.h"
-#include "game/persistence/LocalSaveSystem.h"
 #include "game/persistence/SaveManager.h"
-#include "game/shell/GameManager.h"
 
 namespace bench {
 
@@ -44,25 +42,21 @@ void saveFrame(benchmark::State& state) {
     double saving = 0, idle = 0;
     std::uint64_t writes = 0;
     for (auto _ : state) {
-        engine::BackgroundWriter writer;
-        engine::FilePreferences prefs(std::filesystem::path(folder) /
-                                      engine::FilePreferences::kFileName);
-        prefs.setBackgroundWriter(&writer);
-        Halvo::GameConfig config;
-        config.savePass = "Vn4sT8cQ1hZe";
+        // The game as a player's start boots it: its configuration, its preferences' writer.
+        halvo::app::Options options;
+        options.headless = true;
+        options.dataDir = folder;
+        halvo::app::GamePlatform platform(options);
         {
-            engine::Engine engine;
-            engine.setService<engine::Preferences>(&prefs);
-            engine.setService<Halvo::GameConfig>(&config);
-            auto* root = engine.createObject("GameManager")->addComponent<Halvo::GameManager>();
+            std::unique_ptr<halvo::app::Game> game = halvo::app::bootGame(platform, {});
+            engine::Engine& engine = game->engine();
             engine.tick(kDelta);
             idle = Samples(frameTimes(engine, false)).percentile(99);
             const auto before = Halvo::SaveManager::dataWrites;
             saving = Samples(frameTimes(engine, true)).percentile(99);
             writes = Halvo::SaveManager::dataWrites - before;
-            engine.destroy(&root->gameObject());
         }
-        writer.drain();
+        platform.writeEverythingPending();
     }
     std::filesystem::remove_all(folder);
     if (writes < kFrames / 2)

@@ -1,6 +1,9 @@
 #include "app/runner/App.h"
 
 #include "app/runner/CommandLine.h"
+
+#include <optional>
+#include <string>
 #include "app/runner/GamePlatform.h"
 #include "app/runner/Options.h"
 #include "engine/platform/AssetsFolder.h"
@@ -29,7 +32,13 @@ int runApp(const std::vector<std::string>& args, std::ostream& out, std::ostream
     try {
         engine::TerminationSignals::install();
         GamePlatform platform(options, assetsOverride, &err);
-        const bool saveCommand = options.exportSave || options.importSave || options.list;
+        if (std::optional<std::string> refused = refusedCombination(options)) {
+            err << *refused << "\n";
+            return kExitUsage;
+        }
+        // Commands that print and end run without a window in both front-ends.
+        const bool saveCommand =
+            options.exportSave || options.importSave || options.list || options.dumpParams;
         if (!options.headless && !saveCommand && windowRunner)
             return windowRunner(options, platform);
         return runHeadlessCommand(options, platform, out, err);

@@ -2,11 +2,9 @@
 
 #include <fstream>
 
+#include "app/runner/GameBoot.h"
 #include "app/runner/GamePlatform.h"
 #include "app/runner/RunTrace.h"
-#include "app/runner/RunnerScenes.h"
-#include "app/runner/RunnerServices.h"
-#include "engine/physics/PhysicsWorld.h"
 #include "engine/scene/Engine.h"
 #include "game/diagnostics/BenchmarkResult.h"
 #include "game/diagnostics/FPSDisplay.h"
@@ -120,14 +118,11 @@ int writeBenchmarkReport(const nlohmann::ordered_json& report, const Options& op
 
 int runBenchmarkHeadless(const Options& options, GamePlatform& platform, std::ostream& out,
                          std::ostream& err) {
-    engine::Engine engine;
-    engine::PhysicsWorld physics(engine);  // goes before the engine
-    AttachedPlatform attached(platform, engine);
-    engine.random().reseed(options.seed.value_or(1));
-    RunnerServices services;
-    ScopedGamemodeServices installed(engine, services);
-    registerRunnerScenes(engine);
-    createRoot(engine);
+    GameStart start;
+    start.seed = options.seed.value_or(1);
+    start.prices = PriceAnswers::Automatic;
+    std::unique_ptr<Game> game = bootGame(platform, start);
+    engine::Engine& engine = game->engine();
     BenchmarkRun run(engine);
     const float delta = static_cast<float>(1.0 / options.fps);
     engine.tick(delta);

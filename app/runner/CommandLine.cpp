@@ -31,6 +31,19 @@ const char* matchFlagWithoutMode(const Options& o) {
 
 }  // namespace
 
+std::optional<std::string> refusedCombination(const Options& options) {
+    if (const char* flag = benchmarkConflict(options))
+        return benchmarkConflictMessage(flag) + "\n" + usageLine();
+    // The benchmark writes its own report; its other match flags were refused above.
+    if (!options.mode && !options.benchmark) {
+        if (const char* flag = matchFlagWithoutMode(options))
+            return std::string("halvo: ") + flag + " needs --mode NAME\n" + usageLine();
+    }
+    if (options.inputFile && options.autoplay)
+        return "halvo: give --input or --autoplay, not both";
+    return std::nullopt;
+}
+
 int runHeadlessCommand(const Options& options, GamePlatform& platform, std::ostream& out,
                        std::ostream& err) {
     if (options.list)
@@ -39,18 +52,10 @@ int runHeadlessCommand(const Options& options, GamePlatform& platform, std::ostr
         return exportSave(*options.exportSave, platform, out, err);
     if (options.importSave)
         return importSave(*options.importSave, platform, err);
-    if (const char* flag = benchmarkConflict(options)) {
-        err << benchmarkConflictMessage(flag) << '\n' << usageLine() << '\n';
-        return kExitUsage;
-    }
     if (options.benchmark)
         return runBenchmarkHeadless(options, platform, out, err);
     if (options.mode)
         return runMatch(options, platform, out, err);
-    if (const char* flag = matchFlagWithoutMode(options)) {
-        err << "halvo: " << flag << " needs --mode NAME\n" << usageLine() << '\n';
-        return 2;
-    }
     return runGameHeadless(options, platform, out, err);
 }
 

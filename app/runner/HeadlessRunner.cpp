@@ -3,17 +3,15 @@
 #include <cmath>
 #include <memory>
 
+#include "app/runner/GameBoot.h"
 #include "app/runner/GamePlatform.h"
-#include "app/runner/RunnerScenes.h"
 #include "engine/core/FirstFrameReport.h"
 #include "engine/input/ScriptedInput.h"
-#include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/InputScriptFile.h"
 #include "engine/platform/TerminationSignals.h"
 #include "engine/scene/Engine.h"
 #include "engine/ui/WidgetTapTargets.h"
 #include "game/persistence/SaveManager.h"
-#include "game/shell/RootGamemodeServices.h"
 
 namespace halvo::app {
 namespace {
@@ -39,20 +37,17 @@ struct Ran {
 
 // The game lives in this scope: its engine, its services and the platform's attachment.
 Ran play(const Options& options, GamePlatform& platform, std::ostream& err) {
-    engine::Engine engine;
-    engine::PhysicsWorld physics(engine);  // goes before the engine
-    AttachedPlatform attached(platform, engine);
-    if (options.seed)
-        engine.random().reseed(*options.seed);
+    GameStart start;
+    start.seed = options.seed;
+    std::unique_ptr<Game> game = bootGame(platform, start);
+    engine::Engine& engine = game->engine();
     auto script = loadScript(options, engine.input().screenSize());
     engine::WidgetTapTargets targets(engine);
     if (script) {
         script->setTapTargets(&targets);
         engine.input().setSource(script.get());
     }
-    Halvo::RootGamemodeServices services;
-    engine.setService<Halvo::GamemodeServices>(&services);
-    startGame(engine);
+    game->openMainMenu();
     const float delta = static_cast<float>(1.0 / options.fps);
     const long limit = frameCount(options);
     Ran ran;
@@ -75,7 +70,6 @@ Ran play(const Options& options, GamePlatform& platform, std::ostream& err) {
     }
     Halvo::SaveManager::AfterUpdate();
     engine.input().setSource(nullptr);
-    engine.setService<Halvo::GamemodeServices>(nullptr);
     return ran;
 }
 

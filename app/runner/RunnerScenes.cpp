@@ -1,8 +1,10 @@
 #include "app/runner/RunnerScenes.h"
 
+#include "game/diagnostics/FrameTimes.h"
 #include "game/online/OnlineDialogs.h"
 #include "game/scenes/GameOverScene.h"
 #include "game/scenes/GameplayScene.h"
+#include "game/scenes/LeaderboardScreen.h"
 #include "game/scenes/MainMenuScene.h"
 #include "game/shell/GameManager.h"
 
@@ -15,10 +17,14 @@ void registerRunnerScenes(engine::Engine& engine) {
         Halvo::registerGameOverScene(engine);
     if (!engine.hasScene("startmenu"))
         Halvo::registerMainMenuScene(engine);
+    Halvo::registerLeaderboardWindowMaker(engine);
 }
 
 void createRoot(engine::Engine& engine) {
     engine::GameObject* root = engine.createObject("GameManager");
+    // The frame-time record sees every frame of every scene from the root object, and counts
+    // for the root from its first frame.
+    root->addComponent<Halvo::FrameTimes>();
     root->addComponent<Halvo::GameManager>();
     Halvo::BuildOnlineDialogs(engine);
 }

@@ -4,16 +4,13 @@
 
 #include <optional>
 
+#include "app/runner/GameBoot.h"
 #include "app/runner/GamePlatform.h"
-#include "app/runner/RunnerServices.h"
 #include "engine/platform/AtomicFile.h"
 #include "engine/platform/FileReader.h"
-#include "engine/scene/Engine.h"
 #include "game/persistence/SaveManager.h"
 #include "game/progression/DailyObjective.h"
 #include "game/progression/ProgressionJson.h"
-#include "game/shell/GameManager.h"
-#include "game/shell/RootGamemodeServices.h"
 #include "game/shell/SaveContainer.h"
 
 namespace halvo::app {
@@ -28,15 +25,10 @@ std::string missingMember(const nlohmann::json& doc) {
     return {};
 }
 
-// The application as far as the save needs it: an engine with the root (and the modes'
-// services, so that the catalogues are those of a game), the save loaded. A read-only session
-// writes nothing, whatever loading asked for.
+// The game as the save needs it: booted as a player's start boots it, nothing loaded, the
+// save read. A read-only session writes nothing, whatever loading asked for.
 struct SaveSession {
-    SaveSession(GamePlatform& p, bool readOnly) : attached(p, engine), readOnly(readOnly) {
-        // The modes' services are registered first: the root builds the catalogue as it is
-        // created.
-        engine.createObject("GameManager")->addComponent<Halvo::GameManager>();
-    }
+    SaveSession(GamePlatform& p, bool readOnly) : game(bootGame(p, {})), readOnly(readOnly) {}
     ~SaveSession() {
         if (readOnly)
             Halvo::SaveManager::markForSaving = false;
@@ -44,10 +36,7 @@ struct SaveSession {
     SaveSession(const SaveSession&) = delete;
     SaveSession& operator=(const SaveSession&) = delete;
 
-    engine::Engine engine;
-    Halvo::RootGamemodeServices modes;
-    ScopedGamemodeServices installed{engine, modes};
-    AttachedPlatform attached;
+    std::unique_ptr<Game> game;
     bool readOnly;
 };
 

@@ -4,8 +4,7 @@
 #include <memory>
 
 #include "app/runner/BenchmarkRun.h"
-#include "app/runner/RunnerScenes.h"
-#include "app/window/GameplayView.h"
+#include "app/runner/GameBoot.h"
 #include "app/window/WindowApp.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Engine.h"
@@ -49,20 +48,20 @@ private:
 
 }  // namespace
 
-void setUpBenchmark(WindowContext& ctx, const app::Options& options) {
-    app::registerRunnerScenes(ctx.engine);
-    attachGameplayView(ctx.engine);
-    auto run = std::make_shared<app::BenchmarkRun>(ctx.engine);
-    engine::GameObject* holder = ctx.engine.createObject("BenchmarkRun");
-    ctx.engine.dontDestroyOnLoad(holder);
-    auto* driver = holder->addComponent<BenchmarkDriver>();
-    driver->run = run;
-    driver->options = options;
+void setUpBenchmark(GameSetup& setup, const app::Options& options) {
+    auto run = std::make_shared<std::shared_ptr<app::BenchmarkRun>>();
+    setup.started = [run, options](app::Game& game) {
+        *run = std::make_shared<app::BenchmarkRun>(game.engine());
+        engine::GameObject* holder = game.engine().createObject("BenchmarkRun");
+        game.engine().dontDestroyOnLoad(holder);
+        auto* driver = holder->addComponent<BenchmarkDriver>();
+        driver->run = *run;
+        driver->options = options;
+    };
     // The run leaves the engine before the engine goes.
-    ctx.onClose = [run, previous = ctx.onClose]() mutable {
-        run.reset();
-        if (previous)
-            previous();
+    setup.finished = [run](app::Game&, int code) {
+        run->reset();
+        return code;
     };
 }
 

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <memory>
 
+#include "app/runner/GameBoot.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/ClipSynth.h"
 #include "engine/core/FirstFrameReport.h"
@@ -75,7 +76,7 @@ struct Loop {
     // A scripted run takes its touches from the script alone: the pointer of a shared display
     // (other windows opening and closing under it) must not move the scripted finger.
     bool scripted() const {
-        return !options.inputScript.empty();
+        return !options.inputScript.empty() || options.autoplay;
     }
     static bool isPointer(const engine::InputEvent& ev) {
         using T = engine::InputEvent::Type;
@@ -158,48 +159,101 @@ std::unique_ptr<engine::ScriptedInput> loadScript(const WindowOptions& o) {
         engine::ScriptedInput::Device::Mouse);
 }
 
-int runOpened(const WindowOptions& options, const SceneSetup& setup, engine::SdlWindow& window) {
-    engine::SpriteLibrary sprites;
-    engine::ProceduralArt::addAll(sprites);
-    engine::SdlDrawer drawer(window.renderer(), &sprites, options.fontFile);
-    engine::Engine engine;
-    engine::PhysicsWorld physics(engine);  // declared after the engine, so it goes first
-    engine::RenderSystem render(&sprites);
-    engine::AudioSystem audio(engine);
-    engine::ClipSynth::addAll(audio.clips());
-    engine.addSystem(&render);
-    engine.addSystem(&audio);
-    engine.input().setScreenSize(window.drawableSize());
-    // Pictures loaded while the game runs join the sprites the window draws.
-    engine.setService(&sprites);
-    auto script = loadScript(options);
-    engine::WidgetTapTargets targets(engine);
-    if (script) {
-        script->setTapTargets(&targets);
-        engine.input().setSource(script.get());
+// Hands the window's input (a script, or the real pointer) to an engine for as long as the run.
+class WindowInput {
+public:
+    WindowInput(const WindowOptions& options, engine::Engine& engine, engine::SdlWindow& window)
+        : engine_(engine), script_(loadScript(options)), targets_(engine) {
+        engine.input().setScreenSize(window.drawableSize());
+        if (script_) {
+            script_->setTapTargets(&targets_);
+            engine.input().setSource(script_.get());
+        }
     }
-    WindowContext ctx{engine, sprites, render, audio, {}};
-    if (setup)
-        setup(ctx);
-    Loop loop(options, engine, window, drawer, render, script.get());
-    int code = loop.run();
-    if (ctx.onClose)
-        ctx.onClose();
-    engine.removeSystem(&audio);
-    engine.removeSystem(&render);
+    ~WindowInput() {
+        if (script_)
+            engine_.input().setSource(nullptr);
+    }
+    WindowInput(const WindowInput&) = delete;
+    WindowInput& operator=(const WindowInput&) = delete;
+
+    const engine::ScriptedInput* script() const { return script_.get(); }
+
+private:
+    engine::Engine& engine_;
+    std::unique_ptr<engine::ScriptedInput> script_;
+    engine::WidgetTapTargets targets_;
+};
+
+// What the window draws with, made once the window is open.
+struct Drawing {
+    Drawing(const WindowOptions& options, engine::SdlWindow& window)
+        : drawer(window.renderer(), &addAllArt(sprites), options.fontFile), render(&sprites) {}
+    static engine::SpriteLibrary& addAllArt(engine::SpriteLibrary& library) {
+        engine::ProceduralArt::addAll(library);
+        return library;
+    }
+    engine::SpriteLibrary sprites;
+    engine::SdlDrawer drawer;
+    engine::RenderSystem render;
+};
+
+int runGameOpened(const WindowOptions& options, const GameSetup& setup, engine::SdlWindow& window) {
+    Drawing drawing(options, window);
+    app::FrontEnd front;
+    front.sprites = &drawing.sprites;
+    front.systems = {&drawing.render};
+    front.soundDevice = true;
+    front.showsAdvertisements = true;
+    std::unique_ptr<app::Game> game = setup.boot(front);
+    int code = kExitOk;
+    {
+        WindowInput input(options, game->engine(), window);
+        if (setup.started)
+            setup.started(*game);
+        Loop loop(options, game->engine(), window, drawing.drawer, drawing.render, input.script());
+        code = loop.run();
+        if (setup.finished)
+            code = setup.finished(*game, code);
+    }
+    game.reset();
     return code;
 }
 
-}  // namespace
+int runOpened(const WindowOptions& options, const SceneSetup& setup, engine::SdlWindow& window) {
+    Drawing drawing(options, window);
+    engine::Engine engine;
+    engine::PhysicsWorld physics(engine);  // declared after the engine, so it goes first
+    engine::AudioSystem audio(engine);
+    engine::ClipSynth::addAll(audio.clips());
+    engine.addSystem(&drawing.render);
+    engine.addSystem(&audio);
+    engine.setService(&drawing.sprites);
+    WindowContext ctx{engine, drawing.sprites, drawing.render, audio, {}};
+    int code = kExitOk;
+    {
+        WindowInput input(options, engine, window);
+        if (setup)
+            setup(ctx);
+        Loop loop(options, engine, window, drawing.drawer, drawing.render, input.script());
+        code = loop.run();
+        if (ctx.onClose)
+            ctx.onClose();
+    }
+    engine.removeSystem(&audio);
+    engine.removeSystem(&drawing.render);
+    return code;
+}
 
-int runWindowed(const WindowOptions& options, const SceneSetup& setup) {
+template <typename Run>
+int openAndRun(const WindowOptions& options, const Run& run) {
     try {
         engine::WindowSettings ws;
         ws.width = options.width;
         ws.height = options.height;
         ws.fullscreen = options.fullscreen;
         engine::SdlWindow window(ws);
-        return runOpened(options, setup, window);
+        return run(window);
     } catch (const engine::FontError& e) {
         std::fprintf(stderr, "halvo: %s\n", e.what());
         return kExitNoFont;
@@ -214,6 +268,18 @@ int runWindowed(const WindowOptions& options, const SceneSetup& setup) {
         std::fprintf(stderr, "halvo: %s\n", e.what());
         return kExitFailure;
     }
+}
+
+}  // namespace
+
+int runWindowed(const WindowOptions& options, const SceneSetup& setup) {
+    return openAndRun(options,
+                      [&](engine::SdlWindow& window) { return runOpened(options, setup, window); });
+}
+
+int runGameWindowed(const WindowOptions& options, const GameSetup& setup) {
+    return openAndRun(
+        options, [&](engine::SdlWindow& window) { return runGameOpened(options, setup, window); });
 }
 
 int runWindowed(const std::vector<std::string>& args, const SceneSetup& setup) {

@@ -1,10 +1,16 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "app/window/WindowOptions.h"
+
+namespace halvo::app {
+class Game;
+struct FrontEnd;
+}  // namespace halvo::app
 
 namespace engine {
 class Engine;
@@ -25,8 +31,18 @@ struct WindowContext {
     std::function<void()> onClose;
 };
 
-/// Registers scenes and loads the first one; runs once, before the first frame.
+/// Registers scenes and loads the first one; runs once, before the first frame. For rigs that
+/// draw a part of the game on a bare engine; the game itself starts through GameSetup.
 using SceneSetup = std::function<void(WindowContext&)>;
+
+/// How the window starts the game: `boot` builds it on the window's drawing (app::bootGame),
+/// `started` runs once before the first frame (open the menu or a match), `finished` once
+/// after the last, with the loop's exit code, and returns the run's.
+struct GameSetup {
+    std::function<std::unique_ptr<app::Game>(const app::FrontEnd&)> boot;
+    std::function<void(app::Game&)> started;
+    std::function<int(app::Game&, int code)> finished;
+};
 
 /// Exit codes of the window front-end: the game's own (app::ExitCode).
 using WindowExit = app::ExitCode;
@@ -43,5 +59,9 @@ using app::kExitUsage;
 int runWindowed(const std::vector<std::string>& args, const SceneSetup& setup = {});
 /// As above with parsed options.
 int runWindowed(const WindowOptions& options, const SceneSetup& setup);
+
+/// Opens the window and runs the game that `setup` boots, drawn by the window, until the
+/// window closes, the game quits or `--seconds` runs out. Returns an exit code from WindowExit.
+int runGameWindowed(const WindowOptions& options, const GameSetup& setup);
 
 }  // namespace halvo::window

@@ -12,6 +12,7 @@ WindowOptions windowOptionsFrom(const app::Options& options) {
     o.screenshots = options.screenshots;
     o.seconds = options.seconds;
     o.inputScript = options.inputFile.value_or("");
+    o.autoplay = options.autoplay;
     o.fixedDelta = options.fixedDelta;
     o.help = options.help;
     return o;

@@ -21,6 +21,7 @@ struct WindowOptions {
     std::vector<ScreenshotRequest> screenshots;  // in time order
     std::optional<double> seconds;               // quit after this much real time
     std::string inputScript;  // scripted pointer input (mouse), for tests and demos
+    bool autoplay = false;    // the built-in player plays: the real pointer is not used
     bool fixedDelta = false;  // tick 1/fps each frame, unpaced, whatever the clock says
     bool help = false;
 };

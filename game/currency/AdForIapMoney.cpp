@@ -6,8 +6,8 @@
 #include "engine/ui/UiText.h"
 #include "game/currency/IapMoney.h"
 #include "game/persistence/GameConfig.h"
+#include "game/services/AppRoot.h"
 #include "game/services/Services.h"
-#include "game/shell/GameManager.h"
 
 namespace Halvo {
 namespace {
@@ -82,9 +82,10 @@ void AdForIapMoney::HandleShowResult(engine::AdShowResult result) {
     engine::Log::message("The ad was successfully shown.");
     IapMoney::Instance().AddFromAdWatch(iapMoneyToRewardTarget);
     iapMoneyToRewardAcquired = 0;
-    if (goToMainMenuOnSuccess)
-        GameManager::GoToMainMenu();
-    else
+    if (goToMainMenuOnSuccess) {
+        if (IAppRoot* root = Service<IAppRoot>())
+            root->ReturnToMainMenu();
+    } else
         setActive(watchButton, false);
 }
 

@@ -5,7 +5,7 @@
 #include "engine/scene/Engine.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/UiText.h"
-#include "game/online/OnlineWidgets.h"
+#include "game/ui/OnlineWidgets.h"
 #include "game/ui/Terms.h"
 
 namespace Halvo {

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <numeric>
 
+#include "engine/scene/Engine.h"
+#include "game/diagnostics/FPSDisplay.h"
 #include "game/shell/GameManager.h"
 
 namespace Halvo {
@@ -45,6 +47,24 @@ FrameTimeStats FrameTimeStats::Of(std::vector<float> frameSeconds) {
         s.over33_3ms += ms > 33.3 ? 1 : 0;
     }
     return s;
+}
+
+void FrameTimes::ShowFrameRate(bool on) {
+    FPSDisplay::SetActive(on);
+}
+
+void FrameTimes::RestartCounting() {
+    FPSDisplay::ResetCount();
+    Reset();
+}
+
+void FrameTimes::awake() {
+    engine().setService<IFrameCounters>(this);
+}
+
+void FrameTimes::onDestroy() {
+    if (engine().service<IFrameCounters>() == this)
+        engine().setService<IFrameCounters>(nullptr);
 }
 
 void FrameTimes::update() {

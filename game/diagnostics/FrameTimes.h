@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/scene/Component.h"
+#include "game/services/FrameCounters.h"
 
 namespace Halvo {
 
@@ -25,14 +26,20 @@ struct FrameTimeStats {
 
 /// Keeps the wall-clock time between consecutive frames while the benchmark mode runs: what
 /// a frame really took on this machine, even when the game ticks a fixed delta. On the root
-/// object, so it sees every frame of every scene. Class-wide samples, main thread only.
-class FrameTimes : public engine::Component {
+/// object, so it sees every frame of every scene. Class-wide samples, main thread only. It
+/// serves the root as its frame counters.
+class FrameTimes : public engine::Component, public IFrameCounters {
 public:
     /// Frame times in seconds since the last Reset.
     static inline std::vector<float> samples;
     /// Forgets the samples (the benchmark's start).
     static void Reset() { samples.clear(); }
 
+    void ShowFrameRate(bool on) override;
+    void RestartCounting() override;
+
+    void awake() override;
+    void onDestroy() override;
     void update() override;
 
 private:

@@ -46,6 +46,7 @@ void AudioManager::awake() {
         return;
     }
     instance = this;
+    engine().setService<IAudioChannels>(this);
     engine::GameObject* root = &gameObject();
     while (root->parent())
         root = root->parent();
@@ -90,6 +91,8 @@ void AudioManager::SetEffectsVolume(float volume) {
 void AudioManager::onDestroy() {
     if (instance == this)
         instance = nullptr;
+    if (engine().service<IAudioChannels>() == this)
+        engine().setService<IAudioChannels>(nullptr);
 }
 
 void AudioManager::useClips(const engine::ClipLibrary& library) {
@@ -168,6 +171,20 @@ engine::Routine AudioManager::FadeInOut(engine::AudioSource* source, engine::Aud
     }
     if (src)
         src->setVolume(initialMusicVolume * musicVolume_);
+}
+
+AudioManager& BuildAudioManager(engine::Engine& e, const engine::ClipLibrary& clips) {
+    engine::GameObject* o = e.createObject("AudioManager");
+    e.beginConstruction();
+    auto* manager = o->addComponent<AudioManager>();
+    manager->efxSource = o->addComponent<engine::AudioSource>();
+    manager->musicSource = o->addComponent<engine::AudioSource>();
+    manager->musicSource->setLoop(true);
+    manager->musicSource->setVolume(0.6f);
+    e.endConstruction();
+    manager->useClips(clips);
+    manager->SetAsMusic(manager->MusicPlaying);
+    return *manager;
 }
 
 }  // namespace Halvo

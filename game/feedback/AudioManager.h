@@ -7,9 +7,11 @@
 #include "engine/core/Handle.h"
 #include "engine/scene/Component.h"
 #include "engine/sched/Routine.h"
+#include "game/services/AudioChannels.h"
 
 namespace engine {
 class AudioSource;
+class Engine;
 class ClipLibrary;
 }  // namespace engine
 
@@ -17,7 +19,7 @@ namespace Halvo {
 
 /// The game's two sound channels, effects and music, and the named clips the rest of the
 /// game plays. One for the whole run: it survives scene loads; a later copy removes itself.
-class AudioManager : public engine::Component {
+class AudioManager : public engine::Component, public IAudioChannels {
 public:
     static inline AudioManager* instance = nullptr;
     static AudioManager* Instance() { return instance; }
@@ -42,7 +44,7 @@ public:
     /// Fills the named clips from the synthesised library (missing names stay empty).
     void useClips(const engine::ClipLibrary& library);
     /// The named clip ("Hurt", "Win", "MusicPlaying", ...), or null.
-    engine::AudioClipPtr clipNamed(const std::string& name) const;
+    engine::AudioClipPtr clipNamed(const std::string& name) const override;
 
     /// The player's music volume, 0..1 (VolumeSettings), on top of the music channel's own
     /// level: the channel plays at its level × this, fades included.
@@ -55,12 +57,12 @@ public:
     void MusicSetActive(bool on);
     void MusicMuteToggle();
     /// Plays the clip on the effect channel, cutting off what plays there.
-    void Play(const engine::AudioClipPtr& clip);
+    void Play(const engine::AudioClipPtr& clip) override;
     /// Plays one of the clips at random at a random pitch between the two ranges; the pitch
     /// stays on the channel. An empty list plays nothing.
     void RandomizeSfx(const std::vector<engine::AudioClipPtr>& clips);
     /// Changes the music with a fade out and in over one second of game time.
-    void SetAsMusic(const engine::AudioClipPtr& clip);
+    void SetAsMusic(const engine::AudioClipPtr& clip) override;
     engine::Routine FadeInOut(engine::AudioSource* source, engine::AudioClipPtr clip,
                               float durationInSeconds);
 
@@ -76,5 +78,9 @@ private:
     float musicBase_ = 1, efxBase_ = 1;
     bool musicBaseKnown_ = false, efxBaseKnown_ = false;
 };
+
+/// Creates the run's sound manager with its effect and music channels, filled from `clips`,
+/// playing the match's music. It survives scene loads.
+AudioManager& BuildAudioManager(engine::Engine& engine, const engine::ClipLibrary& clips);
 
 }  // namespace Halvo

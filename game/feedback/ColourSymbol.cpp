@@ -3,7 +3,7 @@
 #include "engine/render/ProceduralArt.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/UiImage.h"
-#include "game/match/Looks.h"
+#include "game/common/Looks.h"
 #include "game/persistence/SavedSettings.h"
 
 namespace Halvo {

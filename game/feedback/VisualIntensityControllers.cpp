@@ -4,7 +4,8 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Engine.h"
 #include "engine/ui/UiImage.h"
-#include "game/shell/GameManager.h"
+#include "game/services/AppRoot.h"
+#include "game/services/Services.h"
 #include "game/ui/Rotation.h"
 
 namespace Halvo {
@@ -27,10 +28,8 @@ void ImageFillVisualIntensity::setIntensity(float v, float d) {
 void MaterialTintVisualIntensity::awake() {
     if (material)
         initialColor = material->getColor("_Tint");
-    if (resetOnGameOver && GameManager::instance && GameManager::instance->State) {
-        auto& over = GameManager::instance->State->getRunningState(GameStates::GameOver);
-        gameOverHandler_ = over.OnEnter.add([this] { restore(); });
-    }
+    if (IAppRoot* root = Service<IAppRoot>(); resetOnGameOver && root)
+        gameOverHandler_ = root->GameOverEntered().add([this] { restore(); });
 }
 
 void MaterialTintVisualIntensity::restore() {
@@ -40,10 +39,8 @@ void MaterialTintVisualIntensity::restore() {
 
 void MaterialTintVisualIntensity::onDestroy() {
     restore();
-    if (gameOverHandler_ && GameManager::instance && GameManager::instance->State) {
-        GameManager::instance->State->getRunningState(GameStates::GameOver)
-            .OnEnter.remove(gameOverHandler_);
-    }
+    if (IAppRoot* root = Service<IAppRoot>(); gameOverHandler_ && root)
+        root->GameOverEntered().remove(gameOverHandler_);
     gameOverHandler_ = 0;
     VisualIntensityControllerBase::onDestroy();
 }

@@ -5,10 +5,10 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/scene/Engine.h"
+#include "game/common/Looks.h"
 #include "game/match/ComboManager.h"
 #include "game/match/GGmessage.h"
 #include "game/match/GameplayManager.h"
-#include "game/match/Looks.h"
 #include "game/match/MatchPowers.h"
 #include "game/match/MatchTrace.h"
 #include "game/match/Parameters.h"

@@ -8,10 +8,10 @@
 #include "engine/core/Math.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
+#include "game/common/Looks.h"
 #include "game/common/TextField.h"
 #include "game/match/BubbleDraws.h"
 #include "game/match/BubbleSpecs.h"
-#include "game/match/Looks.h"
 
 namespace engine {
 class Rigidbody2D;

@@ -5,8 +5,8 @@
 
 #include "engine/platform/Preferences.h"
 #include "engine/scene/Engine.h"
-#include "game/online/OnlineWidgets.h"
 #include "game/services/Services.h"
+#include "game/ui/OnlineWidgets.h"
 #include "game/ui/Terms.h"
 
 namespace Halvo {

@@ -2,8 +2,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiText.h"
-#include "game/online/OnlineWidgets.h"
 #include "game/online/RateApp.h"
+#include "game/ui/OnlineWidgets.h"
 #include "game/ui/Terms.h"
 
 namespace Halvo {

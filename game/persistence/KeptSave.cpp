@@ -6,11 +6,12 @@
 #include "engine/platform/AtomicFile.h"
 #include "engine/platform/Crypto.h"
 #include "engine/platform/FilePreferences.h"
+#include "engine/platform/Localization.h"
 #include "game/persistence/GameConfig.h"
 #include "game/persistence/LocalSaveSystem.h"
 #include "game/persistence/SaveNotices.h"
 #include "game/persistence/SecurePlayerPrefs.h"
-#include "game/ui/Terms.h"
+#include "game/services/Services.h"
 
 namespace Halvo {
 namespace {
@@ -55,10 +56,17 @@ std::optional<std::filesystem::path> keepInFile(const std::string& name, const s
     return file;
 }
 
+// The localised text of `key`, its {0}, {1}... filled in.
+std::string playerText(const std::string& key, const std::vector<std::string>& arguments) {
+    const engine::Localization* localization = Service<engine::Localization>();
+    return engine::Localization::formatPositional(localization ? localization->text(key) : key,
+                                                  arguments);
+}
+
 void tellPlayer(const std::string& reason, const std::optional<std::filesystem::path>& file) {
     std::string where = file ? " A copy was kept in " + file->string() + "." : "";
     const std::string name = file ? file->filename().string() : std::string("-");
-    SaveNotices::tell(Terms::Format("save/Kept", {name}),
+    SaveNotices::tell(playerText("save/Kept", {name}),
                       fmt::format("Your saved progress could not be read whole ({}).{} The game "
                                   "goes on with what could be read; a repaired document can be "
                                   "restored with --import-save.",

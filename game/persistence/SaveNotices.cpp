@@ -5,7 +5,8 @@
 #include "engine/scene/Engine.h"
 #include "game/persistence/ICloudSaveSystem.h"
 #include "game/persistence/SaveManager.h"
-#include "game/ui/ConfirmBox.h"
+#include "game/services/GameServices.h"
+#include "game/services/Services.h"
 
 namespace Halvo {
 namespace {
@@ -23,7 +24,8 @@ void SaveNotices::tell(const std::string& message) {
 
 void SaveNotices::tell(const std::string& onScreen, const std::string& onStandardError) {
     std::cerr << "halvo: " << onStandardError << '\n';
-    ConfirmBox::Information(onScreen);
+    if (IDialogs* dialogs = Service<IDialogs>())
+        dialogs->Information(onScreen, "", "");
 }
 
 void SaveNotices::moreAdvancedSaveLoaded() {
@@ -36,9 +38,15 @@ void SaveNotices::moreAdvancedSaveLoaded() {
 }
 
 void SaveNotices::userChanged() {
-    ConfirmBox::Confirm(
-        "The User has changed: the game must and will close. Please restart it then.", quitGame,
-        quitGame);
+    const std::string question =
+        "The User has changed: the game must and will close. Please restart it then.";
+    IDialogs* dialogs = Service<IDialogs>();
+    if (!dialogs) {
+        std::cerr << "halvo: " << question << '\n';
+        quitGame();
+        return;
+    }
+    dialogs->Confirm(question, quitGame, quitGame);
 }
 
 }  // namespace Halvo

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/progression/TermLookup.h"
+#include "game/common/TermLookup.h"
 
 namespace Halvo {
 

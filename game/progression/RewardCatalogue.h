@@ -1,7 +1,7 @@
 #pragma once
 
+#include "game/common/TermLookup.h"
 #include "game/modes/ModeUnlockReward.h"
-#include "game/progression/TermLookup.h"
 
 namespace Halvo {
 

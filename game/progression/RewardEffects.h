@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "game/progression/TermLookup.h"
+#include "game/common/TermLookup.h"
 
 namespace Halvo {
 

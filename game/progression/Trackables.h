@@ -4,8 +4,8 @@
 #include <memory>
 #include <vector>
 
+#include "game/common/TermLookup.h"
 #include "game/progression/DaySource.h"
-#include "game/progression/TermLookup.h"
 #include "game/progression/TrackableFloatCumulative.h"
 #include "game/progression/TrackableFloatMax.h"
 

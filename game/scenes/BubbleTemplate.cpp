@@ -1,10 +1,10 @@
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/scene/Engine.h"
+#include "game/common/Looks.h"
 #include "game/common/TextField.h"
 #include "game/feedback/ColourSymbol.h"
 #include "game/match/BubbleRendererOnVisible.h"
-#include "game/match/Looks.h"
 #include "game/match/bubble.h"
 #include "game/scenes/GameplayScene.h"
 

@@ -5,11 +5,12 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/PolygonCollider2D.h"
 #include "engine/scene/Engine.h"
+#include "game/common/Looks.h"
 #include "game/common/TextField.h"
 #include "game/match/GameplayManager.h"
-#include "game/match/Looks.h"
 #include "game/match/Timer.h"
 #include "game/scenes/MatchHudScene.h"
+#include "game/scenes/MatchViews.h"
 
 namespace Halvo {
 
@@ -93,6 +94,7 @@ void buildGameplayScene(engine::Engine& e) {
     buildMatchComponents(e, *gm);
     buildMatchHud(e, *gm);
     e.endConstruction();
+    buildMatchViews(e, *gm);
 }
 
 void registerGameplayScene(engine::Engine& e) {

@@ -1,5 +1,7 @@
 #include "game/scenes/LeaderboardScreen.h"
 
+#include "game/services/LeaderboardWindow.h"
+
 #include "engine/render/Palette.h"
 #include "engine/scene/Engine.h"
 #include "engine/ui/Button.h"
@@ -87,6 +89,20 @@ PersistentLeaderboard* buildLeaderboardScreen(engine::Engine& e) {
     keeper->leaderboardWindow = list;
     keeper->contentWindow = &window;
     return keeper;
+}
+
+namespace {
+
+class ScreenMaker : public LeaderboardWindowMaker {
+public:
+    void makeIn(engine::Engine& e) override { buildLeaderboardScreen(e); }
+};
+
+}  // namespace
+
+void registerLeaderboardWindowMaker(engine::Engine& e) {
+    static ScreenMaker maker;
+    e.setService<LeaderboardWindowMaker>(&maker);
 }
 
 }  // namespace Halvo

@@ -12,4 +12,7 @@ class PersistentLeaderboard;
 /// interface (under the dialogs). See PersistentLeaderboard for its names.
 PersistentLeaderboard* buildLeaderboardScreen(engine::Engine& e);
 
+/// Registers the maker of that window in `e` (LeaderboardWindowMaker), for the root's services.
+void registerLeaderboardWindowMaker(engine::Engine& e);
+
 }  // namespace Halvo

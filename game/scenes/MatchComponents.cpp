@@ -1,6 +1,7 @@
 // The tempo, combo, feedback and control components of the match scene, joined to the match.
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/scene/Engine.h"
+#include "game/common/Looks.h"
 #include "game/common/TextField.h"
 #include "game/feedback/VisualIntensityManager.h"
 #include "game/match/ClickTriggerPower.h"
@@ -8,7 +9,6 @@
 #include "game/match/FrequencyManager.h"
 #include "game/match/GGmessage.h"
 #include "game/match/GameplayManager.h"
-#include "game/match/Looks.h"
 #include "game/match/PreviewNextBubble.h"
 #include "game/match/Rotator2d.h"
 #include "game/match/ScoreFloating.h"

@@ -6,8 +6,6 @@
 #include "game/currency/IapMoney.h"
 #include "game/currency/UiIapMoneyText.h"
 #include "game/match/MatchHandOff.h"
-#include "game/diagnostics/FPSDisplay.h"
-#include "game/diagnostics/FrameTimes.h"
 #include "game/persistence/GameConfig.h"
 #include "game/persistence/GameSettings.h"
 #include "game/persistence/SaveManager.h"
@@ -18,6 +16,8 @@
 #include "game/progression/RewardCatalogue.h"
 #include "game/progression/XpJauge.h"
 #include "game/progression/XpManager.h"
+#include "game/services/FrameCounters.h"
+#include "game/services/Services.h"
 #include "game/shell/GameManagerOnline.h"
 #include "game/shell/RootServices.h"
 #include "game/shell/SaveContainer.h"
@@ -91,7 +91,6 @@ void GameManager::createServices() {
         engine().setService<MatchHandOff>(matchHandOff_.get());
     }
     gameObject().addComponent<SaveFrame>();
-    gameObject().addComponent<FrameTimes>();
     // The dialog and the alert banner live as long as the root, over every scene.
     buildDialogs(engine());
 }
@@ -172,6 +171,12 @@ bool GameManager::HasTutorialPanel() const {
     return HowToPlayPanel && HowToPlayPanel->activeInHierarchy();
 }
 
+engine::Event<>& GameManager::GameOverEntered() {
+    // Before the state machine exists there is no game over to hear of.
+    static engine::Event<> beforeTheStates;
+    return State ? State->getRunningState(GameStates::GameOver).OnEnter : beforeTheStates;
+}
+
 void GameManager::PlayBenchmark() {
     Gamemode* mode = Gamemode::getByGameModeAndDifficulty(GameModesEnum::Benchmark, 0);
     if (!mode)
@@ -184,8 +189,8 @@ void GameManager::BenchmarkMode(bool on) {
     RunningState& menu = State->getRunningState(GameStates::MainMenu);
     if (on) {
         TrackableFloat::ignoreMode = true;
-        FPSDisplay::ResetCount();
-        FrameTimes::Reset();
+        if (IFrameCounters* counters = Service<IFrameCounters>())
+            counters->RestartCounting();
     } else {
         CheckIfTrackableFloatShouldBeActive();
     }

@@ -56,6 +56,11 @@ public:
     /// The panel counts while it is shown: a player who left the tutorial match keeps the back
     /// key on the menu's panels.
     bool HasTutorialPanel() const override;
+    bool IsGooglePlayGamesActive() const override { return isGooglePlayGamesActive; }
+    engine::Event<>& GooglePlayGamesStateChanges() override {
+        return onGooglePlayGamesStateChanges;
+    }
+    engine::Event<>& GameOverEntered() override;
 
     /// Signs in to the social games service on entering the main menu, when allowed.
     void SocialServiceActivate();

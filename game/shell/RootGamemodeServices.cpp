@@ -8,7 +8,7 @@
 #include "game/persistence/GameSettings.h"
 #include "game/progression/Reward.h"
 #include "game/progression/RewardCatalogue.h"
-#include "game/scenes/LeaderboardScreen.h"
+#include "game/services/LeaderboardWindow.h"
 #include "game/services/Services.h"
 #include "game/shell/GameManager.h"
 #include "game/ui/Terms.h"
@@ -105,8 +105,9 @@ void RootGamemodeServices::showLeaderboard(Gamemode& mode) {
     RecordingGamemodeServices::showLeaderboard(mode);
     // The window is made in the scene the first time it is asked for there.
     if (!PersistentLeaderboard::instance) {
-        if (auto* engine = engine::Engine::current())
-            buildLeaderboardScreen(*engine);
+        engine::Engine* engine = engine::Engine::current();
+        if (auto* maker = engine ? engine->service<LeaderboardWindowMaker>() : nullptr)
+            maker->makeIn(*engine);
     }
     PersistentLeaderboard::DisplayLeaderboard(&mode);
 }

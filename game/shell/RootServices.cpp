@@ -4,7 +4,6 @@
 #include "engine/platform/FilePreferences.h"
 #include "engine/platform/SocialService.h"
 #include "engine/scene/Engine.h"
-#include "game/diagnostics/FPSDisplay.h"
 #include "game/feedback/AudioManager.h"
 #include "game/feedback/FeedbackServices.h"
 #include "game/match/MatchHandOff.h"
@@ -12,6 +11,7 @@
 #include "game/persistence/LocalSaveSystem.h"
 #include "game/persistence/SaveManager.h"
 #include "game/progression/XpManager.h"
+#include "game/services/FrameCounters.h"
 #include "game/services/Services.h"
 #include "game/shell/GameManager.h"
 #include "game/ui/ConfirmBox.h"
@@ -107,7 +107,10 @@ SettingsReactions rootSettingsReactions(GameManager& root) {
             audio->setGlobalVolume(on ? 1.0f : 0.0f);
     };
     r.saveBattery = [g](bool on) { g->engine().setTargetFrameRate(on ? 30 : 60); };
-    r.fpsDisplayed = [](bool on) { FPSDisplay::SetActive(on); };
+    r.fpsDisplayed = [](bool on) {
+        if (IFrameCounters* counters = Service<IFrameCounters>())
+            counters->ShowFrameRate(on);
+    };
     r.simplifiedGameplay = [](bool on) {
         if (!on)
             ConfirmBox::Information("", "", "Sprites/Messages/PhoneHandlingPhoto");

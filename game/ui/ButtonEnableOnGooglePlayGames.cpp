@@ -1,26 +1,27 @@
 #include "game/ui/ButtonEnableOnGooglePlayGames.h"
 
 #include "engine/ui/Button.h"
-#include "game/shell/GameManager.h"
+#include "game/services/AppRoot.h"
+#include "game/services/Services.h"
 
 namespace Halvo {
 
 void ButtonEnableOnGooglePlayGames::onEnable() {
-    if (GameManager* root = GameManager::instance)
-        subscription_ = root->onGooglePlayGamesStateChanges.add([this] { refreshState(); });
+    if (IAppRoot* root = Service<IAppRoot>())
+        subscription_ = root->GooglePlayGamesStateChanges().add([this] { refreshState(); });
     refreshState();
 }
 
 void ButtonEnableOnGooglePlayGames::onDisable() {
-    if (GameManager* root = GameManager::instance)
-        root->onGooglePlayGamesStateChanges.remove(subscription_);
+    if (IAppRoot* root = Service<IAppRoot>())
+        root->GooglePlayGamesStateChanges().remove(subscription_);
     subscription_ = 0;
 }
 
 void ButtonEnableOnGooglePlayGames::refreshState() {
     if (button)
         button->interactable =
-            GameManager::instance && GameManager::instance->isGooglePlayGamesActive;
+            Service<IAppRoot>() && Service<IAppRoot>()->IsGooglePlayGamesActive();
 }
 
 }  // namespace Halvo

@@ -9,7 +9,7 @@
 #include "engine/render/SpriteLibrary.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/UiImage.h"
-#include "game/feedback/AudioManager.h"
+#include "game/services/AudioChannels.h"
 #include "game/services/Services.h"
 #include "game/ui/ExtensionMethods.h"
 
@@ -49,13 +49,13 @@ void ExtensionMethods::SetColorButKeepAlpha(engine::SpriteRenderer& renderer, en
 }
 
 void ExtensionMethods::PlayAsEffect(const engine::AudioClipPtr& clip) {
-    if (AudioManager::instance)
-        AudioManager::instance->Play(clip);
+    if (IAudioChannels* audio = Service<IAudioChannels>())
+        audio->Play(clip);
 }
 
 void ExtensionMethods::SetAsMusic(const engine::AudioClipPtr& clip) {
-    if (AudioManager::instance)
-        AudioManager::instance->SetAsMusic(clip);
+    if (IAudioChannels* audio = Service<IAudioChannels>())
+        audio->SetAsMusic(clip);
 }
 
 bool ExtensionMethods::SetFromResourceBinary(engine::UiImage& image, const std::string& path,

@@ -6,9 +6,9 @@
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
-#include "game/feedback/AudioManager.h"
 #include "game/persistence/GameSettings.h"
 #include "game/services/AppRoot.h"
+#include "game/services/AudioChannels.h"
 #include "game/services/Services.h"
 #include "game/ui/ConfirmBox.h"
 #include "game/ui/ExtensionMethods.h"
@@ -83,13 +83,12 @@ void MenuSlide::Open() {
 }
 
 void MenuSlide::playOpenSound() const {
-    AudioManager* audio = AudioManager::Instance();
+    IAudioChannels* audio = Service<IAudioChannels>();
     if (!audio)
         return;
-    if (mainMenu.get() == this && audio->UiBack)
-        ExtensionMethods::PlayAsEffect(audio->UiBack);
-    else if (audio->UiOpenPanel)
-        ExtensionMethods::PlayAsEffect(audio->UiOpenPanel);
+    const char* clip = mainMenu.get() == this ? "UiBack" : "UiOpenPanel";
+    if (engine::AudioClipPtr sound = audio->clipNamed(clip))
+        ExtensionMethods::PlayAsEffect(sound);
 }
 
 void MenuSlide::ShowAtOnce() {

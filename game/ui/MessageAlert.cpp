@@ -3,7 +3,8 @@
 #include "engine/scene/Engine.h"
 #include "engine/tween/TweenAnimation.h"
 #include "engine/ui/UiText.h"
-#include "game/feedback/AudioManager.h"
+#include "game/services/AudioChannels.h"
+#include "game/services/Services.h"
 #include "game/ui/ExtensionMethods.h"
 
 namespace Halvo {
@@ -80,8 +81,9 @@ engine::Routine MessageAlert::Show(thisSpecs alert) {
     SetStyle(alert.type);
     if (anim)
         anim->play();
-    if (!audioSource.empty() && AudioManager::instance)
-        ExtensionMethods::PlayAsEffect(AudioManager::instance->clipNamed(audioSource));
+    IAudioChannels* audio = Service<IAudioChannels>();
+    if (!audioSource.empty() && audio)
+        ExtensionMethods::PlayAsEffect(audio->clipNamed(audioSource));
     do {
         co_await engine::waitRealSeconds(kCheckInterval);
     } while (IsShowing());

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/platform/Localization.h"
-#include "game/progression/TermLookup.h"
+#include "game/common/TermLookup.h"
 
 namespace Halvo {
 

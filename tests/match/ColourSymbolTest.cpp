@@ -5,8 +5,8 @@
 
 #include "engine/render/ProceduralArt.h"
 #include "engine/render/SpriteLibrary.h"
+#include "game/common/Looks.h"
 #include "game/feedback/ColourSymbol.h"
-#include "game/match/Looks.h"
 #include "game/persistence/GameSettings.h"
 #include "tests/match/MatchFixture.h"
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "engine/render/Camera.h"
+
 #include <cmath>
 #include <memory>
 #include <string>
@@ -116,8 +118,12 @@ TEST_F(MatchFixture, ATapOnThePowerControlSpawnsAtOnceAndDoesNotTurnTheBoard) {
     build();
     seconds(0.5f);
     const int before = count("spawn");
-    // The control sits at world (0, -4.2): screen (0.5, 0.5 + 4.2 / 10).
-    play("1.0 down 0.5 0.92\n1.1 up 0.5 0.92\n");
+    // The control sits at world (0, -4.2), below the dock, wherever the match's camera shows it.
+    const engine::Vec2 screen = e.input().screenSize();
+    const engine::Vec2 at = e.findObjectOfType<engine::Camera>()->worldToScreenPoint({0, -4.2f, 0});
+    const std::string y = std::to_string(1 - at.y / screen.y);
+    const std::string x = std::to_string(at.x / screen.x);
+    play("1.0 down " + x + " " + y + "\n1.1 up " + x + " " + y + "\n");
     seconds(1);
     EXPECT_EQ(count("spawn"), before + 1);
     EXPECT_FLOAT_EQ(gm->Rotator->transform().rotation(), 0);

@@ -5,11 +5,10 @@
 #include <set>
 #include <string>
 
+#include "app/runner/ModeChoice.h"
 #include "app/runner/RunnerScenes.h"
 #include "app/runner/RunnerServices.h"
-#include "app/window/GameplayView.h"
 #include "app/window/WindowApp.h"
-#include "app/window/WindowFeedback.h"
 #include "engine/platform/AssetsFolder.h"
 #include "engine/platform/Localization.h"
 #include "engine/render/SpriteRenderer.h"
@@ -17,6 +16,7 @@
 #include "game/feedback/ColourSymbol.h"
 #include "game/match/Parameters.h"
 #include "game/match/bubble.h"
+#include "game/modes/Gamemode.h"
 #include "game/persistence/GameSettings.h"
 #include "game/ui/Terms.h"
 #include "tests/window/GameProcess.h"
@@ -81,11 +81,10 @@ TEST(ColourAidWindow, ASixColourMatchShowsOneSymbolPerColour) {
     int code = halvo::window::runWindowed(options, [&](halvo::window::WindowContext& ctx) {
         ctx.engine.setService<Halvo::GamemodeServices>(&services);
         ctx.engine.setService<engine::Localization>(&tables);
-        halvo::window::installFeedback(ctx);
-        Halvo::GameSettings::ColourBlindAid.Value(true);
         halvo::app::registerRunnerScenes(ctx.engine);
-        halvo::window::attachGameplayView(ctx.engine);
-        halvo::window::startMatch("Classic8SA");
+        halvo::app::createRoot(ctx.engine);
+        Halvo::GameSettings::ColourBlindAid.Value(true);
+        halvo::app::chooseMode("Classic8SA", std::nullopt).Play();
         ctx.onClose = [&ctx, &seen] {
             seen = collect();
             ctx.engine.setService<Halvo::GamemodeServices>(nullptr);

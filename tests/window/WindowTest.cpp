@@ -366,3 +366,43 @@ TEST(Window, AfterAMatchTheGameOverScreenStaysUntilRetryStartsTheNextMatch) {
     const auto* dock = retried.at(kCentreX, kCentreY);
     EXPECT_GT(dock[0] + dock[1] + dock[2], 300);
 }
+
+// The window is the headless game plus drawing: with one seed and fixed steps, both front-ends
+// play the same match frame for frame, and the window writes the same trace and report.
+TEST(Window, AFixedStepMatchPlaysFrameForFrameAsHeadlessAndWritesTheSameTraceAndReport) {
+    RunHome files;
+    auto run = [&](const std::string& frontEnd) {
+        const std::string trace = files.path() + "/" + frontEnd + ".jsonl";
+        const std::string report = files.path() + "/" + frontEnd + ".json";
+        RunResult r = runGame((frontEnd == "headless" ? "--headless " : "") +
+                              std::string("--mode BasicSA --seed 3 --autoplay --fixed-delta "
+                                          "--seconds 20 --trace '") +
+                              trace + "' --report-file '" + report + "'");
+        EXPECT_EQ(r.exitCode, 0) << frontEnd << ": " << r.errors;
+        std::ifstream t(trace), p(report);
+        std::stringstream traced, reported;
+        traced << t.rdbuf();
+        reported << p.rdbuf();
+        return std::make_pair(traced.str(), reported.str());
+    };
+    const auto [windowTrace, windowReport] = run("window");
+    const auto [headlessTrace, headlessReport] = run("headless");
+    EXPECT_NE(headlessTrace.find("\"kind\":\"spawn\""), std::string::npos);
+    EXPECT_NE(headlessReport.find("\"score\""), std::string::npos);
+    EXPECT_EQ(windowTrace, headlessTrace);
+    EXPECT_EQ(windowReport, headlessReport);
+}
+
+// The window refuses what headless refuses, with the same words.
+TEST(Window, AMatchFlagWithoutAModeOrInputWithAutoplayIsRefusedAsHeadless) {
+    for (const std::string args :
+         {"--report", "--autoplay", "--trace x.jsonl", "--mode BasicSA --autoplay --input x.txt"}) {
+        SCOPED_TRACE(args);
+        RunResult window = runGame(args);
+        RunResult headless = runGame("--headless " + args);
+        EXPECT_EQ(window.exitCode, 2);
+        EXPECT_EQ(headless.exitCode, 2);
+        EXPECT_EQ(window.errors, headless.errors);
+        EXPECT_EQ(window.errors.rfind("halvo: ", 0), 0u) << window.errors;
+    }
+}

@@ -1,8 +1,5 @@
-#include "app/window/GameplayView.h"
+#include "game/scenes/MatchViews.h"
 
-#include "app/runner/ModeChoice.h"
-#include "app/window/LookView.h"
-#include "app/window/TextFieldView.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Palette.h"
 #include "engine/render/TextMesh.h"
@@ -12,14 +9,14 @@
 #include "game/match/GGmessage.h"
 #include "game/match/GameplayManager.h"
 #include "game/match/ScoreFloating.h"
-#include "game/modes/Gamemode.h"
+#include "game/scenes/LookView.h"
+#include "game/scenes/TextFieldView.h"
 
-namespace halvo::window {
+namespace Halvo {
 namespace {
 
 using engine::GameObject;
 using engine::Palette;
-using Halvo::GameplayManager;
 
 void buildCamera(engine::Engine& e) {
     GameObject* cam = e.createObject("Main Camera");
@@ -28,7 +25,7 @@ void buildCamera(engine::Engine& e) {
     c->orthographicSize = 5.4f;
     c->minVisibleWidth = 9.2f;  // the whole play zone across, on any window shape
     c->backgroundColor = Palette::background();
-    cam->addComponent<Halvo::CameraShake>();
+    cam->addComponent<CameraShake>();
 }
 
 // Gives a text of the match a world text that draws it.
@@ -46,7 +43,7 @@ void drawFloatingScores(GameplayManager& gm) {
     engine::Template original = gm.scoreFloatingTemplate;
     gm.scoreFloatingTemplate = {original.name, [original](GameObject& root) {
                                     original.build(root);
-                                    if (auto* s = root.getComponent<Halvo::ScoreFloating>()) {
+                                    if (auto* s = root.getComponent<ScoreFloating>()) {
                                         if (s->mainText)
                                             drawAsWorldText(s->mainText->gameObject(), 0.6f,
                                                             Palette::textOutline(), 10);
@@ -61,36 +58,24 @@ void drawChainMessage(GameplayManager& gm) {
     drawAsWorldText(gm.ggMessage->text->gameObject(), 1.0f, Palette::textOutline(), 20);
 }
 
-void decorate(engine::Engine& e) {
-    GameplayManager* gm = GameplayManager::instance;
-    if (!gm)
-        return;
-    buildCamera(e);
-    if (gm->Rotator)
-        addLookViews(e, *gm->Rotator);
-    engine::Template original = gm->attackerTemplate;
-    gm->attackerTemplate = {original.name, [original](GameObject& root) {
-                                original.build(root);
-                                addLookViews(root.engine(), root);
-                            }};
-    // The interface's power button stands in for the board's bare touch area.
-    if (GameObject* area = e.find("PowerControl"))
-        area->setActive(false);
-    drawFloatingScores(*gm);
-    drawChainMessage(*gm);
+// Every element the match makes from its template carries the views of its looks.
+void drawElements(GameplayManager& gm) {
+    engine::Template original = gm.attackerTemplate;
+    gm.attackerTemplate = {original.name, [original](GameObject& root) {
+                               original.build(root);
+                               addLookViews(root.engine(), root);
+                           }};
 }
 
 }  // namespace
 
-void startMatch(const std::string& modeName, std::optional<int> stage) {
-    halvo::app::chooseMode(modeName, stage).Play();
+void buildMatchViews(engine::Engine& e, GameplayManager& gm) {
+    buildCamera(e);
+    if (gm.Rotator)
+        addLookViews(e, *gm.Rotator);
+    drawElements(gm);
+    drawFloatingScores(gm);
+    drawChainMessage(gm);
 }
 
-void attachGameplayView(engine::Engine& engine) {
-    engine.sceneLoaded.add([&engine](const std::string& scene) {
-        if (scene == "gameplay")
-            decorate(engine);
-    });
-}
-
-}  // namespace halvo::window
+}  // namespace Halvo

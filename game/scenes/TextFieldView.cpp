@@ -1,14 +1,14 @@
-#include "app/window/TextFieldView.h"
+#include "game/scenes/TextFieldView.h"
 
 #include "engine/render/TextMesh.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/UiText.h"
 #include "game/common/TextField.h"
 
-namespace halvo::window {
+namespace Halvo {
 
 void TextFieldView::lateUpdate() {
-    auto* field = gameObject().getComponent<Halvo::TextField>();
+    auto* field = gameObject().getComponent<TextField>();
     if (!field)
         return;
     if (auto* ui = gameObject().getComponent<engine::UiText>()) {
@@ -21,4 +21,4 @@ void TextFieldView::lateUpdate() {
     }
 }
 
-}  // namespace halvo::window
+}  // namespace Halvo

@@ -2,7 +2,7 @@
 
 #include "engine/scene/Component.h"
 
-namespace halvo::window {
+namespace Halvo {
 
 /// Draws the game's TextField of its object: after every update it copies the text and the
 /// colour into the interface text (UiText) or the world text (TextMesh) of the same object.
@@ -11,4 +11,4 @@ public:
     void lateUpdate() override;
 };
 
-}  // namespace halvo::window
+}  // namespace Halvo

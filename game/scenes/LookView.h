@@ -7,7 +7,7 @@ class Engine;
 class GameObject;
 }  // namespace engine
 
-namespace halvo::window {
+namespace Halvo {
 
 /// Draws the match's plain looks: after every update it copies a SpriteLook's picture and
 /// colour into the sprite renderer of the same object (the picture names of the match mapped
@@ -21,4 +21,4 @@ public:
 /// renderer (or a particle trail) for each SpriteLook, a world text for each TextField.
 void addLookViews(engine::Engine& engine, engine::GameObject& root);
 
-}  // namespace halvo::window
+}  // namespace Halvo

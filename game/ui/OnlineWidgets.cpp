@@ -1,4 +1,4 @@
-#include "game/online/OnlineWidgets.h"
+#include "game/ui/OnlineWidgets.h"
 
 #include "engine/scene/Engine.h"
 #include "engine/ui/Button.h"

@@ -1,20 +1,20 @@
-#include "app/window/LookView.h"
+#include "game/scenes/LookView.h"
 
 #include <cmath>
 #include <map>
 #include <string>
 
-#include "app/window/TextFieldView.h"
 #include "engine/render/Palette.h"
 #include "engine/render/ParticleEmitter.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextMesh.h"
 #include "engine/scene/Engine.h"
+#include "game/common/Looks.h"
 #include "game/common/TextField.h"
 #include "game/feedback/ReducedFlashes.h"
-#include "game/match/Looks.h"
+#include "game/scenes/TextFieldView.h"
 
-namespace halvo::window {
+namespace Halvo {
 namespace {
 
 struct Art {
@@ -39,7 +39,7 @@ const std::map<std::string, Art, std::less<>>& artTable() {
     return t;
 }
 
-void addSpriteView(engine::GameObject& o, const Halvo::SpriteLook& look) {
+void addSpriteView(engine::GameObject& o, const SpriteLook& look) {
     if (look.sprite == "trail") {
         auto* trail = o.addComponent<engine::ParticleEmitter>();
         trail->startSize = 0.5f;
@@ -74,12 +74,12 @@ void addTextView(engine::GameObject& o) {
 }  // namespace
 
 void LookView::lateUpdate() {
-    auto* look = gameObject().getComponent<Halvo::SpriteLook>();
+    auto* look = gameObject().getComponent<SpriteLook>();
     if (!look)
         return;
     engine::Color c = look->color;
-    if (auto* pulse = gameObject().getComponent<Halvo::PulseLook>(); pulse && pulse->duration > 0) {
-        const float half = Halvo::ReducedFlashes::BlinkHalfPeriod(pulse->duration);
+    if (auto* pulse = gameObject().getComponent<PulseLook>(); pulse && pulse->duration > 0) {
+        const float half = ReducedFlashes::BlinkHalfPeriod(pulse->duration);
         float t = static_cast<float>(std::fmod(engine().clock().time(), 2.0 * half));
         float k = t < half ? t / half : 2 - t / half;
         c = engine::lerp(pulse->baseColor, engine::Palette::danger(), k);
@@ -97,11 +97,10 @@ void LookView::lateUpdate() {
 }
 
 void addLookViews(engine::Engine& engine, engine::GameObject& root) {
-    if (auto* look = root.getComponent<Halvo::SpriteLook>();
-        look && !root.getComponent<LookView>()) {
+    if (auto* look = root.getComponent<SpriteLook>(); look && !root.getComponent<LookView>()) {
         addSpriteView(root, *look);
     }
-    if (root.getComponent<Halvo::TextField>() && !root.getComponent<TextFieldView>() &&
+    if (root.getComponent<TextField>() && !root.getComponent<TextFieldView>() &&
         !root.getComponent<engine::TextMesh>()) {
         addTextView(root);
     }
@@ -109,4 +108,4 @@ void addLookViews(engine::Engine& engine, engine::GameObject& root) {
         addLookViews(engine, *child);
 }
 
-}  // namespace halvo::window
+}  // namespace Halvo
