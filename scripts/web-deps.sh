@@ -71,7 +71,7 @@ source_version() {
     | awk '/^Package:/ {p=$2} /^Version:/ && p=="'"$1"'" {print $2}' | sort -V | tail -n 1
 }
 declare -A version
-key_text="emcc $(emcc --version | head -n 1)"
+key_text="emcc $(emcc --version | sed -n 1p)"
 for s in "${sources[@]}"; do
   version[$s]=$(source_version "$s")
   [ -n "${version[$s]}" ] || { log "no source package '$s'"; exit 1; }

@@ -56,9 +56,9 @@ std::string etagOf(const std::filesystem::path& file, const std::string& encodin
 }
 
 // Text goes through the server's own compression; these would not, so they are sent as the
-// build compressed them.
+// build compressed them (the game's icons are stored uncompressed inside their PNG).
 bool precompressed(const std::string& type) {
-    return type == "application/wasm" || type == "application/octet-stream";
+    return type == "application/wasm" || type == "application/octet-stream" || type == "image/png";
 }
 
 }  // namespace
@@ -83,14 +83,10 @@ bool StaticSite::isSiteName(const std::string& name) {
 
 std::string StaticSite::contentTypeOf(const std::string& name) {
     static const std::pair<const char*, const char*> types[] = {
-        {".html", "text/html; charset=utf-8"},
-        {".js", "text/javascript; charset=utf-8"},
-        {".wasm", "application/wasm"},
-        {".webmanifest", "application/manifest+json"},
-        {".json", "application/json"},
-        {".png", "image/png"},
-        {".css", "text/css; charset=utf-8"},
-        {".txt", "text/plain; charset=utf-8"},
+        {".html", "text/html; charset=utf-8"}, {".js", "text/javascript; charset=utf-8"},
+        {".wasm", "application/wasm"},         {".webmanifest", "application/manifest+json"},
+        {".json", "application/json"},         {".png", "image/png"},
+        {".css", "text/css; charset=utf-8"},   {".txt", "text/plain; charset=utf-8"},
     };
     for (const auto& [ext, type] : types) {
         if (endsWith(name, ext))

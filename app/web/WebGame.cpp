@@ -6,18 +6,13 @@
 #include <algorithm>
 #include <sstream>
 
+#include "app/runner/GameBoot.h"
 #include "app/runner/GamePlatform.h"
-#include "app/runner/RunnerScenes.h"
 #include "app/runner/SaveExchange.h"
 #include "app/window/BenchmarkWindow.h"
-#include "app/window/GameplayView.h"
 #include "app/window/WindowApp.h"
-#include "app/window/WindowFeedback.h"
 #include "app/window/WindowOptions.h"
-#include "engine/audio/AudioSystem.h"
-#include "engine/audio/ClipSynth.h"
 #include "engine/core/FirstFrameReport.h"
-#include "engine/physics/PhysicsWorld.h"
 #include "engine/render/ProceduralArt.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SpriteLibrary.h"
@@ -26,7 +21,6 @@
 #include "engine/sdl/SdlEventMapper.h"
 #include "engine/sdl/SdlWindow.h"
 #include "engine/ui/WidgetTapTargets.h"
-#include "game/shell/RootGamemodeServices.h"
 
 namespace halvo::web {
 namespace {
@@ -39,8 +33,14 @@ engine::WindowSettings pageSizedWindow() {
     return ws;
 }
 
+engine::SpriteLibrary& withAllArt(engine::SpriteLibrary& library) {
+    engine::ProceduralArt::addAll(library);
+    return library;
+}
+
 }  // namespace
 
+// The window's drawing on the canvas, and the game booted on it as every front-end boots it.
 // Declared in the order they must be made; they go in the reverse one.
 struct WebGame::Parts {
     explicit Parts(const app::Options& o)
@@ -48,13 +48,9 @@ struct WebGame::Parts {
           windowOptions(window::windowOptionsFrom(o)),
           platform(o, std::string("/assets")),
           sdl(pageSizedWindow()),
-          drawer(sdl.renderer(), &sprites, windowOptions.fontFile),
-          physics(engine),
+          drawer(sdl.renderer(), &withAllArt(sprites), windowOptions.fontFile),
           render(&sprites),
-          audio(engine),
-          mapper(sdl.windowSize(), sdl.drawableSize()),
-          targets(engine),
-          context{engine, sprites, render, audio, {}} {}
+          mapper(sdl.windowSize(), sdl.drawableSize()) {}
 
     app::Options options;
     window::WindowOptions windowOptions;
@@ -62,57 +58,53 @@ struct WebGame::Parts {
     engine::SdlWindow sdl;
     engine::SpriteLibrary sprites;
     engine::SdlDrawer drawer;
-    engine::Engine engine;
-    engine::PhysicsWorld physics;
     engine::RenderSystem render;
-    engine::AudioSystem audio;
     engine::SdlEventMapper mapper;
-    engine::WidgetTapTargets targets;
-    Halvo::RootGamemodeServices services;
-    window::WindowContext context;
+    window::GameSetup setup;
+    std::unique_ptr<app::Game> game;
+    std::unique_ptr<engine::WidgetTapTargets> targets;
     double lastFrameMs = 0;
-    bool attached = false;
-    bool ended = false;
 };
 
 WebGame::WebGame(const app::Options& options) : parts_(std::make_unique<Parts>(options)) {
     Parts& p = *parts_;
-    engine::ProceduralArt::addAll(p.sprites);
-    engine::ClipSynth::addAll(p.audio.clips());
-    p.engine.addSystem(&p.render);
-    p.engine.addSystem(&p.audio);
-    p.engine.input().setScreenSize(p.sdl.drawableSize());
-    p.engine.setService(&p.sprites);
-    p.platform.attach(p.engine);
-    p.attached = true;
-    p.engine.setService<Halvo::GamemodeServices>(&p.services);
-    if (options.seed)
-        p.engine.random().reseed(*options.seed);
-    window::installFeedback(p.context);
+    app::GameStart start;
+    start.seed = options.seed;
+    start.frontEnd.sprites = &p.sprites;
+    start.frontEnd.systems = {&p.render};
+    start.frontEnd.soundDevice = true;
+    start.frontEnd.showsAdvertisements = true;
+    p.game = app::bootGame(p.platform, start);
+    p.game->engine().input().setScreenSize(p.sdl.drawableSize());
+    p.targets = std::make_unique<engine::WidgetTapTargets>(p.game->engine());
     if (options.benchmark) {
-        window::setUpBenchmark(p.context, options);
+        window::setUpBenchmark(p.setup, options);
     } else {
-        app::registerRunnerScenes(p.engine);
-        window::attachGameplayView(p.engine);
-        p.engine.loadScene("startmenu");
+        p.setup.started = [](app::Game& game) { game.openMainMenu(); };
     }
+    p.setup.started(*p.game);
     p.lastFrameMs = emscripten_get_now();
 }
 
 WebGame::~WebGame() {
+    end(app::kExitOk);
+}
+
+void WebGame::end(int code) {
     Parts& p = *parts_;
-    if (p.context.onClose)
-        p.context.onClose();
-    if (p.attached)
-        p.platform.detach(p.engine);
-    p.engine.removeSystem(&p.audio);
-    p.engine.removeSystem(&p.render);
+    if (!p.game)
+        return;
+    if (p.setup.finished)
+        p.setup.finished(*p.game, code);
+    p.targets.reset();
+    p.game.reset();  // writes what is pending and lets the platform go
 }
 
 bool WebGame::frame() {
     Parts& p = *parts_;
-    if (p.ended)
+    if (!p.game)
         return false;
+    engine::Engine& engine = p.game->engine();
     const double now = emscripten_get_now();
     // A tab in the background gets no frames: the first one back is not one huge step.
     const float dt = static_cast<float>(std::min((now - p.lastFrameMs) / 1000.0, 0.25));
@@ -122,32 +114,28 @@ bool WebGame::frame() {
     engine::WindowSignal signal;
     while (SDL_PollEvent(&e)) {
         if (auto ev = p.mapper.map(e, signal))
-            p.engine.input().inject(*ev);
+            engine.input().inject(*ev);
     }
     if (signal.resized) {
         p.mapper.setSizes(p.sdl.windowSize(), p.sdl.drawableSize());
-        p.engine.input().setScreenSize(p.sdl.drawableSize());
+        engine.input().setScreenSize(p.sdl.drawableSize());
     }
-    p.engine.tick(dt);
+    engine.tick(dt);
     p.drawer.draw(p.render.drawList());
     SDL_RenderPresent(p.sdl.renderer());
-    p.engine.clock().countRenderedFrame();
+    engine.clock().countRenderedFrame();
     engine::reportFirstFrame();
-    if (!p.engine.quitRequested())
+    if (!engine.quitRequested())
         return true;
-    // Quitting: everything pending is written now, and the page is told.
-    if (p.context.onClose) {
-        p.context.onClose();
-        p.context.onClose = nullptr;
-    }
-    p.platform.detach(p.engine);
-    p.attached = false;
-    p.ended = true;
+    end(engine.quitExitCode());
     return false;
 }
 
 void WebGame::pressBack() {
-    parts_->engine.input().inject(engine::InputEvent{engine::InputEvent::Type::BackKey, 0, {}});
+    if (parts_->game) {
+        parts_->game->engine().input().inject(
+            engine::InputEvent{engine::InputEvent::Type::BackKey, 0, {}});
+    }
 }
 
 std::string WebGame::exportSave() {
@@ -159,9 +147,9 @@ std::string WebGame::exportSave() {
 
 std::optional<std::pair<float, float>> WebGame::widgetPoint(const std::string& path) const {
     const Parts& p = *parts_;
-    if (!p.targets.pressable(path))
+    if (!p.targets || !p.targets->pressable(path))
         return std::nullopt;
-    auto point = p.targets.screenPointOf(path);
+    auto point = p.targets->screenPointOf(path);
     if (!point)
         return std::nullopt;
     // Input pixels have their origin at the lower left of the drawing surface.

@@ -9,9 +9,9 @@
 
 namespace halvo::web {
 
-/// The game in the browser: the window's front-end (the same scenes, views and feedback)
-/// driven by the browser's frames instead of a loop of its own, since a page's frame must
-/// never block. Built once by main() and kept for the page's life.
+/// The game in the browser: booted as every front-end boots it (app::bootGame), drawn as the
+/// window draws it, and driven by the browser's frames instead of a loop of its own, since a
+/// page's frame must never block. Built once by main() and kept for the page's life.
 class WebGame {
 public:
     /// Opens the canvas's window on the packaged assets and the persistent data folder
@@ -37,6 +37,7 @@ public:
     std::string text(const std::string& key) const;
 
 private:
+    void end(int code);
     struct Parts;
     std::unique_ptr<Parts> parts_;
 };

@@ -6,7 +6,6 @@ site=$1
 for f in "$site"/*; do
   case "$f" in *.gz | *.br) continue ;; esac
   [ -f "$f" ] || continue
-  case "$f" in *.png) continue ;; esac
   if [ ! -f "$f.gz" ] || [ "$f" -nt "$f.gz" ]; then gzip -9 -n -k -f "$f"; fi
   if command -v brotli >/dev/null && { [ ! -f "$f.br" ] || [ "$f" -nt "$f.br" ]; }; then
     brotli -q 11 -k -f "$f"

@@ -67,6 +67,15 @@
     print: function (text) {
       halvo.log.push(text);
       console.log(text);
+      // The benchmark's report is one line of JSON on standard output.
+      if (params.has('benchmark') && text.charAt(0) === '{') {
+        try {
+          var report = JSON.parse(text);
+          if (report.mode === 'Benchmark') halvo.benchmark = report;
+        } catch (e) {
+          // another line that starts with a brace
+        }
+      }
     },
     printErr: function (text) {
       halvo.log.push(text);
@@ -92,8 +101,6 @@
       } else if (name === 'failed') {
         show('Halvo could not start: ' + text);
         console.error('halvo: ' + text);
-      } else if (name === 'benchmark') {
-        halvo.benchmark = JSON.parse(text);
       }
     }
   };
@@ -103,6 +110,12 @@
     var text = Module.UTF8ToString(p);
     Module._free(p);
     return text ? JSON.parse(text) : null;
+  };
+
+  // "running" once some sound can be heard, "none" before the game opened its sound.
+  halvo.soundState = function () {
+    if (!audioContexts.length) return 'none';
+    return audioContexts.every(function (c) { return c.state === 'running'; }) ? 'running' : 'suspended';
   };
 
   // True while written files are still on their way to the browser's storage.

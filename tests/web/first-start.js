@@ -156,7 +156,11 @@ async function main() {
     });
     step(`canvas ${JSON.stringify(result.canvas)}`);
 
+    result.soundBeforeTouch = await page.evaluate(() => window.halvo.soundState());
     await tap('GdprConsentOk', 30000);
+    result.soundAfterTouch = await page.evaluate(() => window.halvo.soundState());
+    step(`sound ${result.soundBeforeTouch} before the first touch, ${result.soundAfterTouch} after it`);
+    if (result.soundAfterTouch !== 'running') problems.push('the sound did not start at the first touch');
     for (let i = 0; i < 5; ++i) await tap('HowToPlay/Next');
     await tap('HowToPlay/Play');
     // The tutorial match: the dock dragged left and right by one finger, a second finger
@@ -198,7 +202,12 @@ async function main() {
       problems.push('the tutorial is not marked finished');
     if (!result.before || !(result.before.xp > 0)) problems.push('no experience was earned');
 
-    // Escape is the back key: the quit question, then the page's closing word.
+    // The browser's Back button is the back key: the quit question, answered no; the page
+    // stays. Then Escape, the other back key: the question again, yes, the page's closing word.
+    await page.goBack();
+    await tap('ConfirmBox/No', 15000);
+    if (!page.url().startsWith(url)) problems.push(`Back left the game for ${page.url()}`);
+    await widget('Menu/Play', 15000);
     await page.keyboard.press('Escape');
     await tap('ConfirmBox/Yes', 15000);
     await page.waitForFunction(() => window.halvo.quit, { timeout: 15000 });
