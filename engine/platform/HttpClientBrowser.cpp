@@ -13,7 +13,7 @@
 // origin rules; on top of the game's rule (https, or plain http to this machine) a request to
 // the page's own origin is allowed, since the page and its game server share one.
 EM_JS(char*, halvo_page_origin, (), {
-    var origin = (typeof location != = 'undefined' && location.origin) ? location.origin : "";
+    var origin = (typeof location == "object" && location.origin) ? location.origin : "";
     var size = lengthBytesUTF8(origin) + 1;
     var out = _malloc(size);
     stringToUTF8(origin, out, size);

@@ -23,6 +23,10 @@ fs.mkdirSync(outDir, { recursive: true });
 const consoleLines = [];
 const problems = [];
 let page;
+// While the network is away on purpose, the browser's own reports of failed requests (the
+// day check) are expected; nothing else is.
+let offline = false;
+const offlineNoise = /Failed to load resource|ERR_INTERNET_DISCONNECTED|net::ERR_/;
 
 function step(text) {
   console.log(`web-test: ${text}`);
@@ -125,7 +129,9 @@ async function loadPage(label) {
 }
 
 async function main() {
-  const args = ['--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--mute-audio'];
+  // Sound waits for a gesture, as on a phone (headless chromium would allow it at once).
+  const args = ['--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--mute-audio',
+                '--autoplay-policy=user-gesture-required'];
   if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
   const browser = await puppeteer.launch({
     executablePath: process.env.HALVO_CHROMIUM || '/usr/bin/chromium',
@@ -139,7 +145,7 @@ async function main() {
     page.on('console', (m) => {
       const line = `[${m.type()}] ${m.text()}`;
       consoleLines.push(line);
-      if (m.type() === 'error') problems.push(line);
+      if (m.type() === 'error' && !(offline && offlineNoise.test(line))) problems.push(line);
     });
     page.on('pageerror', (e) => problems.push(`page error: ${e.message}`));
     await page.emulate({
@@ -201,6 +207,30 @@ async function main() {
     if (!result.before || result.before.tutorialDone !== true)
       problems.push('the tutorial is not marked finished');
     if (!result.before || !(result.before.xp > 0)) problems.push('no experience was earned');
+
+    // The offline copy: with the network gone the page still loads and plays from it.
+    result.offlineCopy = await page.evaluate(() => !!navigator.serviceWorker.controller);
+    offline = true;
+    await page.setOfflineMode(true);
+    result.offlineFirstFrameMs = await loadPage('reload without a network');
+    await widget('Menu/Play', 30000);
+    await page.setOfflineMode(false);
+    offline = false;
+    if (!result.offlineCopy) problems.push('no service worker controls the page');
+
+    // A turn of the phone: the canvas follows the screen both ways, at the same pixel ratio.
+    const phone = { width: 412, height: 915, deviceScaleFactor: 2.625, isMobile: true, hasTouch: true };
+    for (const view of [{ ...phone, width: 915, height: 412, isLandscape: true }, phone]) {
+      await page.setViewport(view);
+      await sleep(1000);
+      const size = await page.evaluate(() => [document.getElementById('canvas').width,
+                                              document.getElementById('canvas').height]);
+      const want = [Math.round(view.width * 2.625), Math.round(view.height * 2.625)];
+      step(`turned to ${view.width}x${view.height}: canvas ${size.join('x')}`);
+      if (Math.abs(size[0] - want[0]) > 2 || Math.abs(size[1] - want[1]) > 2)
+        problems.push(`the canvas is ${size.join('x')} on a ${view.width}x${view.height} screen`);
+    }
+    await widget('Menu/Play', 15000);
 
     // The browser's Back button is the back key: the quit question, answered no; the page
     // stays. Then Escape, the other back key: the question again, yes, the page's closing word.
