@@ -189,5 +189,11 @@ done
 # nlohmann-json is a header-only library: its -dev package's headers serve the browser too.
 mkdir -p "$prefix/include"
 cp -r /usr/include/nlohmann "$prefix/include/"
-[ $((SECONDS - start)) -gt 1 ] && log "libraries ready in $((SECONDS - start)) s"
+if [ $((SECONDS - start)) -gt 1 ]; then
+  log "libraries ready in $((SECONDS - start)) s"
+  # Builds for other versions are of no more use (a cache that CI keeps stays small).
+  for other in "$cache_root"/*/key.txt; do
+    [ "$(dirname "$other")" = "$root" ] || rm -rf "$(dirname "$other")"
+  done
+fi
 echo "$prefix"

@@ -167,7 +167,10 @@ async function main() {
     result.soundAfterTouch = await page.evaluate(() => window.halvo.soundState());
     step(`sound ${result.soundBeforeTouch} before the first touch, ${result.soundAfterTouch} after it`);
     if (result.soundAfterTouch !== 'running') problems.push('the sound did not start at the first touch');
-    for (let i = 0; i < 5; ++i) await tap('HowToPlay/Next');
+    // Next until the last page offers Play (a touch during a page's slide may not count).
+    await widget('HowToPlay/Next', 15000);
+    for (let i = 0; i < 12 && !(await page.evaluate(() => window.halvo.widgetPoint('HowToPlay/Play'))); ++i)
+      await tap('HowToPlay/Next');
     await tap('HowToPlay/Play');
     // The tutorial match: the dock dragged left and right by one finger, a second finger
     // landing in the middle of each drag.
