@@ -98,6 +98,13 @@
       } else if (name === 'quit') {
         halvo.quit = true;
         show(text);
+      } else if (name === 'storage-unreadable') {
+        // The player must know that this visit's progress will not be kept.
+        var notice = document.getElementById('notice');
+        notice.textContent = 'Your saved progress could not be read from this browser, so this ' +
+          'visit\'s progress will not be kept either (' + text + ').';
+        notice.hidden = false;
+        setTimeout(function () { notice.hidden = true; }, 10000);
       } else if (name === 'failed') {
         show('Halvo could not start: ' + text);
         console.error('halvo: ' + text);
