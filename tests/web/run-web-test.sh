@@ -42,4 +42,7 @@ if [ -z "$port" ]; then
   cat "$work/server/stderr.txt" >&2
   exit 1
 fi
-NODE_PATH="$node_dir/node_modules" node "$here/first-start.js" "http://127.0.0.1:$port/" "$work/out"
+# The browser keeps its profile and crash reports in the test's own folder, not the home one.
+mkdir -p "$work/home"
+HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" XDG_CACHE_HOME="$work/home/.cache" \
+  NODE_PATH="$node_dir/node_modules" node "$here/first-start.js" "http://127.0.0.1:$port/" "$work/out"
