@@ -50,6 +50,13 @@ function(halvo_test_area area)
     return()
   endif()
   set(target tests_${area})
+  # Programs that test the game get the test stand-ins (tests/support/TestStandIns.cpp).
+  foreach(game_target game_logic app_runner app_window)
+    if(game_target IN_LIST ARG_DEPS)
+      list(APPEND sources "${CMAKE_CURRENT_SOURCE_DIR}/support/TestStandIns.cpp")
+      break()
+    endif()
+  endforeach()
   add_executable(${target} ${sources})
   target_link_libraries(${target} PRIVATE ${ARG_DEPS} GTest::gtest_main GTest::gmock)
   target_compile_definitions(${target} PRIVATE HALVO_SOURCE_DIR="${PROJECT_SOURCE_DIR}"

@@ -23,11 +23,12 @@ long frameCount(const Options& options) {
     return static_cast<long>(std::llround(seconds * options.fps));
 }
 
-std::unique_ptr<engine::ScriptedInput> loadScript(const Options& options, engine::Vec2 screen) {
+std::unique_ptr<engine::ScriptedInput> loadScript(const Options& options,
+                                                  std::vector<engine::ScriptedInput::Step> steps,
+                                                  engine::Vec2 screen) {
     if (!options.inputFile)
         return nullptr;
-    return std::make_unique<engine::ScriptedInput>(engine::readInputScript(*options.inputFile),
-                                                   screen);
+    return std::make_unique<engine::ScriptedInput>(std::move(steps), screen);
 }
 
 struct Ran {
@@ -37,11 +38,16 @@ struct Ran {
 
 // The game lives in this scope: its engine, its services and the platform's attachment.
 Ran play(const Options& options, GamePlatform& platform, std::ostream& err) {
+    // The script is read before the game boots: an unusable one stops the run before anything
+    // else happens.
+    std::vector<engine::ScriptedInput::Step> steps;
+    if (options.inputFile)
+        steps = engine::readInputScript(*options.inputFile);
     GameStart start;
     start.seed = options.seed;
     std::unique_ptr<Game> game = bootGame(platform, start);
     engine::Engine& engine = game->engine();
-    auto script = loadScript(options, engine.input().screenSize());
+    auto script = loadScript(options, std::move(steps), engine.input().screenSize());
     engine::WidgetTapTargets targets(engine);
     if (script) {
         script->setTapTargets(&targets);

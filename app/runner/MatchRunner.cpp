@@ -23,20 +23,28 @@ namespace {
 constexpr std::uint32_t kDefaultSeed = 1;
 constexpr double kDefaultMaxSeconds = 600;
 
-std::unique_ptr<engine::InputSource> inputSource(const Options& options, std::uint32_t seed,
-                                                 engine::Vec2 screen) {
+// The script's lines, read before the game boots: an unusable script stops the run before
+// anything else happens.
+std::vector<engine::ScriptedInput::Step> scriptSteps(const Options& options) {
     if (options.inputFile && options.autoplay)
         throw RunError{"give --input or --autoplay, not both"};
+    if (!options.inputFile)
+        return {};
+    try {
+        return engine::readInputScript(*options.inputFile);
+    } catch (const engine::InputScriptFileError& e) {
+        throw RunError{e.what()};
+    }
+}
+
+std::unique_ptr<engine::InputSource> inputSource(const Options& options, std::uint32_t seed,
+                                                 std::vector<engine::ScriptedInput::Step> steps,
+                                                 engine::Vec2 screen) {
     if (options.autoplay)
         return std::make_unique<Autoplayer>(seed, screen);
     if (!options.inputFile)
         return nullptr;
-    try {
-        return std::make_unique<engine::ScriptedInput>(engine::readInputScript(*options.inputFile),
-                                                       screen);
-    } catch (const engine::InputScriptFileError& e) {
-        throw RunError{e.what()};
-    }
+    return std::make_unique<engine::ScriptedInput>(std::move(steps), screen);
 }
 
 long frameLimit(const Options& options) {
@@ -95,12 +103,13 @@ void playMatch(engine::Engine& engine, Halvo::Gamemode& mode, const Options& opt
 int runMatch(const Options& options, GamePlatform& platform, std::ostream& out, std::ostream& err) {
     try {
         const std::uint32_t seed = options.seed.value_or(kDefaultSeed);
+        std::vector<engine::ScriptedInput::Step> steps = scriptSteps(options);
         GameStart start;
         start.seed = seed;
         start.prices = PriceAnswers::Automatic;
         std::unique_ptr<Game> game = bootGame(platform, start);
         engine::Engine& engine = game->engine();
-        auto input = inputSource(options, seed, engine.input().screenSize());
+        auto input = inputSource(options, seed, std::move(steps), engine.input().screenSize());
         Halvo::Gamemode& mode = chooseMode(options.mode.value_or(""), options.stage);
         if (options.dumpParams) {
             mode.PrepareParameters();

@@ -5,10 +5,9 @@
 
 namespace halvo::app {
 
-void RunnerServices::querySpend(int cost, const std::string& prompt,
+void RunnerServices::querySpend(int cost, const std::string& /*prompt*/,
                                 std::function<void()> onSuccess, std::function<void()> onFail,
                                 std::function<void()> onNoEnoughMoney) {
-    RecordingGamemodeServices::querySpend(cost, prompt, nullptr, nullptr, nullptr);
     // Nobody is there to answer: a price the balance covers is accepted, as a player would.
     if (Halvo::IapMoney::Instance().Value() < cost) {
         if (onNoEnoughMoney)

@@ -162,8 +162,11 @@ std::unique_ptr<engine::ScriptedInput> loadScript(const WindowOptions& o) {
 // Hands the window's input (a script, or the real pointer) to an engine for as long as the run.
 class WindowInput {
 public:
-    WindowInput(const WindowOptions& options, engine::Engine& engine, engine::SdlWindow& window)
-        : engine_(engine), script_(loadScript(options)), targets_(engine) {
+    // The script is read before the game starts: an unusable one stops the run before anything
+    // else happens, as headless.
+    WindowInput(std::unique_ptr<engine::ScriptedInput> script, engine::Engine& engine,
+                engine::SdlWindow& window)
+        : engine_(engine), script_(std::move(script)), targets_(engine) {
         engine.input().setScreenSize(window.drawableSize());
         if (script_) {
             script_->setTapTargets(&targets_);
@@ -205,10 +208,11 @@ int runGameOpened(const WindowOptions& options, const GameSetup& setup, engine::
     front.systems = {&drawing.render};
     front.soundDevice = true;
     front.showsAdvertisements = true;
+    auto script = loadScript(options);
     std::unique_ptr<app::Game> game = setup.boot(front);
     int code = kExitOk;
     {
-        WindowInput input(options, game->engine(), window);
+        WindowInput input(std::move(script), game->engine(), window);
         if (setup.started)
             setup.started(*game);
         Loop loop(options, game->engine(), window, drawing.drawer, drawing.render, input.script());
@@ -232,7 +236,7 @@ int runOpened(const WindowOptions& options, const SceneSetup& setup, engine::Sdl
     WindowContext ctx{engine, drawing.sprites, drawing.render, audio, {}};
     int code = kExitOk;
     {
-        WindowInput input(options, engine, window);
+        WindowInput input(loadScript(options), engine, window);
         if (setup)
             setup(ctx);
         Loop loop(options, engine, window, drawing.drawer, drawing.render, input.script());

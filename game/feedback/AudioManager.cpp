@@ -88,6 +88,11 @@ void AudioManager::SetEffectsVolume(float volume) {
     efxSource->setVolume(efxBase_ * effectsVolume_);
 }
 
+AudioManager::~AudioManager() {
+    if (instance == this)
+        instance = nullptr;
+}
+
 void AudioManager::onDestroy() {
     if (instance == this)
         instance = nullptr;

@@ -66,6 +66,10 @@ public:
     engine::Routine FadeInOut(engine::AudioSource* source, engine::AudioClipPtr clip,
                               float durationInSeconds);
 
+    /// An engine torn down without its destroy hooks must not leave the class-wide instance
+    /// pointing at a freed manager.
+    ~AudioManager() override;
+
     void awake() override;
     void start() override;
     void onDestroy() override;

@@ -60,8 +60,8 @@ void GameplayManagerBase::OnLifeChange(bool lifeLost) {
         services().audio->playEffect("Hurt");
         if (gameManager && gameManager->Stat_LivesLost)
             gameManager->Stat_LivesLost->Add(1);
-        const auto& handOff = MatchHandOff::current();
-        if (handOff.isVibrateAllowed && handOff.isVibrateAllowed())
+        MatchHandOff& handOff = MatchHandOff::current();
+        if (handOff.isVibrateAllowed())
             services().audio->vibrate();
     }
     if (HPtext)
@@ -224,20 +224,17 @@ void GameplayManagerBase::GameOver() {
     engine().clock().setTimeScale(1);
     services().audio->setMusicPitch(1);
     const CurrentModeView mode = CurrentModeView::read();
-    const auto& handOff = MatchHandOff::current();
+    MatchHandOff& handOff = MatchHandOff::current();
     if (mode.isTutorial) {
         // The tutorial ends in the menu: no save and no game-over scene.
         services().experience->AddXp(1.15f);
-        if (handOff.setHasUserFinishedTutorial)
-            handOff.setHasUserFinishedTutorial(true);
+        handOff.setHasUserFinishedTutorial(true);
         GameManager::GoToMainMenu();
         return;
     }
     if (!mode.hasStages) {
-        if (handOff.addPlayCount)
-            handOff.addPlayCount();
-        if (handOff.SetHiscore)
-            handOff.SetHiscore(score);
+        handOff.addPlayCount();
+        handOff.SetHiscore(score);
     }
     SetXpOnGameOver();
     SetGameOverValues();

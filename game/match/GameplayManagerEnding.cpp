@@ -39,12 +39,11 @@ void GameplayManager::EndingGame(bool success) {
     }
     clearBoardForEnding(success);
     const CurrentModeView mode = CurrentModeView::read();
-    const auto& handOff = MatchHandOff::current();
+    MatchHandOff& handOff = MatchHandOff::current();
     if (mode.hasStages) {
         const int goal = Parameters::Common().goalScore;
         const int progress = goal > 0 ? static_cast<int>(std::floor(score * 100.0 / goal)) : 0;
-        if (handOff.StageResult)
-            handOff.StageResult(success, std::min(99, progress));
+        handOff.StageResult(success, std::min(99, progress));
         if (success && gm)
             gm->Stat_StagesCompleted->Add(1);
     }
@@ -78,7 +77,7 @@ void GameplayManager::clearBoardForEnding(bool success) {
 
 void GameplayManager::reportEnding(bool success) {
     const CurrentModeView mode = CurrentModeView::read();
-    const auto& handOff = MatchHandOff::current();
+    MatchHandOff& handOff = MatchHandOff::current();
     GameManager* gm = gameManager;
     const MatchServiceRefs s = services();
     AnalyticsParameters params{
@@ -86,7 +85,7 @@ void GameplayManager::reportEnding(bool success) {
         {"HasModeStages", mode.hasStages},
         {"GameMode", mode.name},
         {"Stage", mode.lastBeatenStage},
-        {"ConsecutiveLoss", handOff.consecutiveLoss ? handOff.consecutiveLoss() : 0},
+        {"ConsecutiveLoss", handOff.consecutiveLoss()},
         {"Score", score.value()},
         {"playerLevel", s.experience->Level()},
         {"playDuration", static_cast<int>(std::ceil(engine().clock().timeSinceSceneLoad()))},
@@ -110,8 +109,8 @@ void GameplayManager::SetXpOnGameOver() {
         matchingScore = gameManager->Stat_MatchingScoreCount->CurrentGame();
         chains = gameManager->Stat_Chains->CurrentGame();
     }
-    const auto& handOff = MatchHandOff::current();
-    const int cost = handOff.costToPlay ? handOff.costToPlay() : 0;
+    MatchHandOff& handOff = MatchHandOff::current();
+    const int cost = handOff.costToPlay();
     const int percent = static_cast<int>(Parameters::I().xpBonusAsMultiplier * 100) + 30 * cost;
     services().experience->AddFromTimePlayed(played + 0.1f * matchingScore + 3 * chains, percent);
 }

@@ -5,34 +5,34 @@
 
 namespace Halvo {
 
-MatchHandOff MatchHandOff::toCurrentMode() {
-    MatchHandOff h;
-    h.StageResult = [](bool isSuccess, int progress) {
-        if (Gamemode* m = Gamemode::currentMode)
-            m->StageResult(isSuccess, progress);
-    };
-    h.SetHiscore = [](int score) {
-        if (Gamemode* m = Gamemode::currentMode)
-            m->SetHiscore(score);
-    };
-    h.addPlayCount = [] {
-        if (Gamemode* m = Gamemode::currentMode)
-            ++m->playCount;
-    };
-    h.consecutiveLoss = [] {
-        const Gamemode* m = Gamemode::currentMode;
-        return m ? m->consecutiveLoss : 0;
-    };
-    h.costToPlay = [] {
-        const Gamemode* m = Gamemode::currentMode;
-        return m ? m->costToPlay : 0;
-    };
-    return h;
+void MatchHandOff::StageResult(bool isSuccess, int loseProgressPercent) {
+    if (Gamemode* m = Gamemode::currentMode)
+        m->StageResult(isSuccess, loseProgressPercent);
 }
 
-const MatchHandOff& MatchHandOff::current() {
-    static const MatchHandOff modeOnly = toCurrentMode();
-    const MatchHandOff* registered = Service<MatchHandOff>();
+void MatchHandOff::SetHiscore(int score) {
+    if (Gamemode* m = Gamemode::currentMode)
+        m->SetHiscore(score);
+}
+
+void MatchHandOff::addPlayCount() {
+    if (Gamemode* m = Gamemode::currentMode)
+        ++m->playCount;
+}
+
+int MatchHandOff::consecutiveLoss() const {
+    const Gamemode* m = Gamemode::currentMode;
+    return m ? m->consecutiveLoss : 0;
+}
+
+int MatchHandOff::costToPlay() const {
+    const Gamemode* m = Gamemode::currentMode;
+    return m ? m->costToPlay : 0;
+}
+
+MatchHandOff& MatchHandOff::current() {
+    static MatchHandOff modeOnly;
+    MatchHandOff* registered = Service<MatchHandOff>();
     return registered ? *registered : modeOnly;
 }
 

@@ -1,27 +1,27 @@
 #pragma once
 
-#include <functional>
-
 namespace Halvo {
 
 /// What the match hands back to the mode it played and to the settings, and the few mode values
-/// the ending reads that CurrentModeView does not carry. An empty entry is skipped (or reads
-/// 0 / false). The root object registers the application's hand-off in the engine.
-struct MatchHandOff {
-    std::function<void(bool isSuccess, int loseProgressPercent)> StageResult;
-    std::function<void(int score)> SetHiscore;
-    std::function<void()> addPlayCount;
-    std::function<int()> consecutiveLoss;
-    std::function<int()> costToPlay;
-    std::function<bool()> isVibrateAllowed;
-    std::function<void(bool)> setHasUserFinishedTutorial;
+/// the ending reads that CurrentModeView does not carry. As it stands it hands everything to
+/// Gamemode::currentMode (nothing happens while there is none) and knows no settings
+/// (vibration off, the tutorial flag not kept); the root object registers the application's
+/// hand-off, which adds the settings, in the engine.
+class MatchHandOff {
+public:
+    virtual ~MatchHandOff() = default;
+
+    virtual void StageResult(bool isSuccess, int loseProgressPercent);
+    virtual void SetHiscore(int score);
+    virtual void addPlayCount();
+    virtual int consecutiveLoss() const;
+    virtual int costToPlay() const;
+    virtual bool isVibrateAllowed() const { return false; }
+    virtual void setHasUserFinishedTutorial(bool) {}
 
     /// The hand-off registered in the running engine (Engine::setService<MatchHandOff>), or
-    /// toCurrentMode() without one.
-    static const MatchHandOff& current();
-    /// Mode entries bound to Gamemode::currentMode (nothing happens while there is none); the
-    /// settings entries stay empty.
-    static MatchHandOff toCurrentMode();
+    /// the current mode's alone without one.
+    static MatchHandOff& current();
 };
 
 }  // namespace Halvo

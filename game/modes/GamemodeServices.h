@@ -17,8 +17,8 @@ using AnalyticsParams = AnalyticsParameters;
 
 /// Everything the modes ask of the rest of the game: scenes, analytics, rewards, the social
 /// games service, dialogs, localisation, the currency account and the root's benchmark flag.
-/// The game registers its implementation in the engine; without one a RecordingGamemodeServices
-/// stands in.
+/// The game registers its implementation in the engine (tests register a
+/// RecordingGamemodeServices or the game's own).
 class GamemodeServices {
 public:
     virtual ~GamemodeServices() = default;
@@ -56,9 +56,13 @@ public:
     /// Switches the root's benchmark mode.
     virtual void setBenchmarkMode(bool on) = 0;
 
-    /// The services registered in the running engine (Engine::setService), or the built-in
-    /// recorder when none are.
+    /// The services registered in the running engine (Engine::setService). Throws
+    /// std::logic_error when none are and no stand-in was set: in the game a missing service
+    /// is an error, never a silent double.
     static GamemodeServices& current();
+    /// What current() gives in an engine without registered services instead of throwing:
+    /// the test programs' recorder. The game never sets one. Returns the previous stand-in.
+    static GamemodeServices* standInWhenNoneRegistered(GamemodeServices* services);
 };
 
 }  // namespace Halvo

@@ -18,6 +18,7 @@
 #include "game/progression/XpManager.h"
 #include "game/services/FrameCounters.h"
 #include "game/services/Services.h"
+#include "game/shell/ClassWideState.h"
 #include "game/shell/GameManagerOnline.h"
 #include "game/shell/RootServices.h"
 #include "game/shell/SaveContainer.h"
@@ -46,7 +47,9 @@ void GameManager::awake() {
     isPrimary_ = true;
     engine().dontDestroyOnLoad(&gameObject());
     engine::Log::setEnabled(kDevelopmentBuild);
-    forgetEarlierRun();
+    // Class-wide state belongs to one run; a process that runs the game again (the tests, the
+    // headless runner) starts each root from a clean slate.
+    ForgetEarlierRun();
     dailyUrl = GameConfig::Current().dailyUrl;
     createServices();
     createOnline();
@@ -60,16 +63,6 @@ void GameManager::awake() {
     engine().clock().setTimeScale(1);
     loadSave();
     applyFrameRate();
-}
-
-// The class-wide state of the persistent classes belongs to one run; a process that runs the
-// game again (the tests, the headless runner) starts each root from a clean slate.
-void GameManager::forgetEarlierRun() {
-    SavedSettings::ResetForNewRun();
-    SaveManager::ResetForNewRun();
-    IapMoney::ResetForNewRun();
-    UiIapMoneyText::initalBootDone = false;
-    XpJauge::initalBootDone = false;
 }
 
 void GameManager::createServices() {

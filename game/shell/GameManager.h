@@ -100,7 +100,6 @@ public:
     void onDestroy() override;
 
 private:
-    void forgetEarlierRun();
     void buildCatalogues();
     void createServices();
     void loadSave();

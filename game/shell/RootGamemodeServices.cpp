@@ -16,7 +16,6 @@
 namespace Halvo {
 
 void RootGamemodeServices::loadScene(const std::string& name) {
-    RecordingGamemodeServices::loadScene(name);
     if (auto* engine = engine::Engine::current())
         engine->loadScene(name);
     else
@@ -25,20 +24,17 @@ void RootGamemodeServices::loadScene(const std::string& name) {
 
 void RootGamemodeServices::sendAnalytics(const std::string& eventName,
                                          const AnalyticsParams& params) {
-    RecordingGamemodeServices::sendAnalytics(eventName, params);
     if (!GameManager::instance)
         return;
     matchServiceRefs().analytics->Send(eventName, params);
 }
 
 void RootGamemodeServices::showInformation(const std::string& text) {
-    RecordingGamemodeServices::showInformation(text);
     if (GameManager::instance)
         matchServiceRefs().dialogs->Information(text, "", "");
 }
 
 void RootGamemodeServices::setBenchmarkMode(bool on) {
-    RecordingGamemodeServices::setBenchmarkMode(on);
     if (GameManager::instance)
         GameManager::instance->BenchmarkMode(on);
 }
@@ -48,14 +44,12 @@ std::string RootGamemodeServices::term(const std::string& key) {
 }
 
 void RootGamemodeServices::runAllActiveRewards() {
-    RecordingGamemodeServices::runAllActiveRewards();
     Reward::runAllActives();
 }
 
 void RootGamemodeServices::addUnlockReward(ModeUnlockReward reward) {
     // The catalogue checks the pair first: a refused reward is not recorded either.
     AddModeUnlockReward(reward);
-    RecordingGamemodeServices::addUnlockReward(std::move(reward));
 }
 
 bool RootGamemodeServices::isAuthenticated() {
@@ -71,7 +65,6 @@ bool RootGamemodeServices::isGooglePlayAllowed() {
 
 void RootGamemodeServices::reportScore(const std::string& leaderboardId, long long score,
                                        std::function<void(bool)> done) {
-    RecordingGamemodeServices::reportScore(leaderboardId, score, nullptr);
     engine::SocialService* social = Service<engine::SocialService>();
     if (!social) {
         if (done)
@@ -91,18 +84,15 @@ std::string RootGamemodeServices::namedValue(int amount, const std::string& colo
 void RootGamemodeServices::querySpend(int cost, const std::string& prompt,
                                       std::function<void()> onSuccess, std::function<void()> onFail,
                                       std::function<void()> onNoEnoughMoney) {
-    RecordingGamemodeServices::querySpend(cost, prompt, nullptr, nullptr, nullptr);
     IapMoney::Instance().QuerySpend(cost, prompt, std::move(onSuccess), std::move(onFail),
                                     std::move(onNoEnoughMoney));
 }
 
 void RootGamemodeServices::spend(int cost, const std::string& sourceForAnalytics) {
-    RecordingGamemodeServices::spend(cost, sourceForAnalytics);
     IapMoney::Instance().Spend(cost, sourceForAnalytics);
 }
 
 void RootGamemodeServices::showLeaderboard(Gamemode& mode) {
-    RecordingGamemodeServices::showLeaderboard(mode);
     // The window is made in the scene the first time it is asked for there.
     if (!PersistentLeaderboard::instance) {
         engine::Engine* engine = engine::Engine::current();

@@ -1,15 +1,14 @@
 #pragma once
 
-#include "game/modes/RecordingGamemodeServices.h"
+#include "game/modes/GamemodeServices.h"
 
 namespace Halvo {
 
 /// The modes' services in the running game: scene loads go to the current engine, analytics
 /// and the information box to the registered services, the benchmark flag to the root, terms
 /// to the localisation, rewards to the reward catalogue, prices to the currency account and
-/// scores to the social games service, the leaderboard to its window. Every call is also recorded
-/// (for the runner's reports).
-class RootGamemodeServices : public RecordingGamemodeServices {
+/// scores to the social games service, the leaderboard to its window.
+class RootGamemodeServices : public GamemodeServices {
 public:
     void loadScene(const std::string& name) override;
     void sendAnalytics(const std::string& eventName, const AnalyticsParams& params) override;

@@ -65,13 +65,21 @@ std::unique_ptr<IAchievementReporter> makeAchievementReporter() {
     return std::make_unique<SocialAchievementReporter>();
 }
 
-std::unique_ptr<MatchHandOff> makeMatchHandOff() {
-    auto handOff = std::make_unique<MatchHandOff>(MatchHandOff::toCurrentMode());
-    handOff->isVibrateAllowed = [] { return GameSettings::isVibrateAllowed.Value(); };
-    handOff->setHasUserFinishedTutorial = [](bool on) {
+namespace {
+
+// The current mode's hand-off, plus the player's settings.
+class RootMatchHandOff : public MatchHandOff {
+public:
+    bool isVibrateAllowed() const override { return GameSettings::isVibrateAllowed.Value(); }
+    void setHasUserFinishedTutorial(bool on) override {
         GameSettings::HasUserFinishedTutorial.Value(on);
-    };
-    return handOff;
+    }
+};
+
+}  // namespace
+
+std::unique_ptr<MatchHandOff> makeMatchHandOff() {
+    return std::make_unique<RootMatchHandOff>();
 }
 
 GameServices makeRootServices(engine::Engine& engine, std::shared_ptr<XpManager> xp) {

@@ -159,8 +159,11 @@ TEST_F(MatchTest, ALostLifeVibratesAsThePlayersSettingSays) {
 
 TEST_P(FrameLifeVibration, TheMatchFrameAloneVibratesForALifeLostWhenAllowed) {
     const VibrationCase c = GetParam();
-    Halvo::MatchHandOff handOff = Halvo::MatchHandOff::toCurrentMode();
-    handOff.isVibrateAllowed = [c] { return c.allowed; };
+    struct VibrationHandOff : Halvo::MatchHandOff {
+        bool allowed = false;
+        bool isVibrateAllowed() const override { return allowed; }
+    } handOff;
+    handOff.allowed = c.allowed;
     ScopedService<Halvo::MatchHandOff> registered(e, &handOff);
     auto* frame = e.createObject("frame")->addComponent<Halvo::GameplayManagerBase>();
     frame->LifeCount(c.from);

@@ -21,7 +21,9 @@
 #include "game/shell/GameOverManager.h"
 #include "game/ui/GameOverNames.h"
 #include "game/ui/Terms.h"
+#include "tests/support/RecordedRunnerServices.h"
 #include "tests/support/ScriptSession.h"
+#include "tests/support/TestGame.h"
 
 namespace {
 
@@ -31,7 +33,7 @@ using Halvo::Gamemode;
 using Halvo::GameOverManager;
 
 // The runner's services, or, when asked, the game's own price question in the dialog.
-class Services : public halvo::app::RunnerServices {
+class Services : public RecordedRunnerServices {
 public:
     bool askPrice = false;
     void querySpend(int cost, const std::string& prompt, std::function<void()> onSuccess,
@@ -50,12 +52,7 @@ public:
 class GameOverFlow : public testing::Test {
 protected:
     void SetUp() override {
-        tables = std::make_unique<engine::Localization>(
-            engine::Localization::loadFolder(engine::AssetsFolder::sourceTreeAssets() / "lang"));
-        tables->setLanguage("en");
-        e.setService<engine::Localization>(tables.get());
-        halvo::app::registerRunnerScenes(e);
-        halvo::app::createRoot(e);
+        game = std::make_unique<TestGame>(e);
         e.tick(kFrame);
     }
     void TearDown() override { e.setService<engine::Localization>(nullptr); }
@@ -116,7 +113,7 @@ protected:
     engine::PhysicsWorld physics{e};
     Services services;
     halvo::app::ScopedGamemodeServices installed{e, services};
-    std::unique_ptr<engine::Localization> tables;
+    std::unique_ptr<TestGame> game;
 };
 
 }  // namespace

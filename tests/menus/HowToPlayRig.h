@@ -13,6 +13,7 @@
 #include "game/scenes/HowToPlayPanel.h"
 #include "game/shell/GameManager.h"
 #include "game/shell/HowToPlay.h"
+#include "tests/support/RecordedRunnerServices.h"
 #include "tests/support/ScriptSession.h"
 
 namespace howto_test {
@@ -74,7 +75,7 @@ public:
 
     engine::Engine e;
     engine::PhysicsWorld physics{e};
-    halvo::app::RunnerServices services;
+    RecordedRunnerServices services;
     halvo::app::ScopedGamemodeServices installed{e, services};
     // The scenes loaded so far, each followed by ';'.
     std::string loaded;

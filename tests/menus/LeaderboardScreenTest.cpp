@@ -24,6 +24,7 @@
 #include "game/ui/Terms.h"
 #include "tests/support/LayoutCheck.h"
 #include "tests/support/ScriptSession.h"
+#include "tests/support/TestGame.h"
 
 namespace {
 
@@ -37,15 +38,9 @@ using Halvo::PersistentLeaderboard;
 class LeaderboardScreen : public testing::Test {
 protected:
     void SetUp() override {
-        tables = std::make_unique<engine::Localization>(
-            engine::Localization::loadFolder(engine::AssetsFolder::sourceTreeAssets() / "lang"));
-        tables->setLanguage("en");
-        e.setService<engine::Localization>(tables.get());
-        halvo::app::registerRunnerScenes(e);
-        halvo::app::createRoot(e);
+        game = std::make_unique<TestGame>(e);
         e.tick(kFrame);
     }
-    void TearDown() override { e.setService<engine::Localization>(nullptr); }
 
     Gamemode& endMatch(int score) {
         Gamemode& mode = halvo::app::chooseMode("BasicSA", std::nullopt);
@@ -96,7 +91,7 @@ protected:
     engine::PhysicsWorld physics{e};
     halvo::app::RunnerServices services;
     halvo::app::ScopedGamemodeServices installed{e, services};
-    std::unique_ptr<engine::Localization> tables;
+    std::unique_ptr<TestGame> game;
 };
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "engine/ui/UiText.h"
 #include "game/persistence/GameSettings.h"
 #include "tests/support/ScriptSession.h"
+#include "tests/support/TestGame.h"
 
 namespace menu_test {
 
@@ -27,17 +28,13 @@ inline constexpr float kFrame = 1.0f / 60.0f;
 class MenuGame : public testing::Test {
 protected:
     void SetUp() override {
-        tables = std::make_unique<engine::Localization>(
-            engine::Localization::loadFolder(engine::AssetsFolder::sourceTreeAssets() / "lang"));
-        tables->setLanguage(language());
-        e.setService<engine::Localization>(tables.get());
         beforeStart();
-        halvo::app::startGame(e);
+        game = std::make_unique<TestGame>(e, language());
+        e.loadScene("startmenu");
         if (!firstStart())
             Halvo::GameSettings::HasUserFinishedTutorial.Value(true);
         run(0.1f);
     }
-    void TearDown() override { e.setService<engine::Localization>(nullptr); }
 
     virtual std::string language() const { return "en"; }
     virtual bool firstStart() const { return false; }
@@ -68,7 +65,7 @@ protected:
     engine::PhysicsWorld physics{e};
     halvo::app::RunnerServices services;
     halvo::app::ScopedGamemodeServices installed{e, services};
-    std::unique_ptr<engine::Localization> tables;
+    std::unique_ptr<TestGame> game;
 };
 
 }  // namespace menu_test

@@ -29,7 +29,9 @@
 #include "game/scenes/ModeListPanel.h"
 #include "game/ui/ModeListNames.h"
 #include "game/ui/Terms.h"
+#include "tests/support/RecordedRunnerServices.h"
 #include "tests/support/ScriptSession.h"
+#include "tests/support/TestGame.h"
 
 namespace {
 
@@ -44,13 +46,8 @@ using Halvo::MenuGameModeButton;
 class ModeListFlow : public testing::Test {
 protected:
     void SetUp() override {
-        tables = std::make_unique<engine::Localization>(
-            engine::Localization::loadFolder(engine::AssetsFolder::sourceTreeAssets() / "lang"));
-        tables->setLanguage("en");
-        e.setService<engine::Localization>(tables.get());
         e.input().setScreenSize({540, 960});
-        halvo::app::registerRunnerScenes(e);
-        halvo::app::createRoot(e);
+        game = std::make_unique<TestGame>(e);
         e.tick(kFrame);
         Gamemode::lastPlayed = GameModesEnum::Null;
     }
@@ -116,9 +113,9 @@ protected:
 
     engine::Engine e;
     engine::PhysicsWorld physics{e};
-    halvo::app::RunnerServices services;
+    RecordedRunnerServices services;
     halvo::app::ScopedGamemodeServices installed{e, services};
-    std::unique_ptr<engine::Localization> tables;
+    std::unique_ptr<TestGame> game;
     Halvo::MenuGeneratorGameMode* list_ = nullptr;
 };
 

@@ -120,3 +120,19 @@ TEST_F(GamemodePlayTest, HeadStartPromptNamesPriceBonusAndBest) {
     ASSERT_EQ(prompting.spendQueries.size(), 1u);
     EXPECT_EQ(prompting.spendQueries[0].prompt, "yellow:1: +8 (Best)");
 }
+
+// In the game a mode never falls back on a recorder: without registered services it stops
+// with an error. Only the test programs set a stand-in.
+TEST(GamemodeServicesLookup, WithoutRegisteredServicesOrAStandInTheLookupIsAnError) {
+    engine::Engine bare;
+    RecordingGamemodeServices registered;
+    GamemodeServices* programs = GamemodeServices::standInWhenNoneRegistered(nullptr);
+    EXPECT_THROW(GamemodeServices::current(), std::logic_error);
+    bare.setService<GamemodeServices>(&registered);
+    EXPECT_EQ(&GamemodeServices::current(), &registered);
+    bare.setService<GamemodeServices>(nullptr);
+    RecordingGamemodeServices standIn;
+    GamemodeServices::standInWhenNoneRegistered(&standIn);
+    EXPECT_EQ(&GamemodeServices::current(), &standIn);
+    GamemodeServices::standInWhenNoneRegistered(programs);
+}

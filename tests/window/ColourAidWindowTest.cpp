@@ -19,6 +19,7 @@
 #include "game/modes/Gamemode.h"
 #include "game/persistence/GameSettings.h"
 #include "game/ui/Terms.h"
+#include "tests/support/TestGame.h"
 #include "tests/window/GameProcess.h"
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -40,6 +41,7 @@ struct SymbolsSeen {
 
 SymbolsSeen collect() {
     SymbolsSeen seen;
+    std::unique_ptr<TestGame> game;
     seen.colours = Halvo::Parameters::I().numberOfColors;
     for (const auto& [id, b] : Halvo::bubble::livingBubbles) {
         engine::GameObject* o = b->gameObject().findChild("ColourSymbol");
@@ -67,28 +69,24 @@ TEST(ColourAidWindow, ASixColourMatchShowsOneSymbolPerColour) {
     ::setenv("ALSOFT_DRIVERS", "null", 1);
     if (!std::getenv("DISPLAY"))
         ::setenv("SDL_VIDEODRIVER", "dummy", 1);
-    engine::Localization tables =
-        engine::Localization::loadFolder(engine::AssetsFolder::sourceTreeAssets() / "lang");
-    tables.setLanguage("en");
     halvo::window::WindowOptions options;
     options.fixedDelta = true;
     options.screenshots.push_back({file, 9});
     halvo::app::RunnerServices services;
     SymbolsSeen seen;
+    std::unique_ptr<TestGame> game;
 #if defined(__SANITIZE_ADDRESS__)
     __lsan_disable();
 #endif
     int code = halvo::window::runWindowed(options, [&](halvo::window::WindowContext& ctx) {
         ctx.engine.setService<Halvo::GamemodeServices>(&services);
-        ctx.engine.setService<engine::Localization>(&tables);
-        halvo::app::registerRunnerScenes(ctx.engine);
-        halvo::app::createRoot(ctx.engine);
+        game = std::make_unique<TestGame>(ctx.engine);
         Halvo::GameSettings::ColourBlindAid.Value(true);
         halvo::app::chooseMode("Classic8SA", std::nullopt).Play();
-        ctx.onClose = [&ctx, &seen] {
+        ctx.onClose = [&ctx, &seen, &game] {
             seen = collect();
+            game.reset();
             ctx.engine.setService<Halvo::GamemodeServices>(nullptr);
-            ctx.engine.setService<engine::Localization>(nullptr);
         };
     });
 #if defined(__SANITIZE_ADDRESS__)

@@ -14,6 +14,7 @@
 #include "engine/scene/Engine.h"
 #include "game/modes/Gamemode.h"
 #include "game/shell/GameOverManager.h"
+#include "tests/support/TestGame.h"
 #include "tests/window/GameProcess.h"
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -37,21 +38,17 @@ Picture shootGameOver(const std::string& language) {
     ::setenv("ALSOFT_DRIVERS", "null", 1);
     if (!std::getenv("DISPLAY"))
         ::setenv("SDL_VIDEODRIVER", "dummy", 1);
-    engine::Localization tables =
-        engine::Localization::loadFolder(engine::AssetsFolder::sourceTreeAssets() / "lang");
-    tables.setLanguage(language);
     halvo::window::WindowOptions options;
     options.fixedDelta = true;
     options.screenshots.push_back({file, 2.5});
     halvo::app::RunnerServices services;
+    std::unique_ptr<TestGame> game;
 #if defined(__SANITIZE_ADDRESS__)
     __lsan_disable();
 #endif
     int code = halvo::window::runWindowed(options, [&](halvo::window::WindowContext& ctx) {
-        ctx.engine.setService<engine::Localization>(&tables);
         ctx.engine.setService<Halvo::GamemodeServices>(&services);
-        halvo::app::registerRunnerScenes(ctx.engine);
-        halvo::app::createRoot(ctx.engine);
+        game = std::make_unique<TestGame>(ctx.engine, language);
         Halvo::Gamemode& mode = halvo::app::chooseMode("BasicStage", 3);
         Halvo::Gamemode::currentMode = &mode;
         Halvo::Gamemode::lastPlayed = mode.gameMode;
@@ -59,7 +56,10 @@ Picture shootGameOver(const std::string& language) {
         Halvo::GameOverManager::isSessionSuccess = true;
         Halvo::GameOverManager::score = 40;
         ctx.engine.loadScene("gameover");
-        ctx.onClose = [&ctx] { ctx.engine.setService<Halvo::GamemodeServices>(nullptr); };
+        ctx.onClose = [&ctx, &game] {
+            game.reset();
+            ctx.engine.setService<Halvo::GamemodeServices>(nullptr);
+        };
     });
 #if defined(__SANITIZE_ADDRESS__)
     __lsan_enable();
