@@ -48,6 +48,9 @@ target_link_options(halvo_web_fetch INTERFACE -sFETCH=1)
 # Standard headers the compiler's libc++ 13 lacks.
 include_directories(BEFORE SYSTEM ${CMAKE_CURRENT_LIST_DIR}/web-include)
 add_compile_options(-Wno-deprecated-experimental-coroutine)
+# clang warns about a class declared as a struct elsewhere, which only matters to Microsoft's
+# ABI; the native build (g++) does not know the warning, so the code does not keep to it.
+add_compile_options(-Wno-mismatched-tags)
 # A routine that awaits another resumes it by a tail call (symmetric transfer): WebAssembly's
 # tail calls, which current browsers have.
 add_compile_options(-mtail-call)
