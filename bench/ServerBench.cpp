@@ -1,233 +1,243 @@
-// The `server` scenario: the real halvo-server on loopback (SQLite store, rate limit off,
-// access log to a file) and 64 client threads, each on one kept-alive connection, sending
-// requests back to back for 10 seconds: the day endpoint, then the feedback endpoint (each
-// request signed as the game signs it, so every one is checked and stored). Figures are
-// answered requests per second and the 99th percentile of the time from sending a request
-// to its whole answer.
-#include <arpa/inet.h>
+// The `server` scenarios: the real halvo-server on loopback with the shipped configuration
+// (server/dev-config.json, only the per-address rate limit off, since every load comes from
+// one address), driven by a closed-loop load of kept-alive connections:
+// - day: 1000 connections on the day endpoint, beside nginx answering a fixed body of the
+//   same size on 127.0.0.1 in the same run, with as many worker processes as the server has
+//   threads;
+// - feedback on SQLite: 64 connections, every request newly signed as the game signs it (a
+//   version of its own per request, so every check value and timestamp is new), checked and
+//   stored;
+// - feedback on PostgreSQL: two server processes sharing one database, 64 connections over
+//   both; half-way one process is killed (SIGKILL) and its clients go on with the other,
+//   sending their unanswered request again. Every request answered before the end must be
+//   in the database.
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
-#include <netinet/in.h>
-#include <netinet/tcp.h>
-#include <poll.h>
-#include <signal.h>
-#include <sys/socket.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <atomic>
-#include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <nlohmann/json.hpp>
+#include <set>
 #include <thread>
 
 #include "bench/ChildProcess.h"
 #include "bench/Figure.h"
+#include "bench/LoadClient.h"
 #include "bench/Samples.h"
+#include "bench/ServerChildren.h"
 #include "engine/platform/HttpClient.h"
 #include "game/online/ServerAPI.h"
 
 namespace bench {
 namespace {
 
-constexpr int kClients = 64;
-constexpr double kSeconds = 10;
-constexpr const char* kSalt = "b3nCh!x";
-using Clock = std::chrono::steady_clock;
+constexpr int kDayConnections = 1000;
+constexpr int kFeedbackConnections = 64;
+constexpr int kClientThreads = 6;
+constexpr double kSeconds = 8;
+constexpr const char* kDayBody = "o=123456&i=org.halvo.arcade&v=1";
+constexpr const char* kAnchorAnswer = "\xEF\xBB\xBF{\"d\":127106,\"v\":1,\"um\":false,\"m\":\"\"}";
 
-// halvo-server on an ephemeral loopback port, stopped with SIGTERM when this goes.
-class Server {
-public:
-    explicit Server(const std::string& folder) {
-        std::ofstream(folder + "/config.json")
-            << "{\"checkSalt\": \"" << kSalt
-            << "\", \"ratePerSecond\": 0, \"threads\": " << kClients + 16 << "}";
-        int fds[2];
-        if (pipe(fds) != 0)
-            return;
-        pid_ = fork();
-        if (pid_ == 0) {
-            dup2(fds[1], 1);
-            close(fds[0]);
-            execl(HALVO_SERVER_BINARY, HALVO_SERVER_BINARY, "--config",
-                  (folder + "/config.json").c_str(), "--db", (folder + "/feedback.db").c_str(),
-                  "--access-log", (folder + "/access.log").c_str(), "--port", "0",
-                  static_cast<char*>(nullptr));
-            _exit(127);
-        }
-        close(fds[1]);
-        std::string line;
-        char c;
-        pollfd p{fds[0], POLLIN, 0};
-        while (poll(&p, 1, 10000) > 0 && read(fds[0], &c, 1) == 1 && c != '\n')
-            line += c;
-        close(fds[0]);
-        port_ = line.empty() ? 0 : std::atoi(line.c_str());
-    }
-    ~Server() {
-        if (pid_ > 0) {
-            kill(pid_, SIGTERM);
-            waitpid(pid_, nullptr, 0);
-        }
-    }
-    int port() const { return port_; }
-
-private:
-    pid_t pid_ = -1;
-    int port_ = 0;
-};
-
-int connectLoopback(int port) {
-    int fd = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in a{};
-    a.sin_family = AF_INET;
-    a.sin_port = htons(static_cast<std::uint16_t>(port));
-    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    if (connect(fd, reinterpret_cast<sockaddr*>(&a), sizeof a) != 0) {
-        close(fd);
-        return -1;
-    }
-    int one = 1;
-    setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &one, sizeof one);
-    return fd;
-}
-
-// Reads one whole answer (head and Content-Length body); its status, or 0 on a broken line.
-int readAnswer(int fd, std::string& buffer) {
-    char chunk[4096];
-    std::size_t headEnd;
-    while ((headEnd = buffer.find("\r\n\r\n")) == std::string::npos) {
-        ssize_t n = read(fd, chunk, sizeof chunk);
-        if (n <= 0)
-            return 0;
-        buffer.append(chunk, static_cast<std::size_t>(n));
-    }
-    std::size_t lengthAt = buffer.find("Content-Length: ");
-    std::size_t length =
-        lengthAt < headEnd ? std::strtoul(buffer.c_str() + lengthAt + 16, nullptr, 10) : 0;
-    std::size_t total = headEnd + 4 + length;
-    while (buffer.size() < total) {
-        ssize_t n = read(fd, chunk, sizeof chunk);
-        if (n <= 0)
-            return 0;
-        buffer.append(chunk, static_cast<std::size_t>(n));
-    }
-    int status = std::atoi(buffer.c_str() + 9);
-    buffer.erase(0, total);
-    return status;
-}
-
-struct Load {
-    std::vector<double> latenciesMs;
-    long answered = 0;  // status 200
-    long failed = 0;
-};
-
-// One client: one connection at a time (a new one when the server closes it, as it does after
-// its keep-alive count), requests back to back until `until`.
-Load runClient(int port, const std::string& path, const std::string& body,
-               Clock::time_point until) {
-    Load load;
-    std::string request = fmt::format(
+std::string post(const std::string& path, const std::string& body) {
+    return fmt::format(
         "POST {} HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: "
         "application/x-www-form-urlencoded\r\nContent-Length: {}\r\n\r\n{}",
         path, body.size(), body);
-    std::string buffer;
-    int fd = -1;
-    int reconnects = 0;
-    while (Clock::now() < until && reconnects < 1000) {
-        if (fd < 0) {
-            fd = connectLoopback(port);
-            buffer.clear();
-            if (fd < 0) {
-                ++load.failed;
-                break;
-            }
-        }
-        auto sent = Clock::now();
-        int status = 0;
-        if (write(fd, request.data(), request.size()) == static_cast<ssize_t>(request.size()))
-            status = readAnswer(fd, buffer);
-        if (status == 0) {
-            close(fd);
-            fd = -1;
-            ++reconnects;
+}
+
+// The n-th feedback of a connection, signed now; its content names both, so that the
+// stored records can be matched to the answered requests.
+std::string feedbackRequest(const std::string& salt, int connection, long n) {
+    Halvo::ServerAPI::Installation in{
+        "", "Halvo", fmt::format("1.{}.{}", connection, n), "Linux", "bench", "English", salt};
+    auto form = Halvo::ServerAPI::BuildForm(
+        in, "feedback", fmt::format("c{}-r{} Zu schwer — too hard", connection, n),
+        Halvo::ServerAPI::SystemNow());
+    return post("/api.php", engine::HttpClient::encodeForm(form));
+}
+
+// Answered requests (0..answered-1 of every connection) that are not in the store.
+long lostRequests(const LoadResult& load, const std::string& db) {
+    std::set<std::pair<int, long>> stored;
+    for (const std::string& line : storedFeedback(db)) {
+        if (line.empty())
             continue;
-        }
-        load.latenciesMs.push_back(
-            std::chrono::duration<double, std::milli>(Clock::now() - sent).count());
-        (status == 200 ? load.answered : load.failed) += 1;
+        std::string content = nlohmann::json::parse(line)["content"].get<std::string>();
+        int connection = 0;
+        long n = 0;
+        if (std::sscanf(content.c_str(), "c%d-r%ld", &connection, &n) == 2)
+            stored.emplace(connection, n);
     }
-    if (fd >= 0)
-        close(fd);
-    return load;
+    long lost = 0;
+    for (std::size_t c = 0; c < load.answeredPerConnection.size(); ++c)
+        for (long n = 0; n < load.answeredPerConnection[c]; ++n)
+            lost += stored.count({static_cast<int>(c), n}) ? 0 : 1;
+    return lost;
 }
 
-Load runLoad(int port, const std::string& path, const std::string& body) {
-    auto until = Clock::now() + std::chrono::duration_cast<Clock::duration>(
-                                    std::chrono::duration<double>(kSeconds));
-    std::vector<Load> loads(kClients);
-    std::vector<std::thread> threads;
-    for (int i = 0; i < kClients; ++i)
-        threads.emplace_back([&, i] { loads[i] = runClient(port, path, body, until); });
-    for (auto& t : threads)
-        t.join();
-    Load all;
-    for (auto& l : loads) {
-        all.answered += l.answered;
-        all.failed += l.failed;
-        all.latenciesMs.insert(all.latenciesMs.end(), l.latenciesMs.begin(), l.latenciesMs.end());
-    }
-    return all;
+std::string statusNote(const LoadResult& load) {
+    std::string note;
+    for (auto [status, count] : load.statuses)
+        note += fmt::format("{}{}: {}", note.empty() ? "" : ", ", status, count);
+    return note.empty() ? "no answers" : note;
 }
 
-void measure(benchmark::State& state, const std::string& name, const std::string& path,
-             const std::function<std::string()>& body, double goalPerSecond,
-             std::optional<double> goalP99Ms, const std::string& unitName) {
+// The machine is shared: its load (runnable threads, averaged over a minute) beside its
+// cores says how far a figure is the server's own.
+std::string machineLoad() {
+    std::ifstream in("/proc/loadavg");
+    double load = 0;
+    in >> load;
+    return fmt::format("machine load {:.0f} on {} cores", load,
+                       std::thread::hardware_concurrency());
+}
+
+double perSecond(const LoadResult& load, int status) {
+    return load.seconds > 0 ? static_cast<double>(load.count(status)) / load.seconds : 0;
+}
+
+LoadResult dayLoad(int port) {
+    LoadPlan plan;
+    plan.ports = {port};
+    plan.connections = kDayConnections;
+    plan.threads = kClientThreads;
+    plan.seconds = kSeconds;
+    const std::string request = post("/gameday.php?x=0u0", kDayBody);
+    plan.request = [&request](int, long) { return request; };
+    return runLoad(plan);
+}
+
+void day(benchmark::State& state) {
     state.counters[kRecordsOwnFigures] = 1;
     const std::string folder = freshTempFolder();
-    Load load;
+    LoadResult anchor, load;
     {
-        Server server(folder);
-        if (server.port() <= 0) {
+        ServerChild nginx = startNginx(folder, kAnchorAnswer, shippedThreads());
+        writeBenchConfig(folder + "/config.json");
+        ServerChild server =
+            startHalvoServer(folder, folder + "/config.json", folder + "/feedback.db");
+        if (!nginx.running() || !server.running()) {
+            state.SkipWithError(nginx.running() ? "halvo-server did not start"
+                                                : "nginx is missing (scripts/run-bench.sh "
+                                                  "installs it) or did not start");
+            std::filesystem::remove_all(folder);
+            return;
+        }
+        for (auto _ : state) {
+            anchor = dayLoad(nginx.port());
+            load = dayLoad(server.port());
+        }
+    }
+    std::filesystem::remove_all(folder);
+    double anchorRate = perSecond(anchor, 200);
+    std::string how =
+        fmt::format("{} kept-alive loopback connections for {:g} s", kDayConnections, kSeconds);
+    record({"server/day_nginx_per_second", anchorRate, "requests/s", std::nullopt,
+            fmt::format("the anchor: nginx, fixed body, {} workers; {}; p99 {:.2f} ms; {}",
+                        shippedThreads(), how, Samples(anchor.latenciesMs).percentile(99),
+                        statusNote(anchor))});
+    record({"server/day_per_second", perSecond(load, 200), "requests/s",
+            Goal::atLeast(0.5 * anchorRate),
+            fmt::format("{}; at least half of nginx's; {}", how, statusNote(load))});
+    record({"server/day_p99", Samples(load.latenciesMs).percentile(99), "ms", Goal::atMost(10),
+            "send to whole answer; " + machineLoad()});
+}
+
+void feedbackSqlite(benchmark::State& state) {
+    state.counters[kRecordsOwnFigures] = 1;
+    const std::string folder = freshTempFolder();
+    const std::string db = folder + "/feedback.db";
+    const std::string salt = shippedSalt();
+    LoadResult load;
+    long lost = 0;
+    {
+        writeBenchConfig(folder + "/config.json");
+        ServerChild server = startHalvoServer(folder, folder + "/config.json", db);
+        if (!server.running()) {
             state.SkipWithError("halvo-server did not start");
             std::filesystem::remove_all(folder);
             return;
         }
+        LoadPlan plan;
+        plan.ports = {server.port()};
+        plan.connections = kFeedbackConnections;
+        plan.threads = 2;
+        plan.seconds = kSeconds;
+        plan.request = [&salt](int c, long n) { return feedbackRequest(salt, c, n); };
         for (auto _ : state)
-            load = runLoad(server.port(), path, body());
+            load = runLoad(plan);
+        server.stop();
+        lost = lostRequests(load, db);
     }
     std::filesystem::remove_all(folder);
-    Samples latencies(load.latenciesMs);
-    std::string how = fmt::format("{} kept-alive loopback clients for {:g} s, {} refused", kClients,
-                                  kSeconds, load.failed);
-    record({"server/" + name + "_per_second", static_cast<double>(load.answered) / kSeconds,
-            unitName + "/s", Goal::atLeast(goalPerSecond), how});
-    std::optional<Goal> p99Goal;
-    if (goalP99Ms)
-        p99Goal = Goal::atMost(*goalP99Ms);
-    record({"server/" + name + "_p99", latencies.percentile(99), "ms", p99Goal,
-            "send to whole answer"});
+    record({"server/feedback_sqlite_per_second", perSecond(load, 200), "stored/s",
+            Goal::atLeast(20000),
+            fmt::format("{} kept-alive connections for {:g} s, each request newly signed; {}; "
+                        "{} answered but not stored",
+                        kFeedbackConnections, kSeconds, statusNote(load), lost)});
+    record({"server/feedback_sqlite_p99", Samples(load.latenciesMs).percentile(99), "ms",
+            Goal::atMost(10), "send to whole answer; " + machineLoad()});
 }
 
-void day(benchmark::State& state) {
-    measure(
-        state, "day", "/gameday.php?x=0u0", [] { return std::string("o=123456&i=bench&v=1"); },
-        20000, 5.0, "requests");
-}
-
-void feedback(benchmark::State& state) {
-    auto body = [] {
-        Halvo::ServerAPI::Installation in{"", "Halvo", "1.0.0", "Linux", "bench", "English", kSalt};
-        return engine::HttpClient::encodeForm(Halvo::ServerAPI::BuildForm(
-            in, "feedback", "Zu schwer — too hard", Halvo::ServerAPI::SystemNow()));
-    };
-    measure(state, "feedback", "/api.php", body, 2000, std::nullopt, "stored");
+void feedbackPostgres(benchmark::State& state) {
+    state.counters[kRecordsOwnFigures] = 1;
+    const std::string folder = freshTempFolder();
+    const std::string salt = shippedSalt();
+    LoadResult load;
+    long lost = 0;
+    {
+        PostgresChild postgres(folder);
+        if (postgres.conninfo().empty()) {
+            state.SkipWithError("PostgreSQL 15 is missing or did not start");
+            std::filesystem::remove_all(folder);
+            return;
+        }
+        writeBenchConfig(folder + "/config.json");
+        ServerChild first = startHalvoServer(folder, folder + "/config.json", postgres.conninfo());
+        ServerChild second = startHalvoServer(folder, folder + "/config.json", postgres.conninfo());
+        if (!first.running() || !second.running()) {
+            state.SkipWithError("halvo-server did not start on PostgreSQL");
+            std::filesystem::remove_all(folder);
+            return;
+        }
+        LoadPlan plan;
+        plan.ports = {first.port(), second.port()};
+        plan.connections = kFeedbackConnections;
+        plan.threads = 2;
+        plan.seconds = kSeconds;
+        plan.request = [&salt](int c, long n) { return feedbackRequest(salt, c, n); };
+        for (auto _ : state) {
+            std::thread killer([&] {
+                std::this_thread::sleep_for(std::chrono::duration<double>(kSeconds / 2));
+                first.stop(9);
+            });
+            load = runLoad(plan);
+            killer.join();
+        }
+        lost = lostRequests(load, postgres.conninfo());
+    }
+    std::filesystem::remove_all(folder);
+    record({"server/feedback_postgres_per_second",
+            (static_cast<double>(load.count(200)) + static_cast<double>(load.count(409))) /
+                load.seconds,
+            "stored/s", Goal::atLeast(10000),
+            fmt::format("two processes on one database, {} connections over both for {:g} s, one "
+                        "process killed half-way; {}; {} reconnects",
+                        kFeedbackConnections, kSeconds, statusNote(load), load.reconnects)});
+    record({"server/feedback_postgres_lost", static_cast<double>(lost), "requests", Goal::atMost(0),
+            "answered, or sent again after the kill, but not in the database"});
 }
 
 }  // namespace
 
 BENCHMARK(day)->Name("server/day")->Iterations(1)->Unit(benchmark::kMillisecond);
-BENCHMARK(feedback)->Name("server/feedback")->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(feedbackSqlite)
+    ->Name("server/feedback_sqlite")
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(feedbackPostgres)
+    ->Name("server/feedback_postgres")
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace bench

@@ -10,7 +10,7 @@ packages=(
   libopenal-dev libfontconfig-dev fonts-dejavu-core
   libpng-dev
   libssl-dev openssl nlohmann-json3-dev libcurl4-openssl-dev
-  libcpp-httplib-dev libsqlite3-dev libpq-dev postgresql
+  libcpp-httplib-dev libboost-dev libsqlite3-dev libpq-dev postgresql
   libfmt-dev libspdlog-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth

@@ -9,6 +9,19 @@ set -euo pipefail
 BUILD="${1:-build-release}"
 shift || true
 cd "$(dirname "$0")/.."
+# The server scenarios measure halvo-server beside nginx answering a fixed body: nginx is
+# installed for the benchmark only (the game and its tests never need it).
+if ! dpkg-query -W -f='${Status}' nginx 2>/dev/null | grep -q 'install ok installed'; then
+  echo "Installing nginx for the server benchmark"
+  sudo_cmd=()
+  [ "$(id -u)" -ne 0 ] && sudo_cmd=(sudo)
+  export DEBIAN_FRONTEND=noninteractive
+  "${sudo_cmd[@]}" apt-get update -q
+  "${sudo_cmd[@]}" apt-get install -y -q --no-install-recommends nginx
+  # The package starts a system-wide nginx on port 80; the benchmark runs its own.
+  "${sudo_cmd[@]}" systemctl disable --now nginx >/dev/null 2>&1 || \
+    "${sudo_cmd[@]}" service nginx stop >/dev/null 2>&1 || true
+fi
 cmake -S . -B "$BUILD" -DCMAKE_BUILD_TYPE=Release -DHALVO_BUILD_BENCH=ON -DHALVO_BUILD_TESTS=OFF >/dev/null
 cmake --build "$BUILD" -j "${JOBS:-8}" --target halvo_bench halvo_frame_bench >/dev/null
 

@@ -1,12 +1,12 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer targets with clang in DIR and runs each for a bounded time (SECONDS
 # per target, default 30) over a copy of its seed corpus: the save's read path, the
-# configuration reader, the preferences file's reader and the input-script parser. Without
-# clang it says so and succeeds.
+# configuration reader, the preferences file's reader, the input-script parser and the
+# server's form parser. Without clang it says so and succeeds.
 set -euo pipefail
 dir=${1:-build-fuzz}
 seconds=${2:-30}
-targets=(secure_value config preferences input_script)
+targets=(secure_value config preferences input_script form)
 if ! command -v clang++ >/dev/null; then
   echo "== fuzz: clang++ not found, fuzz targets skipped"
   exit 0

@@ -19,6 +19,8 @@ public:
     /// The value of the only field called `name`; nullopt when it is missing or repeated.
     std::optional<std::string> single(std::string_view name) const;
     std::size_t size() const { return fields_.size(); }
+    /// Every field as (name, value), in the body's order.
+    const std::vector<std::pair<std::string, std::string>>& fields() const { return fields_; }
 
 private:
     std::vector<std::pair<std::string, std::string>> fields_;

@@ -1,23 +1,18 @@
 #include "server/GameServer.h"
 
-#include <httplib.h>
 #include <nlohmann/json.hpp>
 
 #include <chrono>
 #include <cstdlib>
 
 #include "engine/platform/Crypto.h"
+#include "protocol/RequestCheck.h"
 #include "server/Form.h"
 
 namespace halvo_server {
 namespace {
 
 constexpr std::int64_t kEpoch2016 = 1451606400;  // 2016-01-01 00:00:00 UTC
-
-std::int64_t unixNow() {
-    using namespace std::chrono;
-    return duration_cast<seconds>(system_clock::now().time_since_epoch()).count();
-}
 
 std::optional<std::int64_t> decimal(const std::string& text, std::size_t maxDigits) {
     if (text.empty() || text.size() > maxDigits ||
@@ -35,13 +30,38 @@ bool sameText(const std::string& a, const std::string& b) {
     return diff == 0;
 }
 
-bool isForm(const httplib::Request& req) {
-    return req.get_header_value("Content-Type").rfind("application/x-www-form-urlencoded", 0) == 0;
+bool isForm(const HttpRequest& request) {
+    return request.contentType.rfind("application/x-www-form-urlencoded", 0) == 0;
 }
 
-void refuse(httplib::Response& res, int status, const char* why) {
-    res.status = status;
-    res.set_content(why, "text/plain; charset=utf-8");
+HttpAnswer refusal(int status, const char* why) {
+    HttpAnswer answer;
+    answer.status = status;
+    answer.contentType = "text/plain; charset=utf-8";
+    answer.body = why;
+    return answer;
+}
+
+HttpAnswer text(const char* body) {
+    HttpAnswer answer;
+    answer.body = body;
+    return answer;
+}
+
+HttpSettings httpSettings(const ServerConfig& c) {
+    HttpSettings s;
+    s.host = c.host;
+    s.port = c.port;
+    s.certFile = c.certFile;
+    s.keyFile = c.keyFile;
+    s.eventThreads = c.threads;
+    s.blockingThreads = c.threads;
+    s.maxBodyBytes = c.maxBodyBytes;
+    s.maxHeaderBytes = c.maxHeaderBytes;
+    s.maxHeaders = c.maxHeaders;
+    s.headerSeconds = c.headerSeconds;
+    s.bodySeconds = c.bodySeconds;
+    return s;
 }
 
 }  // namespace
@@ -51,132 +71,110 @@ std::int64_t dayNumber(std::int64_t unixSeconds) {
     return elapsed >= 0 ? elapsed / 86400 : -((-elapsed + 86399) / 86400);
 }
 
-std::string checkValue(const std::string& product, const std::string& version,
-                       const std::string& timestamp, const std::string& salt) {
-    std::string ascii;
-    for (unsigned char c : product + version + timestamp + salt) {
-        if (c < 0x80)
-            ascii += static_cast<char>(c);
-        else if ((c & 0xC0) != 0x80)
-            ascii += '?';  // the first byte of a character outside ASCII
-    }
-    return engine::crypto::hexLower(engine::crypto::md5(ascii));
-}
-
 GameServer::GameServer(const ServerConfig& config, std::unique_ptr<FeedbackStore> store)
     : config_(config),
       store_(std::move(store)),
       limiter_(config.ratePerSecond, config.rateBurst),
       log_(config.accessLog) {
-    if (!config_.certFile.empty()) {
-        auto tls =
-            std::make_unique<httplib::SSLServer>(config_.certFile.c_str(), config_.keyFile.c_str());
-        if (!tls->is_valid())
-            throw std::runtime_error("cannot load the certificate or key for HTTPS");
-        http_ = std::move(tls);
-    } else {
-        http_ = std::make_unique<httplib::Server>();
-    }
-    routes();
+    // What follows "d" never changes while the server runs: written once, as the JSON
+    // writer writes it ({"d":…,"v":…,"um":false,"m":…}).
+    nlohmann::ordered_json tail = {{"v", config_.version}, {"um", false}, {"m", config_.message}};
+    dayTail_ = "," + tail.dump().substr(1);
+    if (!config_.webDir.empty())
+        site_ = std::make_unique<StaticSite>(config_.webDir);
+    http_ = std::make_unique<HttpServer>(
+        httpSettings(config_),
+        [this](HttpRequest&& request, HttpReply reply) { handle(std::move(request), reply); },
+        [this](const HttpExchange& e) {
+            log_.write(e.remoteAddress, e.method, e.path, e.status, e.requestBytes, e.answerBytes);
+        });
 }
 
 GameServer::~GameServer() = default;
 
-void GameServer::routes() {
-    auto& s = *http_;
-    int threads = config_.threads;
-    s.new_task_queue = [threads] { return new httplib::ThreadPool(threads); };
-    s.set_payload_max_length(config_.maxBodyBytes);
-    // The head and the body go out in separate writes: without this, Nagle's algorithm and
-    // the peer's delayed acknowledgement hold every answer back by tens of milliseconds.
-    s.set_tcp_nodelay(true);
-    s.set_keep_alive_max_count(10000);
-    // An idle kept-alive connection holds a worker and delays a graceful stop this long.
-    s.set_keep_alive_timeout(2);
-    s.set_read_timeout(5, 0);
-    s.set_write_timeout(5, 0);
-    s.set_pre_routing_handler([this](const httplib::Request& req, httplib::Response& res) {
-        if (limiter_.allow(req.remote_addr))
-            return httplib::Server::HandlerResponse::Unhandled;
-        res.set_header("Retry-After", "1");
-        refuse(res, 429, "slow down");
-        return httplib::Server::HandlerResponse::Handled;
-    });
-    s.set_logger([this](const httplib::Request& req, const httplib::Response& res) {
-        log_.write(req.remote_addr, req.method, req.path, res.status, req.body.size(),
-                   res.body.size());
-    });
-    s.Post("/gameday.php", [this](const auto& req, auto& res) { day(req, res); });
-    s.Post("/api.php", [this](const auto& req, auto& res) { api(req, res); });
-    s.Get("/healthz", [](const auto&, auto& res) { res.set_content("ok", "text/plain"); });
-    if (!config_.webDir.empty()) {
-        site_ = std::make_unique<StaticSite>(config_.webDir);
-        s.Get(R"(/[^/]*)", [this](const auto& req, auto& res) { page(req, res); });
+void GameServer::handle(HttpRequest&& request, HttpReply reply) {
+    if (!limiter_.allow(request.remoteAddress)) {
+        HttpAnswer answer = refusal(429, "slow down");
+        answer.headers.emplace_back("Retry-After", "1");
+        return reply(std::move(answer));
     }
+    const std::string& m = request.method;
+    if (request.path == "/gameday.php" && m == "POST")
+        return reply(day(request));
+    if (request.path == "/api.php" && m == "POST")
+        return api(request, std::move(reply));
+    if (request.path == "/healthz" && m == "GET")
+        return reply(text("ok"));
+    if (site_ && m == "GET")
+        return reply(page(request));
+    reply(refusal(404, "not found"));
 }
 
-void GameServer::page(const httplib::Request& req, httplib::Response& res) const {
-    auto file = site_->find(req.path, req.get_header_value("Accept-Encoding"));
-    if (!file) {
-        refuse(res, 404, "not found");
-        return;
-    }
-    res.set_header("Cache-Control", "no-cache");
-    res.set_header("ETag", file->etag);
-    res.set_header("Vary", "Accept-Encoding");
-    res.set_header("X-Content-Type-Options", "nosniff");
-    if (req.get_header_value("If-None-Match") == file->etag) {
-        res.status = 304;
-        return;
+HttpAnswer GameServer::page(const HttpRequest& request) const {
+    auto file = site_->find(request.path, request.acceptEncoding);
+    if (!file)
+        return refusal(404, "not found");
+    HttpAnswer out;
+    out.headers = {{"Cache-Control", "no-cache"},
+                   {"ETag", file->etag},
+                   {"Vary", "Accept-Encoding"},
+                   {"X-Content-Type-Options", "nosniff"}};
+    if (request.ifNoneMatch == file->etag) {
+        out.status = 304;
+        return out;
     }
     if (!file->contentEncoding.empty())
-        res.set_header("Content-Encoding", file->contentEncoding);
-    res.set_content(std::move(file->body), file->contentType);
+        out.headers.emplace_back("Content-Encoding", file->contentEncoding);
+    out.contentType = std::move(file->contentType);
+    out.body = std::move(file->body);
+    return out;
 }
 
-void GameServer::day(const httplib::Request& req, httplib::Response& res) const {
-    auto form = isForm(req) ? Form::parse(req.body, config_.maxFields) : std::nullopt;
+HttpAnswer GameServer::day(const HttpRequest& request) const {
+    auto form = isForm(request) ? Form::parse(request.body, config_.maxFields) : std::nullopt;
     auto oText = form ? form->single("o") : std::nullopt;
     auto o = oText ? decimal(*oText, 6) : std::nullopt;
     if (!o || *o < config_.offsetMin || *o > config_.offsetMax)
-        return refuse(res, 400, "bad request");
-    nlohmann::ordered_json answer = {{"d", dayNumber(unixNow()) + *o},
-                                     {"v", config_.version},
-                                     {"um", false},
-                                     {"m", config_.message}};
-    res.set_content("\xEF\xBB\xBF" + answer.dump(), "application/json; charset=utf-8");
+        return refusal(400, "bad request");
+    HttpAnswer out;
+    out.contentType = "application/json; charset=utf-8";
+    out.body = "\xEF\xBB\xBF{\"d\":" + std::to_string(dayNumber(unixNow()) + *o) + dayTail_;
+    return out;
 }
 
-void GameServer::api(const httplib::Request& req, httplib::Response& res) const {
-    auto form = isForm(req) ? Form::parse(req.body, config_.maxFields) : std::nullopt;
+void GameServer::api(const HttpRequest& request, HttpReply reply) {
+    auto form = isForm(request) ? Form::parse(request.body, config_.maxFields) : std::nullopt;
     if (!form)
-        return refuse(res, 400, "bad request");
+        return reply(refusal(400, "bad request"));
     static const char* required[] = {"action", "product",   "version", "platform", "model",
                                      "lang",   "timestamp", "ck",      "content"};
     for (const char* name : required) {
         auto v = form->single(name);
         if (!v || !engine::crypto::isValidUtf8(*v))
-            return refuse(res, 400, "bad request");
+            return reply(refusal(400, "bad request"));
+        // Not every store can keep a NUL inside a text: refused alike whatever the store.
+        if (v->find('\0') != std::string::npos)
+            return reply(refusal(400, "a field holds a NUL character"));
     }
     std::string ts = *form->single("timestamp");
     auto when = decimal(ts, 12);
     if (!when)
-        return refuse(res, 400, "bad request");
-    std::string expected =
-        checkValue(*form->single("product"), *form->single("version"), ts, config_.checkSalt);
+        return reply(refusal(400, "bad request"));
+    std::string expected = halvo_protocol::checkValue(
+        *form->single("product"), *form->single("version"), ts, config_.checkSalt);
     if (!sameText(expected, *form->single("ck")))
-        return refuse(res, 403, "forbidden");
+        return reply(refusal(403, "forbidden"));
     // A captured request can be sent again only while its timestamp is recent.
     if (std::llabs(unixNow() - *when) > config_.maxClockSkewSeconds)
-        return refuse(res, 403, "forbidden");
+        return reply(refusal(403, "forbidden"));
     if (*form->single("action") != "feedback")
-        return refuse(res, 400, "unknown action");
-    if (!storeFeedback(*form, req))
-        return refuse(res, 503, "store unavailable");
-    res.set_content("ok", "text/plain");
+        return reply(refusal(400, "unknown action"));
+    http_->runBlocking([this, form = std::move(*form), request, reply = std::move(reply)] {
+        reply(store(form, request));
+    });
 }
 
-bool GameServer::storeFeedback(const Form& form, const httplib::Request& req) const {
+HttpAnswer GameServer::store(const Form& form, const HttpRequest& request) const {
     FeedbackRecord r;
     r.action = *form.single("action");
     r.product = *form.single("product");
@@ -186,25 +184,26 @@ bool GameServer::storeFeedback(const Form& form, const httplib::Request& req) co
     r.lang = *form.single("lang");
     r.timestamp = std::stoll(*form.single("timestamp"));
     r.content = *form.single("content");
-    r.clientAddress = req.remote_addr;
+    r.clientAddress = request.remoteAddress;
     r.receivedAt = utcNowIso();
+    r.checkValue = *form.single("ck");
     try {
-        store_->add(r);
-        return true;
+        // The check value covers no content: a captured one must not carry another text in.
+        if (store_->add(r) == AddResult::SeenBefore)
+            return refusal(409, "request seen before");
+        return text("ok");
     } catch (const StoreError& e) {
         std::fprintf(stderr, "halvo-server: %s\n", e.what());
-        return false;
+        return refusal(503, "store unavailable");
     }
 }
 
 int GameServer::bind() {
-    if (config_.port == 0)
-        return http_->bind_to_any_port(config_.host);
-    return http_->bind_to_port(config_.host, config_.port) ? config_.port : -1;
+    return http_->bind();
 }
 
 bool GameServer::serve() {
-    return http_->listen_after_bind();
+    return http_->serve();
 }
 
 void GameServer::stop() {

@@ -2,8 +2,9 @@
 
 #include <nlohmann/json.hpp>
 
-#include <fstream>
 #include <stdexcept>
+
+#include "engine/platform/FileReader.h"
 
 namespace halvo_server {
 namespace {
@@ -19,11 +20,13 @@ void take(const nlohmann::json& file, const char* key, T& into) {
     }
 }
 
+// Read the way the game reads its files: a FIFO or a device neither hangs the start nor is
+// read without end.
 void readFile(const std::string& path, ServerConfig& c) {
-    std::ifstream in(path);
-    if (!in)
-        throw std::runtime_error("cannot read the configuration " + path);
-    nlohmann::json file = nlohmann::json::parse(in, nullptr, false);
+    auto read = engine::FileReader::read(path, engine::FileReader::kConfigLimit);
+    if (!read.text)
+        throw std::runtime_error("the configuration " + path + " " + read.error);
+    nlohmann::json file = nlohmann::json::parse(*read.text, nullptr, false);
     if (!file.is_object())
         throw std::runtime_error("the configuration " + path + " is not a JSON object");
     take(file, "checkSalt", c.checkSalt);
@@ -32,6 +35,10 @@ void readFile(const std::string& path, ServerConfig& c) {
     take(file, "version", c.version);
     take(file, "message", c.message);
     take(file, "maxBodyBytes", c.maxBodyBytes);
+    take(file, "maxHeaderBytes", c.maxHeaderBytes);
+    take(file, "maxHeaders", c.maxHeaders);
+    take(file, "headerSeconds", c.headerSeconds);
+    take(file, "bodySeconds", c.bodySeconds);
     take(file, "maxFields", c.maxFields);
     take(file, "maxClockSkewSeconds", c.maxClockSkewSeconds);
     take(file, "ratePerSecond", c.ratePerSecond);
@@ -53,6 +60,12 @@ void check(const ServerConfig& c) {
         throw std::runtime_error("setting \"threads\" must be 1..1024");
     if (c.maxFields < 1 || c.maxBodyBytes < 64)
         throw std::runtime_error("settings \"maxFields\"/\"maxBodyBytes\" are too small");
+    if (c.maxHeaders < 4 || c.maxHeaderBytes < 1024 || c.maxHeaderBytes > (64u << 20))
+        throw std::runtime_error(
+            "settings \"maxHeaders\" (at least 4)/\"maxHeaderBytes\" (1 KiB..64 MiB) are out of "
+            "range");
+    if (c.headerSeconds < 1 || c.bodySeconds < 1 || c.headerSeconds > 3600 || c.bodySeconds > 3600)
+        throw std::runtime_error("settings \"headerSeconds\"/\"bodySeconds\" must be 1..3600");
 }
 
 }  // namespace
@@ -110,8 +123,9 @@ std::string ServerConfig::usage() {
   halvo-server --list-feedback --db SPEC
 
   --config FILE      JSON settings: checkSalt (required), offsetMin, offsetMax, version,
-                     message, maxBodyBytes, maxFields, maxClockSkewSeconds, ratePerSecond,
-                     rateBurst, threads
+                     message, maxBodyBytes, maxHeaderBytes, maxHeaders, headerSeconds,
+                     bodySeconds, maxFields, maxClockSkewSeconds, ratePerSecond, rateBurst,
+                     threads
   --db SPEC          an SQLite file (default halvo-server.db), or PostgreSQL as
                      postgresql://... or libpq conninfo ("host=/run/pg dbname=halvo")
   --host ADDR        address to listen on (default 127.0.0.1)

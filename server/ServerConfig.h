@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "protocol/RequestCheck.h"
+
 namespace halvo_server {
 
 /// The server's settings: a JSON file (--config) for the game's values and the limits, the
@@ -13,14 +15,18 @@ struct ServerConfig {
     std::string checkSalt;   ///< "checkSalt": the salt of the check value, required
     int offsetMin = 100000;  ///< "offsetMin"/"offsetMax": the day check's offsets
     int offsetMax = 999999;
-    int version = 1;                       ///< "version": sent as "v" in the day answer
-    std::string message;                   ///< "message": the message of the day, "m"
-    std::size_t maxBodyBytes = 64 * 1024;  ///< "maxBodyBytes": larger bodies get 413
-    std::size_t maxFields = 32;            ///< "maxFields": more form fields get 400
+    int version = 1;      ///< "version": sent as "v" in the day answer
+    std::string message;  ///< "message": the message of the day, "m"
+    std::size_t maxBodyBytes = halvo_protocol::kMaxBodyBytes;  ///< "maxBodyBytes": larger get 413
+    std::size_t maxHeaderBytes = 16 * 1024;  ///< "maxHeaderBytes": a longer head gets 431
+    std::size_t maxHeaders = 64;             ///< "maxHeaders": more header lines get 431
+    int headerSeconds = 10;         ///< "headerSeconds": deadline of a connection's next head
+    int bodySeconds = 10;           ///< "bodySeconds": deadline of a body once its head is in
+    std::size_t maxFields = 32;     ///< "maxFields": more form fields get 400
     int maxClockSkewSeconds = 300;  ///< "maxClockSkewSeconds": timestamps further off get 403
     double ratePerSecond = 20;      ///< "ratePerSecond" per client address; 0 switches it off
     double rateBurst = 40;          ///< "rateBurst"
-    int threads = 16;               ///< "threads": worker threads (one per open connection)
+    int threads = 16;  ///< "threads": event threads for all connections, and as many for the store
 
     // From the command line.
     std::string db = "halvo-server.db";  ///< --db: SQLite file or PostgreSQL URL/conninfo

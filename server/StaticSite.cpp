@@ -55,12 +55,6 @@ std::string etagOf(const std::filesystem::path& file, const std::string& encodin
     return tag.str();
 }
 
-// Text goes through the server's own compression; these would not, so they are sent as the
-// build compressed them (the game's icons are stored uncompressed inside their PNG).
-bool precompressed(const std::string& type) {
-    return type == "application/wasm" || type == "application/octet-stream" || type == "image/png";
-}
-
 }  // namespace
 
 StaticSite::StaticSite(std::filesystem::path folder) : folder_(std::move(folder)) {
@@ -105,15 +99,13 @@ std::optional<SiteFile> StaticSite::find(const std::string& path,
     SiteFile out;
     out.contentType = contentTypeOf(name);
     std::filesystem::path file = folder_ / name;
-    if (precompressed(out.contentType)) {
-        for (const char* encoding : {"br", "gzip"}) {
-            std::filesystem::path packed = folder_ / (name + (encoding[0] == 'b' ? ".br" : ".gz"));
-            std::error_code ec;
-            if (accepts(acceptEncoding, encoding) && std::filesystem::is_regular_file(packed, ec)) {
-                file = packed;
-                out.contentEncoding = encoding;
-                break;
-            }
+    for (const char* encoding : {"br", "gzip"}) {
+        std::filesystem::path packed = folder_ / (name + (encoding[0] == 'b' ? ".br" : ".gz"));
+        std::error_code ec;
+        if (accepts(acceptEncoding, encoding) && std::filesystem::is_regular_file(packed, ec)) {
+            file = packed;
+            out.contentEncoding = encoding;
+            break;
         }
     }
     auto body = readWhole(file);

@@ -16,9 +16,8 @@ struct SiteFile {
 
 /// The built browser game (`--web DIR`): the files of one flat folder, by name only, so no
 /// request reaches outside it. Each has its proper type (`.wasm` as application/wasm, which
-/// browsers need to compile it while it streams in). The binary files (the module, the packed
-/// data, the icons) go out as the `.br` or `.gz` written beside them at build time when the
-/// browser accepts that encoding; text files are compressed by the server itself. Every answer
+/// browsers need to compile it while it streams in). A file goes out as the `.br` or `.gz`
+/// written beside it at build time when the browser accepts that encoding. Every answer
 /// carries an ETag and "Cache-Control: no-cache": the names never change between builds, so the
 /// browser keeps its copy and asks each time whether it is still the current one.
 class StaticSite {

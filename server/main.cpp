@@ -15,7 +15,7 @@ namespace {
 using namespace halvo_server;
 
 int listFeedback(const ServerConfig& config) {
-    auto store = FeedbackStore::open(config.db);
+    auto store = FeedbackStore::open(config.db, config.maxClockSkewSeconds);
     for (const FeedbackRecord& r : store->list()) {
         nlohmann::ordered_json line = {{"id", r.id},
                                        {"action", r.action},
@@ -43,7 +43,7 @@ int serve(const ServerConfig& config) {
     pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
     signal(SIGPIPE, SIG_IGN);
 
-    GameServer server(config, FeedbackStore::open(config.db));
+    GameServer server(config, FeedbackStore::open(config.db, config.maxClockSkewSeconds));
     int port = server.bind();
     if (port <= 0) {
         std::fprintf(stderr, "halvo-server: cannot listen on %s:%d\n", config.host.c_str(),

@@ -1,11 +1,12 @@
 #include "game/online/ServerAPI.h"
 
 #include <algorithm>
+#include <cctype>
 #include <chrono>
 
 #include "engine/core/Log.h"
 #include "game/persistence/GameConfig.h"
-#include "game/ui/ExtensionMethods.h"
+#include "protocol/RequestCheck.h"
 
 namespace Halvo {
 
@@ -33,8 +34,31 @@ void ServerAPI::contactServer(const std::string& action, const std::string& cont
         }));
 }
 
-engine::FormFields ServerAPI::BuildForm(const Installation& in, const std::string& action,
-                                        const std::string& content, std::int64_t timestamp) {
+namespace {
+
+// The bytes `byte` takes in a form body: itself when unreserved, otherwise "%XX".
+std::size_t encodedSize(unsigned char byte) {
+    return std::isalnum(byte) || byte == '-' || byte == '.' || byte == '_' || byte == '~' ? 1 : 3;
+}
+
+// The longest start of `content`, cut between characters, whose encoded form takes at most
+// `budget` bytes.
+std::string fitting(const std::string& content, std::size_t budget) {
+    std::size_t used = 0;
+    std::size_t cut = 0;
+    for (std::size_t i = 0; i < content.size(); ++i) {
+        auto byte = static_cast<unsigned char>(content[i]);
+        if ((byte & 0xC0) != 0x80)
+            cut = i;  // a character starts here: everything before it fits
+        used += encodedSize(byte);
+        if (used > budget)
+            return content.substr(0, cut);
+    }
+    return content;
+}
+
+engine::FormFields unfitted(const ServerAPI::Installation& in, const std::string& action,
+                            const std::string& content, std::int64_t timestamp) {
     return {{"action", action},
             {"product", in.product},
             {"version", in.version},
@@ -42,13 +66,26 @@ engine::FormFields ServerAPI::BuildForm(const Installation& in, const std::strin
             {"model", in.model},
             {"lang", in.lang},
             {"timestamp", std::to_string(timestamp)},
-            {"ck", CheckValue(in.product, in.version, timestamp, in.salt)},
+            {"ck", ServerAPI::CheckValue(in.product, in.version, timestamp, in.salt)},
             {"content", content}};
+}
+
+}  // namespace
+
+engine::FormFields ServerAPI::BuildForm(const Installation& in, const std::string& action,
+                                        const std::string& content, std::int64_t timestamp) {
+    engine::FormFields form = unfitted(in, action, "", timestamp);
+    std::size_t others = engine::HttpClient::encodeForm(form).size();
+    // The server takes no body above its limit: a long text is cut rather than lost whole.
+    std::size_t limit = halvo_protocol::kMaxBodyBytes;
+    std::size_t budget = limit > others ? limit - others : 0;
+    form.back().second = fitting(content, budget);
+    return form;
 }
 
 std::string ServerAPI::CheckValue(const std::string& product, const std::string& version,
                                   std::int64_t timestamp, const std::string& salt) {
-    return ExtensionMethods::MD5(product + version + std::to_string(timestamp) + salt);
+    return halvo_protocol::checkValue(product, version, std::to_string(timestamp), salt);
 }
 
 std::int64_t ServerAPI::SystemNow() {

@@ -42,7 +42,9 @@ public:
     /// Builds one request for `action` and `content` at the clock's current second and sends it.
     void contactServer(const std::string& action, const std::string& content);
 
-    /// The form of one request, fields in the order the server expects.
+    /// The form of one request, fields in the order the server expects. A content too long
+    /// for the server's body limit (halvo_protocol::kMaxBodyBytes, encoded) is cut between
+    /// two characters so that the whole form fits.
     static engine::FormFields BuildForm(const Installation& installation, const std::string& action,
                                         const std::string& content, std::int64_t timestamp);
     /// The check value: lower-case hexadecimal MD5 of product + version + timestamp + salt,

@@ -7,6 +7,7 @@
 
 #include "engine/platform/Crypto.h"
 #include "engine/scene/Transform.h"
+#include "protocol/RequestCheck.h"
 
 namespace Halvo {
 
@@ -82,23 +83,10 @@ void ExtensionMethods::ResetTransformation(engine::Transform& transform) {
 namespace {
 constexpr std::size_t kSaltBytes = 32;
 constexpr std::size_t kHashBytes = 20;
-
-// Every character outside ASCII counts as one '?', as an ASCII encoder would write it.
-std::string asciiOnly(const std::string& input) {
-    std::string out;
-    out.reserve(input.size());
-    for (unsigned char byte : input) {
-        if (byte < 0x80)
-            out.push_back(static_cast<char>(byte));
-        else if ((byte & 0xC0) != 0x80)
-            out.push_back('?');
-    }
-    return out;
-}
 }  // namespace
 
 std::string ExtensionMethods::MD5(const std::string& input) {
-    return engine::crypto::hexLower(engine::crypto::md5(asciiOnly(input)));
+    return halvo_protocol::asciiMd5(input);
 }
 
 std::string ExtensionMethods::HashPBKDF2(const std::string& input, int iterations) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/platform/Crypto.h"
+#include "protocol/RequestCheck.h"
 #include "tests/platform/LogCapture.h"
 #include "tests/support/HttpLoop.h"
 
@@ -38,6 +40,52 @@ TEST(ServerAPI, SameSecondGivesSameTimestampAndCheckValue) {
     EXPECT_EQ(a[6], b[6]);
     EXPECT_EQ(a[7], b[7]);
     EXPECT_EQ(b[8].second, "");
+}
+
+// The server refuses a body above its limit whole, so a long text is cut to fit instead,
+// between characters, whatever their encoded size.
+TEST(ServerAPI, FormOfALongTextFitsTheServersBodyLimit) {
+    const std::size_t limit = halvo_protocol::kMaxBodyBytes;
+    struct Case {
+        const char* what;
+        std::string content;
+        bool cut;
+    };
+    std::vector<Case> cases = {
+        {"short", "Zu schwer, löwe 🦁", false},
+        {"plain letters", std::string(limit, 'a'), true},
+        {"spaces (three bytes each)", std::string(limit / 2, ' '), true},
+        {"two-byte letters",
+         [] {
+             std::string t;
+             for (int i = 0; i < 20000; ++i)
+                 t += "é";
+             return t;
+         }(),
+         true},
+        {"four-byte characters",
+         [] {
+             std::string t;
+             for (int i = 0; i < 10000; ++i)
+                 t += "🦁";
+             return t;
+         }(),
+         true},
+    };
+    for (const auto& c : cases) {
+        auto form = Halvo::ServerAPI::BuildForm(installation(), "feedback", c.content, 1700000000);
+        const std::string& sent = form.back().second;
+        std::size_t size = engine::HttpClient::encodeForm(form).size();
+        EXPECT_LE(size, limit) << c.what;
+        EXPECT_EQ(c.content.rfind(sent, 0), 0u) << c.what;
+        EXPECT_TRUE(engine::crypto::isValidUtf8(sent)) << c.what;
+        if (c.cut) {
+            // Nothing is cut that would have fit: one more character would not.
+            EXPECT_GT(size + 12, limit) << c.what;
+        } else {
+            EXPECT_EQ(sent, c.content) << c.what;
+        }
+    }
 }
 
 TEST(ServerAPI, TransportErrorIsLoggedOnly) {

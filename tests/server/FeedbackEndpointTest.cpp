@@ -61,8 +61,9 @@ TEST_P(FeedbackStorage, StoresTheTextUnchangedWithNonAsciiAndSqlMetacharacters) 
     engine::HttpClient client;
     const std::string tricky =
         "Zu schwer 🦁 — l'été\"; DROP TABLE feedback; -- \\ %00 ' OR 1=1";
+    // Each request signed at its own second: a check value and timestamp is taken only once.
     auto form = Halvo::ServerAPI::BuildForm(installation(server), "feedback", tricky,
-                                            Halvo::ServerAPI::SystemNow());
+                                            Halvo::ServerAPI::SystemNow() - 1);
     auto got = postAndWait(client, server.url("/api.php"), form);
     ASSERT_TRUE(got && got->ok()) << (got ? got->error : "no end");
     EXPECT_EQ(got->status, 200);
@@ -88,10 +89,11 @@ TEST_P(FeedbackStorage, TwoProcessesShareOneStore) {
     ServerProcess second(home, args(true));
     ASSERT_TRUE(first.started() && second.started()) << first.errors();
     engine::HttpClient client;
+    const auto now = Halvo::ServerAPI::SystemNow();
+    std::int64_t secondsAgo = 0;
     for (const auto* server : {&first, &second, &first}) {
         auto form = Halvo::ServerAPI::BuildForm(installation(*server), "feedback",
-                                                std::to_string(server->port()),
-                                                Halvo::ServerAPI::SystemNow());
+                                                std::to_string(server->port()), now - secondsAgo++);
         auto got = postAndWait(client, server->url("/api.php"), form);
         ASSERT_TRUE(got && got->ok());
         EXPECT_EQ(got->status, 200);
@@ -99,6 +101,65 @@ TEST_P(FeedbackStorage, TwoProcessesShareOneStore) {
     auto lines = stored(db, home);
     ASSERT_EQ(lines.size(), 3u);
     EXPECT_EQ(lines[1]["content"], std::to_string(second.port()));
+}
+
+// The check value covers product, version and timestamp only: a captured request sent again,
+// alone or with another text, is refused by every process sharing the store, and nothing of
+// it is stored.
+TEST_P(FeedbackStorage, RefusesARequestSeenBeforeInEveryProcess) {
+    ServerProcess first(home, args());
+    ServerProcess second(home, args(true));
+    ASSERT_TRUE(first.started() && second.started()) << first.errors();
+    auto now = Halvo::ServerAPI::SystemNow();
+    auto original = Halvo::ServerAPI::BuildForm(installation(first), "feedback", "first", now);
+    auto otherText = original;
+    otherText.back().second = "injected";
+    struct Case {
+        const char* what;
+        const ServerProcess& server;
+        engine::FormFields form;
+        long status;
+    };
+    std::vector<Case> cases = {
+        {"the original", first, original, 200},
+        {"the same body again", first, original, 409},
+        {"the same body at the other process", second, original, 409},
+        {"other content under the captured check value", second, otherText, 409},
+        {"the next second, newly signed", second,
+         Halvo::ServerAPI::BuildForm(installation(first), "feedback", "second", now - 1), 200},
+    };
+    engine::HttpClient client;
+    for (const auto& c : cases) {
+        auto got = postAndWait(client, c.server.url("/api.php"), c.form);
+        ASSERT_TRUE(got && got->ok()) << c.what;
+        EXPECT_EQ(got->status, c.status) << c.what;
+        if (c.status == 409) {
+            EXPECT_EQ(got->body, "request seen before") << c.what;
+        }
+    }
+    auto lines = stored(db, home);
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0]["content"], "first");
+    EXPECT_EQ(lines[1]["content"], "second");
+}
+
+// PostgreSQL cannot keep a NUL inside a text (it would cut the text there), so every store
+// refuses it the same way and stores nothing.
+TEST_P(FeedbackStorage, RefusesANulInAnyTextFieldAlike) {
+    ServerProcess server(home, args());
+    ASSERT_TRUE(server.started()) << server.errors();
+    engine::HttpClient client;
+    auto now = Halvo::ServerAPI::SystemNow();
+    const std::string nul("nul\0byte", 8);
+    for (std::size_t field : {0u, 3u, 4u, 5u, 8u}) {
+        auto form = Halvo::ServerAPI::BuildForm(installation(server), "feedback", "x", now);
+        form[field].second = nul;
+        auto got = postAndWait(client, server.url("/api.php"), form);
+        ASSERT_TRUE(got && got->ok()) << form[field].first;
+        EXPECT_EQ(got->status, 400) << form[field].first;
+        EXPECT_EQ(got->body, "a field holds a NUL character") << form[field].first;
+    }
+    EXPECT_TRUE(stored(db, home).empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Stores, FeedbackStorage, ::testing::Values(Store::Sqlite, Store::Postgres),

@@ -14,6 +14,13 @@
 
 #include "tests/platform/TempFolder.h"
 
+// A server that refuses a request may close the connection while a test still writes to it:
+// that must fail the write, not kill the test.
+inline const bool kIgnoreBrokenPipes = [] {
+    signal(SIGPIPE, SIG_IGN);
+    return true;
+}();
+
 inline const std::string kServerBinary = std::string(HALVO_BINARY_DIR) + "/server/halvo-server";
 inline const std::string kSalt = "t9#Lq2z";
 
