@@ -46,3 +46,8 @@ fi
 mkdir -p "$work/home"
 HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" XDG_CACHE_HOME="$work/home/.cache" \
   NODE_PATH="$node_dir/node_modules" node "$here/first-start.js" "http://127.0.0.1:$port/" "$work/out"
+# The day check went out through the browser's own requests to the page's server.
+if ! grep -q "POST /gameday.php 200" "$work/server/access.log"; then
+  echo "web-test: the page's day check never reached its server" >&2
+  exit 1
+fi
