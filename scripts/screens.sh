@@ -26,6 +26,11 @@ doc["XpManager"]["xp"] = 1.6
 doc["IapMoney"]["Value"] = 40
 if sys.argv[3] == "aid":
     s["BoolsValues"][s["BoolsKeys"].index("ColourBlindAid")] = True
+if sys.argv[3] == "rater":
+    # Five minutes played and never asked: the rating dialog opens after the next game.
+    for t in doc.get("TrackableInt", {}).get("objectList", []):
+        if t["id"] == 4:
+            t["overall"] = 400.0
 if sys.argv[3] == "rich":
     doc["XpManager"]["xp"] = 12.0
     doc["IapMoney"]["Value"] = 100
@@ -52,6 +57,8 @@ shoot() {
         returning_player "$data" rich
       elif [[ $name == *aid* ]]; then
         returning_player "$data" aid
+      elif [[ $name == rating-* ]]; then
+        returning_player "$data" rater
       else
         returning_player "$data"
       fi
@@ -86,3 +93,5 @@ shoot rich-rewards-buy 3.5 "${ok}0.8 tap Menu/Rewards\n2.5 tap Rewards/1101-1/Bu
 shoot rich-achievements 2.5 "${ok}0.8 tap Menu/Achievements\n"
 shoot rich-social-leaderboards 2.0 "${ok}0.8 tap Menu/Leaderboards\n"
 shoot rich-social-trophies 2.0 "${ok}0.8 tap Menu/Trophies\n"
+shoot rich-saved-games 2.6 "${ok}0.8 tap Menu/Trophies\n1.4 wait Social/SavedGames\n1.6 tap Social/SavedGames\n"
+shoot pause-daily 3.0 '2.0 back\n' --mode BasicSA --seed 4

@@ -50,7 +50,7 @@ Halvo::Gamemode& chooseMode(const std::string& name, std::optional<int> stage) {
     if (stage && !mode.hasStages)
         throw ModeChoiceError{"--stage needs a staged mode; '" + name + "' is an arcade mode"};
     if (stage)
-        mode.currentUserHiScore = (*stage - 1) * 100;  // so NextStage is the stage asked
+        mode.ChooseStage(*stage);  // the next match's stage; the save keeps the player's best
     return mode;
 }
 

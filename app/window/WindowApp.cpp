@@ -63,6 +63,7 @@ struct Loop {
         }
         if (signal.resized)
             syncSize();
+        followTextInput();
 #ifdef HALVO_DEV_BUILD
         if (signal.screenshotKey) {
             std::string file = "halvo-screenshot-" + std::to_string(++keyShots) + ".png";
@@ -72,6 +73,18 @@ struct Loop {
         return !signal.quit;
     }
     std::string pendingKeyShot;
+
+    // The platform's text input (an on-screen keyboard on a phone) is on while a text field of
+    // the game has the focus.
+    void followTextInput() {
+        const bool wanted = engine.input().wantsText();
+        if (wanted == (SDL_IsTextInputActive() == SDL_TRUE))
+            return;
+        if (wanted)
+            SDL_StartTextInput();
+        else
+            SDL_StopTextInput();
+    }
 
     // A scripted run takes its touches from the script alone: the pointer of a shared display
     // (other windows opening and closing under it) must not move the scripted finger.

@@ -23,6 +23,8 @@ void Input::beginFrame(double realTime) {
     }
     mouseDown_ = mouseUp_ = false;
     backDown_ = false;
+    wheel_ = 0;
+    typed_.clear();
 
     scratch_.clear();
     scratch_.swap(deferred_);
@@ -50,8 +52,22 @@ void Input::apply(const InputEvent& e) {
         case T::MouseUp:
             applyMouse(e);
             break;
+        case T::MouseWheel:
+            wheel_ += e.wheel;
+            wheelPosition_ = e.position;
+            break;
         case T::BackKey:
             backDown_ = true;
+            break;
+        case T::TextInput:
+            if (!e.text.empty())
+                typed_.push_back(e.text);
+            break;
+        case T::TextBackspace:
+            typed_.emplace_back("\b");
+            break;
+        case T::TextSubmit:
+            typed_.emplace_back("\n");
             break;
         case T::FocusGained:
         case T::FocusLost: {

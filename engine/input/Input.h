@@ -39,6 +39,18 @@ public:
     bool mouseButton() const { return mouseHeld_; }
     bool mouseButtonUp() const { return mouseUp_; }
     Vec2 mousePosition() const { return mousePosition_; }
+    /// Wheel notches turned this frame (positive: away from the player, to see what is above),
+    /// and where the pointer was when they turned.
+    float wheelSteps() const { return wheel_; }
+    Vec2 wheelPosition() const { return wheelPosition_; }
+
+    /// Text typed this frame (UTF-8), the backspaces pressed and whether Enter was pressed, in
+    /// the order they came: each entry is text, "\b" for a backspace or "\n" for Enter.
+    const std::vector<std::string>& typed() const { return typed_; }
+    /// Set by the interface while a text field has the focus, so that a front-end can open its
+    /// on-screen keyboard or its text input.
+    bool wantsText() const { return wantsText_; }
+    void setWantsText(bool on) { wantsText_ = on; }
 
     /// The back key (Escape, Android back) went down this frame.
     bool backKeyDown() const { return backDown_; }
@@ -64,6 +76,10 @@ private:
     Vec2 mousePosition_;
     bool mouseDown_ = false, mouseHeld_ = false, mouseUp_ = false;
     bool backDown_ = false;
+    float wheel_ = 0;
+    std::vector<std::string> typed_;
+    bool wantsText_ = false;
+    Vec2 wheelPosition_;
     bool focus_ = true;
 };
 

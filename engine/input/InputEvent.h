@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -17,13 +18,23 @@ struct InputEvent {
         MouseDown,
         MouseMove,
         MouseUp,
+        /// `wheel` notches of the mouse wheel at `position` (positive: away from the player).
+        MouseWheel,
         BackKey,
+        /// `text` (UTF-8) typed on a keyboard, for the focused text field.
+        TextInput,
+        /// The key that removes the character before the caret of the focused text field.
+        TextBackspace,
+        /// The key that submits the focused text field (Enter).
+        TextSubmit,
         FocusGained,
         FocusLost,
     };
     Type type = Type::MouseMove;
     int finger = 0;
     Vec2 position;
+    float wheel = 0;
+    std::string text{};
 };
 
 /// Where input comes from. poll() appends every event that happened up to `realTime`.

@@ -27,8 +27,10 @@ InputEvent::Type touchTypeOf(const std::string& verb, int line) {
         return InputEvent::Type::TouchUp;
     if (verb == "back")
         return InputEvent::Type::BackKey;
-    throw InputScriptError(
-        line, "unknown event '" + verb + "' (expected down, move, up, back, tap or wait)");
+    if (verb == "wheel")
+        return InputEvent::Type::MouseWheel;
+    throw InputScriptError(line, "unknown event '" + verb +
+                                     "' (expected down, move, up, wheel, back, tap, wait or type)");
 }
 
 float parseFraction(const std::string& word, const char* axis, int line) {
@@ -68,14 +70,58 @@ ScriptedInput::Step parseLine(const std::vector<std::string>& words, int line, d
         return step;
     }
     step.type = touchTypeOf(words[1], line);
-    const std::size_t expected = step.type == InputEvent::Type::BackKey ? 2 : 4;
+    const bool wheel = step.type == InputEvent::Type::MouseWheel;
+    const std::size_t expected = step.type == InputEvent::Type::BackKey ? 2 : wheel ? 5 : 4;
     if (words.size() != expected) {
-        throw InputScriptError(
-            line, "'" + words[1] + "' takes " + (expected == 2 ? "no position" : "a position X Y"));
+        throw InputScriptError(line, "'" + words[1] + "' takes " +
+                                         (expected == 2   ? "no position"
+                                          : expected == 5 ? "a position X Y and a number of notches"
+                                                          : "a position X Y"));
     }
-    if (expected == 4) {
+    if (expected >= 4) {
         step.x = parseFraction(words[2], "X", line);
         step.y = parseFraction(words[3], "Y", line);
+    }
+    if (wheel) {
+        double notches = 0;
+        if (!parseNumber(words[4], notches) || notches < -100 || notches > 100)
+            throw InputScriptError(line,
+                                   "the wheel's notches must be a number from -100 to 100, "
+                                   "got '" +
+                                       words[4] + "'");
+        step.wheel = static_cast<float>(notches);
+    }
+    return step;
+}
+
+// "SECONDS type TEXT": everything after "type " is the text, spaces included; "\n" in it
+// presses Enter, "\b" the backspace, "\\" is one backslash.
+ScriptedInput::Step parseType(const std::string& raw, const std::string& time, int line,
+                              double previous) {
+    ScriptedInput::Step step = parseLine({time, "back"}, line, previous);
+    step.kind = ScriptedInput::Step::Kind::Type;
+    std::string rest = raw.substr(raw.find("type") + 4);
+    if (!rest.empty() && (rest[0] == ' ' || rest[0] == '\t'))
+        rest.erase(0, 1);
+    while (!rest.empty() && (rest.back() == '\r' || rest.back() == '\n'))
+        rest.pop_back();
+    if (rest.empty())
+        throw InputScriptError(line, "'type' takes the text to type");
+    for (std::size_t i = 0; i < rest.size(); ++i) {
+        if (rest[i] != '\\' || i + 1 == rest.size()) {
+            step.target += rest[i];
+            continue;
+        }
+        const char next = rest[++i];
+        if (next == 'n')
+            step.target += '\n';
+        else if (next == 'b')
+            step.target += '\b';
+        else if (next == '\\')
+            step.target += '\\';
+        else
+            throw InputScriptError(line, std::string("unknown escape '\\") + next +
+                                             "' in 'type' (expected \\n, \\b or \\\\)");
     }
     return step;
 }
@@ -96,6 +142,10 @@ std::vector<ScriptedInput::Step> ScriptedInput::parse(const std::string& text) {
             w.push_back(s);
         if (w.empty() || w[0][0] == '#')
             continue;
+        if (w.size() >= 2 && w[1] == "type") {
+            steps.push_back(parseType(raw, w[0], line, steps.empty() ? 0 : steps.back().time));
+            continue;
+        }
         steps.push_back(parseLine(w, line, steps.empty() ? 0 : steps.back().time));
     }
     return steps;
@@ -105,11 +155,13 @@ ScriptedInput::ScriptedInput(std::vector<Step> steps, Vec2 screenSize, Device de
                              double timeOrigin)
     : steps_(std::move(steps)), screen_(screenSize), device_(device), shift_(timeOrigin) {}
 
-void ScriptedInput::emit(InputEvent::Type type, Vec2 position, std::vector<InputEvent>& out) const {
+void ScriptedInput::emit(InputEvent::Type type, Vec2 position, std::vector<InputEvent>& out,
+                         float wheel) const {
     using T = InputEvent::Type;
     InputEvent e;
     e.type = type;
     e.position = position;
+    e.wheel = wheel;
     if (device_ == Device::Mouse) {
         if (type == T::TouchDown)
             e.type = T::MouseDown;
@@ -131,6 +183,31 @@ void ScriptedInput::tap(const Step& s, std::vector<InputEvent>& out) {
     // Input spreads a press and a release of one frame over two frames.
     emit(InputEvent::Type::TouchDown, *at, out);
     emit(InputEvent::Type::TouchUp, *at, out);
+}
+
+void ScriptedInput::typeText(const std::string& text, std::vector<InputEvent>& out) const {
+    using T = InputEvent::Type;
+    std::string run;
+    auto flush = [&] {
+        if (run.empty())
+            return;
+        InputEvent e;
+        e.type = T::TextInput;
+        e.text = run;
+        out.push_back(e);
+        run.clear();
+    };
+    for (char c : text) {
+        if (c != '\n' && c != '\b') {
+            run += c;
+            continue;
+        }
+        flush();
+        InputEvent e;
+        e.type = c == '\n' ? T::TextSubmit : T::TextBackspace;
+        out.push_back(e);
+    }
+    flush();
 }
 
 bool ScriptedInput::waitDone(const Step& s, double realTime) {
@@ -162,7 +239,11 @@ void ScriptedInput::poll(double realTime, std::vector<InputEvent>& out) {
             tap(s, out);
             continue;
         }
-        emit(s.type, {s.x * screen_.x, (1.0f - s.y) * screen_.y}, out);
+        if (s.kind == Step::Kind::Type) {
+            typeText(s.target, out);
+            continue;
+        }
+        emit(s.type, {s.x * screen_.x, (1.0f - s.y) * screen_.y}, out, s.wheel);
     }
 }
 

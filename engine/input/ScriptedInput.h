@@ -23,7 +23,12 @@ private:
 
 /// Replays timed events from a script, one a line:
 ///   SECONDS down|move|up X Y     X and Y in 0..1 of the screen, (0, 0) at the top left
+///   SECONDS wheel X Y NOTCHES    the mouse wheel turned at X Y (positive: away from the
+///                                player, showing what lies above)
 ///   SECONDS back                 the back key
+///   SECONDS type TEXT            types TEXT (the rest of the line, spaces included) into the
+///                                focused text field; \n in it presses Enter, \b the
+///                                backspace, \\ is one backslash
 ///   SECONDS tap NAME             a press and a release at the centre of the active widget
 ///                                NAME (an object name or a '/' path), found by TapTargets
 ///   SECONDS wait NAME [LIMIT]    from SECONDS on, waits until a tap on NAME would press it
@@ -36,12 +41,13 @@ class ScriptedInput : public InputSource {
 public:
     enum class Device { Touch, Mouse };
     struct Step {
-        enum class Kind { Event, Tap, Wait };
+        enum class Kind { Event, Tap, Wait, Type };
         double time = 0;
         Kind kind = Kind::Event;
         InputEvent::Type type = InputEvent::Type::TouchDown;  // an Event's type
         float x = 0, y = 0;  // an Event's fractions of the screen, top-left origin
-        std::string target;  // a Tap's or Wait's widget name or path
+        float wheel = 0;     // a wheel Event's notches
+        std::string target;  // a Tap's or Wait's widget name or path; a Type's text
         double limit = 600;  // a Wait's longest wait, seconds
         int line = 0;        // the script line the step came from
     };
@@ -64,8 +70,10 @@ public:
     const std::optional<InputScriptError>& failure() const { return failure_; }
 
 private:
-    void emit(InputEvent::Type type, Vec2 position, std::vector<InputEvent>& out) const;
+    void emit(InputEvent::Type type, Vec2 position, std::vector<InputEvent>& out,
+              float wheel = 0) const;
     void tap(const Step& s, std::vector<InputEvent>& out);
+    void typeText(const std::string& text, std::vector<InputEvent>& out) const;
     /// True once the wait is over (or failed); false while it goes on.
     bool waitDone(const Step& s, double realTime);
 

@@ -46,14 +46,32 @@ std::optional<InputEvent> SdlEventMapper::map(const SDL_Event& e, WindowSignal& 
             if (e.motion.which == SDL_TOUCH_MOUSEID)
                 return std::nullopt;
             return InputEvent{T::MouseMove, 0, fromMouse(e.motion.x, e.motion.y)};
+        case SDL_MOUSEWHEEL: {
+            if (e.wheel.which == SDL_TOUCH_MOUSEID || e.wheel.y == 0)
+                return std::nullopt;
+            InputEvent wheel{T::MouseWheel, 0, fromMouse(e.wheel.mouseX, e.wheel.mouseY)};
+            const bool flipped = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED;
+            wheel.wheel = static_cast<float>(flipped ? -e.wheel.y : e.wheel.y);
+            return wheel;
+        }
         case SDL_FINGERDOWN:
         case SDL_FINGERUP:
         case SDL_FINGERMOTION:
             return InputEvent{fingerType(e.type), static_cast<int>(e.tfinger.fingerId & 0x7FFFFFFF),
                               fromFinger(e.tfinger.x, e.tfinger.y)};
+        case SDL_TEXTINPUT: {
+            InputEvent typed{T::TextInput, 0, {}};
+            typed.text = e.text.text;
+            return typed;
+        }
         case SDL_KEYDOWN:
+            // Held, the editing keys repeat as they do in any text box.
+            if (e.key.keysym.sym == SDLK_BACKSPACE)
+                return InputEvent{T::TextBackspace, 0, {}};
             if (e.key.repeat)
                 return std::nullopt;
+            if (e.key.keysym.sym == SDLK_RETURN || e.key.keysym.sym == SDLK_KP_ENTER)
+                return InputEvent{T::TextSubmit, 0, {}};
             if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK) {
                 return InputEvent{T::BackKey, 0, {}};
             }

@@ -10,11 +10,13 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Selectable.h"
+#include "engine/ui/TextField.h"
 
 namespace engine {
 namespace {
 
 constexpr float kDragHandOver = 12;  // canvas units a button press may wander before it scrolls
+constexpr float kWheelStep = 90;     // canvas units one wheel notch scrolls: about a text line pair
 enum Phase { kNone, kDown, kHeld, kUp };
 
 std::optional<Rect> narrowed(const std::optional<Rect>& clip, const Rect& r) {
@@ -118,6 +120,36 @@ Selectable* Canvas::selectableAt(Vec2 p) const {
     return nullptr;
 }
 
+ScrollView* Canvas::scrollViewAt(Vec2 p) const {
+    for (GameObject* o = graphicAt(p); o && o != &gameObject(); o = o->parent()) {
+        if (auto* s = o->getComponent<ScrollView>();
+            s && s->isActiveAndEnabled() && s->interactable)
+            return s;
+    }
+    // No graphic inside a scroll view: the top viewport under the point, unless a graphic
+    // drawn after it (above it) covers the point.
+    ScrollView* found = nullptr;
+    int order = 0, scrollOrder = -1, graphicOrder = -1;
+    walkChildren([&](GameObject& o, float, const std::optional<Rect>& clip) {
+        ++order;
+        if (clip && !clip->contains(p))
+            return;
+        if (!CanvasGroup::acceptsPointer(o))
+            return;
+        auto* s = o.getComponent<ScrollView>();
+        auto* rt = o.getComponent<RectTransform>();
+        if (s && rt && s->isActiveAndEnabled() && s->interactable && rt->contains(p)) {
+            found = s;
+            scrollOrder = order;
+        }
+        for (Graphic* g : o.getComponents<Graphic>()) {
+            if (g->enabled() && g->raycastTarget && g->rectTransform().contains(p))
+                graphicOrder = order;
+        }
+    });
+    return found && scrollOrder >= graphicOrder ? found : nullptr;
+}
+
 bool Canvas::pointerOverInterface(const Engine& engine, Vec2 screenPoint) {
     for (Renderer* r : RendererRegistry::renderers(engine)) {
         auto* c = dynamic_cast<Canvas*>(r);
@@ -156,7 +188,14 @@ std::optional<Vec2> Canvas::pointer(int& phase) const {
 }
 
 void Canvas::press(Vec2 p) {
-    pressed_ = coveredAt(canvasToScreen(p)) ? nullptr : selectableAt(p);
+    pressed_ = nullptr;
+    if (!coveredAt(canvasToScreen(p))) {
+        Selectable* s = selectableAt(p);
+        pressed_ = s ? s : scrollViewAt(p);
+    }
+    // A press anywhere but on the focused field takes its focus away.
+    if (focused_ && pressed_.get() != focused_.get())
+        focus(nullptr);
     pressPoint_ = lastPoint_ = p;
     if (Selectable* s = pressed_.get())
         s->pointerDown(p);
@@ -182,7 +221,39 @@ void Canvas::drag(Vec2 p) {
     lastPoint_ = p;
 }
 
+void Canvas::wheel(Vec2 p, float steps) {
+    if (coveredAt(canvasToScreen(p)))
+        return;
+    // A notch away from the player shows what lies above: the content comes down.
+    if (ScrollView* scroll = scrollViewAt(p))
+        scroll->setContentPosition(scroll->contentPosition() - steps * kWheelStep);
+}
+
+void Canvas::focus(TextField* field) {
+    if (TextField* old = focused_.get(); old && old != field)
+        old->setFocused(false);
+    focused_ = field;
+    if (field)
+        field->setFocused(true);
+    engine().input().setWantsText(field != nullptr);
+}
+
+void Canvas::feedFocusedField() {
+    TextField* field = focused_.get();
+    if (!field)
+        return;
+    if (!field->isActiveAndEnabled() || !field->focused()) {
+        focus(nullptr);
+        return;
+    }
+    for (const std::string& entry : engine().input().typed())
+        field->type(entry);
+}
+
 void Canvas::update() {
+    feedFocusedField();
+    if (const float steps = engine().input().wheelSteps(); steps != 0)
+        wheel(screenToCanvas(engine().input().wheelPosition()), steps);
     int phase = kNone;
     std::optional<Vec2> p = pointer(phase);
     if (!p)
@@ -199,6 +270,8 @@ void Canvas::update() {
             const bool inside =
                 rt && rt->contains(*p) && CanvasGroup::acceptsPointer(s->gameObject());
             s->pointerUp(*p, inside);
+            if (auto* field = dynamic_cast<TextField*>(s); field && field->focused())
+                focus(field);
         }
         pressed_ = nullptr;
     }

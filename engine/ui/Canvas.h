@@ -9,13 +9,16 @@
 namespace engine {
 
 class RectTransform;
+class ScrollView;
 class Selectable;
+class TextField;
 
 /// The root of an interface drawn over the world. Its area is `referenceSize` canvas units
 /// scaled to fit the window, then widened or heightened to the window's shape, so an element
 /// anchored to an edge stays at that edge and nothing is ever stretched. It draws its child
-/// elements in hierarchy order (parents under children), and routes the pointer (first touch,
-/// else the primary mouse button) to the controls.
+/// elements in hierarchy order (parents under children), routes the pointer (first touch,
+/// else the primary mouse button) to the controls, and the keyboard's typing to the text
+/// field that has the focus.
 class Canvas : public Renderer {
 public:
     Vec2 referenceSize{540, 960};
@@ -36,6 +39,11 @@ public:
     Selectable* selectableAt(Vec2 canvasPoint) const;
     /// The top graphic that takes the pointer at this canvas point, or null.
     GameObject* graphicAt(Vec2 canvasPoint) const;
+    /// The scroll view a press or a wheel turn at this canvas point moves: the one around the
+    /// control there, else the top scroll view whose viewport holds the point when nothing
+    /// drawn above it takes the pointer (a card's own background or a gap between cards
+    /// takes no press of its own). Null when none.
+    ScrollView* scrollViewAt(Vec2 canvasPoint) const;
     /// True when the screen point lies on a pointer-taking graphic of any active canvas, so that
     /// the game does not also treat the press as a touch of the board.
     static bool pointerOverInterface(const Engine& engine, Vec2 screenPoint);
@@ -56,8 +64,12 @@ private:
     std::optional<Vec2> pointer(int& phase) const;
     void press(Vec2 p);
     void drag(Vec2 p);
+    void wheel(Vec2 p, float steps);
+    void focus(TextField* field);
+    void feedFocusedField();
 
     Handle<Selectable> pressed_;
+    Handle<TextField> focused_;
     Vec2 pressPoint_, lastPoint_;
 };
 

@@ -33,7 +33,8 @@ void AdvertisementScreen::answer(engine::AdShowResult result) {
 
 engine::LocalRewardedAds::Presenter AdvertisementPresenter(engine::Engine& e, int seconds) {
     return [&e, seconds](const std::string&, engine::RewardedAds::ResultCallback done) {
-        engine::GameObject* canvas = OnlineWidgets::canvas(e, nullptr, "AdScreen");
+        engine::GameObject* canvas =
+            OnlineWidgets::canvas(e, nullptr, "AdScreen", OnlineWidgets::kAdvertisementOrder);
         e.dontDestroyOnLoad(canvas);
         engine::GameObject* panel =
             OnlineWidgets::panel(e, canvas, "AdPanel", engine::Color{0.1f, 0.1f, 0.15f, 1});

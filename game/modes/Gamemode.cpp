@@ -130,6 +130,33 @@ int Gamemode::LastStageProgress() const {
     return clampToInt(static_cast<long long>(currentUserHiScore) - 100LL * LastBeatenStage());
 }
 
+void Gamemode::ChooseStage(int stage) {
+    if (!progressBehindChosenStage_)
+        progressBehindChosenStage_ = Progress{currentUserHiScore, consecutiveLoss};
+    currentUserHiScore = (std::max(stage, 1) - 1) * (includeStageProgressInScore ? 100 : 1);
+    consecutiveLoss = 0;
+}
+
+void Gamemode::ForgetChosenStages() {
+    for (Gamemode* m : thisSet()) {
+        if (!m->progressBehindChosenStage_)
+            continue;
+        m->currentUserHiScore = m->progressBehindChosenStage_->best;
+        m->consecutiveLoss = m->progressBehindChosenStage_->consecutiveLoss;
+        m->progressBehindChosenStage_.reset();
+    }
+}
+
+int Gamemode::SavedBest() const {
+    return progressBehindChosenStage_ ? progressBehindChosenStage_->best
+                                      : static_cast<int>(currentUserHiScore);
+}
+
+int Gamemode::SavedConsecutiveLoss() const {
+    return progressBehindChosenStage_ ? progressBehindChosenStage_->consecutiveLoss
+                                      : consecutiveLoss;
+}
+
 void Gamemode::PrepareParameters() {
     Parameters::ResetToDefault();
     if (actionSettings)
@@ -197,7 +224,8 @@ void Gamemode::SetHiscore(int score, int loseProgressPercent) {
     if (value > currentUserHiScore)
         currentUserHiScore = clampToInt(value);
     RequestSave("data");
-    postToLeaderboard(value);
+    if (!progressBehindChosenStage_)
+        postToLeaderboard(value);
 }
 
 void Gamemode::postToLeaderboard(long long value) {
@@ -282,6 +310,7 @@ int Gamemode::CountWithoutHidden() {
 }
 
 void Gamemode::Reset() {
+    progressBehindChosenStage_.reset();
     currentUserHiScore = 0;
     playCount = 0;
     consecutiveLoss = 0;

@@ -73,6 +73,16 @@ public:
     /// Percent (0-99) of the next stage reached at best; 0 when progress is not kept.
     int LastStageProgress() const;
     int NextStage() const { return LastBeatenStage() + 1; }
+    /// Plays `stage` (from 1) in this mode's next match without touching the player's
+    /// progress: the save keeps the best and the loss count from before the choice, and the
+    /// leaderboard hears nothing, until ForgetChosenStages gives them back.
+    void ChooseStage(int stage);
+    /// Gives every mode with a chosen stage its own best and loss count back (on the way to
+    /// the main menu, so a chosen stage lasts for its match and its retries).
+    static void ForgetChosenStages();
+    /// The best the save keeps: the one from before a chosen stage while one is played.
+    int SavedBest() const;
+    int SavedConsecutiveLoss() const;
 
     /// Resets the match parameters, runs the settings for NextStage, then (unless the mode
     /// ignores them) the owned rewards. The first steps of Play; the runner uses it alone.
@@ -153,6 +163,11 @@ public:
 
 private:
     void postToLeaderboard(long long value);
+    struct Progress {
+        int best = 0;
+        int consecutiveLoss = 0;
+    };
+    std::optional<Progress> progressBehindChosenStage_;
 };
 
 void to_json(nlohmann::json& j, const Gamemode::thisSavable& s);

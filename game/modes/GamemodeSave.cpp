@@ -13,9 +13,8 @@ Gamemode::Save Gamemode::getSave() {
         throw std::runtime_error("Trying to save a persistent object not loaded");
     Save save;
     for (const Gamemode* m : thisSet()) {
-        save.objectList.push_back({static_cast<int>(m->gameMode), m->difficulty,
-                                   m->currentUserHiScore.value(), m->playCount,
-                                   m->consecutiveLoss});
+        save.objectList.push_back({static_cast<int>(m->gameMode), m->difficulty, m->SavedBest(),
+                                   m->playCount, m->SavedConsecutiveLoss()});
     }
     return save;
 }
@@ -30,6 +29,7 @@ void Gamemode::Load(const Save& save, bool sameUser) {
             getByGameModeAndDifficulty(static_cast<GameModesEnum>(item.gameMode), item.difficulty);
         if (!m)
             continue;
+        m->progressBehindChosenStage_.reset();
         m->currentUserHiScore = item.currentUserHiScore;
         m->playCount = item.playCount;
         m->consecutiveLoss = item.consecutiveLoss;

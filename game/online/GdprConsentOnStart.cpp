@@ -7,6 +7,7 @@
 #include "engine/scene/Engine.h"
 #include "game/services/Services.h"
 #include "game/ui/OnlineWidgets.h"
+#include "game/ui/OverlayWindow.h"
 #include "game/ui/Terms.h"
 
 namespace Halvo {
@@ -30,7 +31,8 @@ void GdprConsentOnStart::sawConsent() {
 }
 
 GdprConsentOnStart* BuildGdprConsent(engine::Engine& e, engine::GameObject* parent) {
-    engine::GameObject* canvas = OnlineWidgets::canvas(e, parent, "GdprCanvas");
+    engine::GameObject* canvas =
+        OnlineWidgets::canvas(e, parent, "GdprCanvas", OnlineWidgets::kNoticeOrder);
     engine::GameObject* window =
         OnlineWidgets::panel(e, canvas, "GdprNotice", engine::Color{0, 0, 0, 0.9f});
     engine::UiText* text =
@@ -42,6 +44,9 @@ GdprConsentOnStart* BuildGdprConsent(engine::Engine& e, engine::GameObject* pare
     OnlineWidgets::button(e, window, "GdprConsentOk", {0, -80}, Terms::Text("Common/OK"),
                           [consent] { consent->sawConsent(); });
     consent->dialogWindow = window;
+    // The notice is answered with its button: the back key neither passes it to the menu
+    // under it nor closes it unread.
+    window->addComponent<OverlayWindow>()->onBack = [] {};
     window->setActive(false);
     return consent;
 }

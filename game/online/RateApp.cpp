@@ -1,5 +1,7 @@
 #include "game/online/RateApp.h"
 
+#include "engine/ui/TextField.h"
+
 #include "engine/platform/UrlOpener.h"
 #include "engine/scene/Engine.h"
 #include "engine/ui/UiText.h"
@@ -50,6 +52,8 @@ void RateApp::OpenDialog() {
         return;
     show(instance->highRateStep, false);
     show(instance->lowRateStep, false);
+    if (instance->commentField)
+        instance->commentField->setText("");
     show(instance->rateStep, true);
     show(instance->dialogWindow, true);
 }
@@ -77,7 +81,9 @@ void RateApp::processChoice(float rate) {
 }
 
 void RateApp::ProcessLowRating() {
-    const std::string comment = optionalComment ? optionalComment->text : std::string();
+    const std::string comment = commentField      ? commentField->text()
+                                : optionalComment ? optionalComment->text
+                                                  : std::string();
     if (characters(comment) > 2) {
         if (ServerAPI* api = Service<ServerAPI>())
             api->SendFeedback(comment);

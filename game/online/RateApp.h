@@ -6,8 +6,9 @@
 #include "game/common/SafeInt.h"
 
 namespace engine {
+class TextField;
 class UiText;
-}
+}  // namespace engine
 
 namespace Halvo {
 
@@ -33,6 +34,9 @@ public:
     engine::Handle<engine::GameObject> highRateYesWithoutReward;
     engine::Handle<engine::GameObject> highRateYesWithReward;
     engine::UiText* optionalComment = nullptr;
+    /// The field the player types the comment in; when set, the comment is its text (the
+    /// shown text also carries the caret).
+    engine::TextField* commentField = nullptr;
     engine::UiText* RewardValueText = nullptr;  ///< optional
 
     /// Opens the dialog at its first step; nothing without a dialog.

@@ -25,13 +25,31 @@ void ServerAPI::SendFeedback(const std::string& message) {
 }
 
 void ServerAPI::contactServer(const std::string& action, const std::string& content) {
+    send(action, content, clock_(), kResigns);
+}
+
+void ServerAPI::send(const std::string& action, const std::string& content, std::int64_t timestamp,
+                     int resignsLeft) {
     forgetEnded();
-    auto fields = BuildForm(installation_, action, content, clock_());
-    requests_.push_back(
-        client_.postForm(installation_.url, fields, [](const engine::HttpResponse& response) {
-            if (!response.ok())
-                engine::Log::error("[ServerAPI] {}", response.error);
-        }));
+    // The language the player reads now, which may have changed since the game started.
+    Installation installation = installation_;
+    if (currentLanguage) {
+        if (std::string lang = currentLanguage(); !lang.empty())
+            installation.lang = std::move(lang);
+    }
+    auto fields = BuildForm(installation, action, content, timestamp);
+    // The handle is this object's: the callback never runs once it is gone.
+    auto done = [this, action, content, timestamp, resignsLeft](const engine::HttpResponse& r) {
+        constexpr long kSeenBefore = 409;
+        if (r.error.empty() && r.status == kSeenBefore && resignsLeft > 0) {
+            send(action, content, std::max(timestamp + 1, clock_()), resignsLeft - 1);
+            return;
+        }
+        if (!r.ok() || r.status >= 400)
+            engine::Log::error("[ServerAPI] {}",
+                               r.ok() ? "status " + std::to_string(r.status) : r.error);
+    };
+    requests_.push_back(client_.postForm(installation_.url, fields, std::move(done)));
 }
 
 namespace {
@@ -86,6 +104,22 @@ engine::FormFields ServerAPI::BuildForm(const Installation& in, const std::strin
 std::string ServerAPI::CheckValue(const std::string& product, const std::string& version,
                                   std::int64_t timestamp, const std::string& salt) {
     return halvo_protocol::checkValue(product, version, std::to_string(timestamp), salt);
+}
+
+std::string ServerAPI::RuntimePlatform() {
+#if defined(__EMSCRIPTEN__)
+    return "WebGL";
+#elif defined(__ANDROID__)
+    return "Android";
+#elif defined(__APPLE__) && defined(TARGET_OS_IPHONE) && TARGET_OS_IPHONE
+    return "IPhonePlayer";
+#elif defined(__APPLE__)
+    return "OSX";
+#elif defined(_WIN32)
+    return "Windows";
+#else
+    return "Linux";
+#endif
 }
 
 std::int64_t ServerAPI::SystemNow() {

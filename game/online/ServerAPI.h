@@ -37,10 +37,22 @@ public:
 
     ServerAPI(engine::HttpClient& client, Installation installation, UnixClock clock = SystemNow);
 
+    /// When set, the language name each request carries in place of the installation's (the
+    /// language the player chose, which may change while the game runs). An empty answer
+    /// keeps the installation's.
+    std::function<std::string()> currentLanguage;
+    /// The name of the platform the game was built for ("Linux", "Windows", "OSX", "Android",
+    /// "IPhonePlayer", "WebGL").
+    static std::string RuntimePlatform();
+
     /// Sends the action "feedback" with `message` as its content.
     void SendFeedback(const std::string& message);
     /// Builds one request for `action` and `content` at the clock's current second and sends it.
+    /// The server refuses a check value and second it has seen before (409): another request
+    /// of this version was signed in the same second, so the request is signed again at the
+    /// next second, up to kResigns times.
     void contactServer(const std::string& action, const std::string& content);
+    static constexpr int kResigns = 5;
 
     /// The form of one request, fields in the order the server expects. A content too long
     /// for the server's body limit (halvo_protocol::kMaxBodyBytes, encoded) is cut between
@@ -57,6 +69,8 @@ public:
     std::size_t pending() const;
 
 private:
+    void send(const std::string& action, const std::string& content, std::int64_t timestamp,
+              int resignsLeft);
     void forgetEnded();
 
     engine::HttpClient& client_;

@@ -75,6 +75,10 @@ void GPG_CloudSaveSystem::Load(const std::string& hashedKey, LoadCallback callba
 }
 
 void GPG_CloudSaveSystem::showUI() {
+    if (picker) {
+        picker();
+        return;
+    }
     engine::Log::error("{} Save Game client is null...", FrameStamp::prefix());
 }
 

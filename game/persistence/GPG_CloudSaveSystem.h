@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include <string>
 
 #include "engine/platform/SocialTypes.h"
@@ -29,8 +31,11 @@ public:
     /// Reads the saved game `hashedKey`; `callback` gets its text (empty when none) later.
     void Load(const std::string& hashedKey, LoadCallback callback) override;
 
-    /// The service's saved-game picker; the desktop service has none, so this only logs.
+    /// The saved-game picker: the interface's saved-games screen (`picker`), or, without one,
+    /// a logged error.
     void showUI();
+    /// Opens the interface's saved-games screen; set by the menu that builds it.
+    std::function<void()> picker;
 
     static engine::SocialBytes ToBytes(const std::string& text);
     static std::string FromBytes(const engine::SocialBytes& bytes);

@@ -48,7 +48,9 @@ engine::GameObject* goalBox(engine::Engine& e, engine::GameObject& panel, const 
         Widgets::element(e, &panel, name, {0.5f, 1}, {0, y}, {kBoxWidth, kBoxHeight}, {0.5f, 1});
     Widgets::image(box, "panel", Palette::button())->raycastTarget = false;
     engine::GameObject* b = &box->gameObject();
-    description = textIn(e, b, name + "/Text", {0, 1}, {190, -50}, {360, 80}, 22, Palette::text());
+    description = textIn(e, b, name + "/Text", {0, 1}, {190, -48}, {360, 76}, 22, Palette::text());
+    // A long goal in a long language shrinks inside its box rather than run into the modes.
+    description->shrinkToFit = true;
     payment(e, b, name, money, tick);
     percent = textIn(e, b, name + "/Percent", {1, 0}, {-60, 38}, {100, 40}, 26, Palette::text());
     return b;
@@ -59,6 +61,9 @@ engine::GameObject* buildChallenge(engine::Engine& e, engine::GameObject& panel,
                                    Text& percent, Text& money, Object& tick) {
     engine::GameObject* box = goalBox(e, panel, name, y, text, money, tick, percent);
     modes = textIn(e, box, name + "/Modes", {0, 0}, {190, 24}, {360, 36}, 18, Palette::accent());
+    // Six modes' names make three lines at full size: they shrink to the box's two.
+    modes->shrinkToFit = true;
+    modes->minFontSize = 11;
     return box;
 }
 
@@ -94,8 +99,11 @@ void buildFooter(engine::Engine& e, engine::GameObject& panel, MenuGeneratorDail
 void buildDailyPanel(engine::Engine& e, engine::GameObject& panel) {
     auto* d = panel.addComponent<MenuGeneratorDailyObjective>();
     auto* none = Widgets::element(e, &panel, "Daily/None", {0.5f, 1}, {0, -300}, {460, 200});
-    Widgets::text(none, Terms::Text("daily/None"), 28, Palette::text(), true)->wrap = true;
+    engine::UiText* noneText =
+        Widgets::text(none, Terms::Text("daily/None"), 28, Palette::text(), true);
+    noneText->wrap = true;
     d->noObjectives = &none->gameObject();
+    d->noObjectivesText = noneText;
     d->objectiveBoxes.push_back(goalBox(e, panel, "Daily/Cumulative", -160, d->CumulativeText,
                                         d->CumulativeIapMoneyValue, d->CumulativeCompletionImage,
                                         d->CumulativeCompletionText));

@@ -16,6 +16,7 @@
 #include "game/feedback/UiColorPulse.h"
 #include "game/progression/StatLine.h"
 #include "game/progression/XpJauge.h"
+#include "game/scenes/AdOffer.h"
 #include "game/shell/GameManager.h"
 #include "game/shell/GameOverManager.h"
 #include "game/shell/Retry.h"
@@ -144,7 +145,7 @@ engine::Template statLine() {
 
 // The statistics scroll inside the room left between the experience and the buttons.
 void buildStats(engine::Engine& e, engine::GameObject* root, GameOverManager& gm) {
-    auto* view = Widgets::element(e, root, N::Stats, {0.5f, 1}, {0, -410}, {480, 320}, {0.5f, 1});
+    auto* view = Widgets::element(e, root, N::Stats, {0.5f, 1}, {0, -410}, {480, 240}, {0.5f, 1});
     auto* scroll = view->gameObject().addComponent<engine::ScrollView>();
     auto* content = Widgets::element(e, &view->gameObject(), "GameOver/StatList", {0.5f, 1}, {0, 0},
                                      {0, 0}, {0.5f, 1});
@@ -155,6 +156,11 @@ void buildStats(engine::Engine& e, engine::GameObject* root, GameOverManager& gm
     layout->spacing = 4;
     scroll->content = content;
     gm.statsTargetContainer = &content->gameObject();
+    engine::UiText* frozen =
+        textAt(e, root, N::StatsFrozen, {0, -480}, {460, 110}, 24, Palette::text());
+    frozen->wrap = true;
+    frozen->gameObject().setActive(false);
+    gm.statsFrozenText = frozen;
     gm.statlineTemplate = statLine();
 }
 
@@ -204,6 +210,8 @@ void buildGameOverScene(engine::Engine& e) {
     buildResult(e, root, *gm);
     buildExperience(e, root, *gm);
     buildStats(e, root, *gm);
+    // Between the statistics and the buttons: the game just played brought the offer nearer.
+    buildAdOffer(e, root, {0.5f, 0}, {0, 40 + kButtonHeight + 96 + 16 + 32}, 468);
     buildButtons(e, root, *gm);
     e.endConstruction();
 }

@@ -14,6 +14,7 @@
 #include "engine/ui/UiText.h"
 #include "game/scenes/HowToPlayPictures.h"
 #include "game/shell/HowToPlay.h"
+#include "game/ui/OverlayWindow.h"
 #include "game/ui/Terms.h"
 #include "game/ui/Widgets.h"
 
@@ -149,6 +150,18 @@ engine::GameObject* buildHowToPlayPanel(engine::Engine& e, engine::GameObject& c
     Widgets::image(rt, "white", Palette::background());
     auto* howTo = panel->addComponent<HowToPlay>();
     howTo->HowToPlayContent = panel;
+    // The back key turns the pages back; past the first it closes the pages, except on a first
+    // start, whose pages lead to the tutorial match.
+    auto* overlay = panel->addComponent<OverlayWindow>();
+    overlay->onBack = [h = engine::Handle<HowToPlay>(howTo)] {
+        HowToPlay* pages = h.get();
+        if (!pages)
+            return;
+        if (pages->currentPhase > 0)
+            pages->PhasePrevious();
+        else if (!pages->isFirstTime)
+            pages->Close();
+    };
     howTo->mainCamera = engine::Camera::main(e);
     auto* title = Widgets::element(e, panel, "HowToPlay/Title", {0.5f, 1}, {0, -70}, {480, 70});
     Widgets::text(title, Terms::Text("howtoplay/Title"), 44, Palette::text(), true);

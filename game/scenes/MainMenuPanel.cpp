@@ -1,6 +1,8 @@
 #include "game/scenes/MainMenuPanel.h"
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "engine/render/Palette.h"
 #include "engine/scene/Engine.h"
@@ -10,6 +12,8 @@
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiText.h"
 #include "game/currency/UiIapMoneyText.h"
+#include "game/feedback/ExpandAndFade.h"
+#include "game/progression/ActivateBasedOnXpLevel.h"
 #include "game/progression/XpJauge.h"
 #include "game/scenes/MenuPanels.h"
 #include "game/shell/GameManager.h"
@@ -65,6 +69,19 @@ void buildStatus(engine::Engine& e, engine::GameObject& main) {
     name->raycastTarget = false;
     buildXpJauge(e, main, {-100, -185}, {270, 56});
     auto* money = Widgets::element(e, &main, "Menu/Currency", {0.5f, 1}, {150, -185}, {170, 56});
+    // A copy of the star under it swells and fades while the balance counts up.
+    auto* halo = Widgets::element(e, &money->gameObject(), "Menu/CurrencyPulse", {0, 0.5f}, {24, 0},
+                                  {44, 44});
+    engine::Color glow = Palette::accent();
+    glow.a = 0.7f;
+    auto* haloImage = Widgets::image(halo, "icon_star", glow);
+    haloImage->raycastTarget = false;
+    auto* pulse = halo->gameObject().addComponent<ExpandAndFade>();
+    pulse->UiImage = haloImage;
+    pulse->playOnEnable = false;
+    pulse->setInactiveAfterAnimation = true;
+    pulse->scaleFactor = 2;
+    halo->gameObject().setActive(false);
     auto* star = Widgets::element(e, &money->gameObject(), "Menu/CurrencyIcon", {0, 0.5f}, {24, 0},
                                   {44, 44});
     Widgets::image(star, "icon_star", Palette::accent())->raycastTarget = false;
@@ -72,6 +89,51 @@ void buildStatus(engine::Engine& e, engine::GameObject& main) {
                                    {100, 0}, {110, 56});
     auto* counter = count->gameObject().addComponent<UiIapMoneyText>();
     counter->text = Widgets::text(count, "", 32, Palette::text(), true);
+    counter->VisualAnimation = pulse;
+}
+
+// Statistics, and so achievements, count from the level at which they start: until then the
+// achievements button wears the level that starts them.
+void levelBadge(engine::Engine& e, engine::GameObject& button) {
+    auto* badge = Widgets::element(e, &button, "Menu/AchievementsLock", {1, 1}, {-30, -2}, {74, 28},
+                                   {0.5f, 0.5f});
+    Widgets::image(badge, "panel", Palette::accent())->raycastTarget = false;
+    engine::UiText* text = Widgets::text(badge, "", 18, Palette::background(), true);
+    text->outlineWidth = 0;
+    auto* gate = button.addComponent<ActivateBasedOnXpLevel>();
+    const GameManager* root = GameManager::instance;
+    gate->Level = root ? root->StartTrackableFloatAtLevel : 3;
+    gate->ActivateBellowLevel = true;
+    gate->objects.emplace_back(&badge->gameObject());
+    gate->LockedText = text;
+}
+
+// The labels of one row of the grid share the smaller of their fitted sizes, so that a long
+// word does not leave its neighbour in larger letters.
+engine::UiText* labelOf(engine::Button* button) {
+    for (engine::GameObject* child : button->gameObject().children()) {
+        if (auto* text = child->getComponent<engine::UiText>())
+            return text;
+    }
+    return nullptr;
+}
+
+// The grid's buttons are made in reading order, two a row, after the Play button.
+void evenRows(engine::GameObject& main) {
+    std::vector<engine::Button*> grid;
+    for (engine::GameObject* child : main.children()) {
+        auto* button = child->getComponent<engine::Button>();
+        if (button && child->name() != "Menu/Play")
+            grid.push_back(button);
+    }
+    for (std::size_t i = 0; i + 1 < grid.size(); i += 2) {
+        engine::UiText* left = labelOf(grid[i]);
+        engine::UiText* right = labelOf(grid[i + 1]);
+        if (!left || !right)
+            continue;
+        const float size = std::min(left->fontSize, right->fontSize);
+        left->fontSize = right->fontSize = size;
+    }
 }
 
 engine::Button* gridButton(engine::Engine& e, engine::GameObject& main, const std::string& name,
@@ -96,10 +158,13 @@ void buildButtons(engine::Engine& e, engine::GameObject& main, MenuActions& acti
     });
     const auto& panels = menuPanels();
     int slot = 1;
-    for (std::size_t i = 1; i < panels.size(); ++i, ++slot)
-        opensPanel(
-            gridButton(e, main, "Menu/" + panels[i].id, panels[i].titleKey, slot / 2, slot % 2),
-            handles, panels[i].id);
+    for (std::size_t i = 1; i < panels.size(); ++i, ++slot) {
+        engine::Button* b =
+            gridButton(e, main, "Menu/" + panels[i].id, panels[i].titleKey, slot / 2, slot % 2);
+        opensPanel(b, handles, panels[i].id);
+        if (panels[i].id == std::string("Achievements"))
+            levelBadge(e, b->gameObject());
+    }
     engine::Handle<MenuActions> act(&actions);
     gridButton(e, main, "Menu/Leaderboards", "menu/Leaderboards", slot / 2, slot % 2)
         ->onClick.add([act] {
@@ -121,6 +186,7 @@ void buildButtons(engine::Engine& e, engine::GameObject& main, MenuActions& acti
         if (act)
             act->QuitGame();
     });
+    evenRows(main);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "engine/scene/Engine.h"
 #include "engine/ui/Canvas.h"
 #include "game/online/GdprConsentOnStart.h"
+#include "game/persistence/GPG_CloudSaveSystem.h"
 #include "game/scenes/DebugPanel.h"
 #include "game/scenes/HowToPlayPanel.h"
 #include "game/scenes/MainMenuPanel.h"
@@ -27,6 +28,7 @@ void buildMainMenuScene(engine::Engine& e) {
     auto* actions = canvas->addComponent<MenuActions>();
     actions->openSocialLeaderboards = [&e] { openSocialLeaderboards(e); };
     actions->openSocialAchievements = [&e] { openSocialAchievements(e); };
+    GPG_CloudSaveSystem::Instance().picker = [&e] { openSavedGames(e); };
     canvas->addComponent<MenuLanguageReload>();
     MenuPanelHandles panels;
     for (const MenuPanelSpec& spec : menuPanels())

@@ -12,7 +12,9 @@
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiText.h"
 #include "game/match/MatchHudBinder.h"
+#include "game/match/PauseBackKey.h"
 #include "game/scenes/MatchHudScene.h"
+#include "game/scenes/PauseDailyGoals.h"
 #include "game/shell/GameManager.h"
 #include "game/ui/MatchHudNames.h"
 #include "game/ui/Terms.h"
@@ -78,6 +80,7 @@ void buildMatchHudPanels(engine::Engine& e, engine::GameObject* root, MatchHud& 
     engine::GameObject* pauseBox =
         modal(e, root, N::PausePanel, {360, 340}, Terms::Text("match/Paused"), 60);
     hud.pausePanel = pauseBox->parent();
+    buildPauseDailyGoals(e, *pauseBox->parent());
     // How long the match has run, under the title.
     auto* clock =
         W::element(e, pauseBox, "Hud/PauseTime", {0.5f, 1}, {0, -84}, {280, 30}, {0.5f, 1});
@@ -91,6 +94,9 @@ void buildMatchHudPanels(engine::Engine& e, engine::GameObject* root, MatchHud& 
         modal(e, root, N::QuitQuestion, {460, 290}, Terms::Text("Common/quit confirm"), 100);
     engine::GameObject* question = questionBox->parent();
     hud.quitQuestion = question;
+    auto* backKey = root->addComponent<PauseBackKey>();
+    backKey->binder = binder;
+    backKey->quitQuestion = question;
     labelledButton(e, pauseBox, N::Quit, {0, -110}, 280, Terms::Text("match/Quit"),
                    [question] { question->setActive(true); });
     labelledButton(e, questionBox, N::QuitYes, {-105, -70}, 190, Terms::Text("Common/Yes"),

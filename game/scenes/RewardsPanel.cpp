@@ -12,6 +12,7 @@
 #include "game/progression/MenuRewardButton.h"
 #include "game/progression/TutorialRewardBuy.h"
 #include "game/progression/UiRewardStats.h"
+#include "game/scenes/AdOffer.h"
 #include "game/scenes/ListPage.h"
 #include "game/ui/ListTexts.h"
 #include "game/ui/Terms.h"
@@ -31,6 +32,7 @@ constexpr float kControlWidth = 110;
 constexpr float kControlHeight = 84;
 constexpr float kTextWidth = kLineWidth - kControlWidth - 36;
 constexpr float kHintHeight = 56;
+constexpr float kOfferRoom = 76;  // the advertisement offer's row and its margin
 
 // The buy button: the price and a star.
 void buildBuy(engine::Engine& e, engine::GameObject& root, MenuRewardButton& b) {
@@ -150,8 +152,11 @@ void buildHint(engine::Engine& e, engine::GameObject& panel) {
 
 void buildRewardsPanel(engine::Engine& e, engine::GameObject& panel) {
     buildCounter(e, panel);
-    ListPage list = ListPage::build(e, panel, "Rewards", 200, kHintHeight + 20);
+    // The stars-for-a-video offer sits under the list, where a player short of stars for a
+    // reward looks for more.
+    ListPage list = ListPage::build(e, panel, "Rewards", 200, kHintHeight + 20 + kOfferRoom);
     buildHint(e, panel);
+    buildAdOffer(e, &panel, {0.5f, 0}, {0, kHintHeight + 20 + kOfferRoom / 2}, kLineWidth);
     auto* generator = list.content->addComponent<MenuGeneratorReward>();
     list.attach(*generator);
     generator->rewardEntryTemplate = {"Reward", [](engine::GameObject& r) { buildLine(r, false); }};

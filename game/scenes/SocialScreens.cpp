@@ -1,6 +1,7 @@
 #include "game/scenes/SocialScreens.h"
 
 #include <cmath>
+#include <ctime>
 #include <memory>
 #include <string>
 #include <type_traits>
@@ -18,6 +19,7 @@
 #include "game/progression/Achievement.h"
 #include "game/scenes/ListPage.h"
 #include "game/services/Services.h"
+#include "game/ui/ExtensionMethods.h"
 #include "game/ui/ListTexts.h"
 #include "game/ui/OverlayWindow.h"
 #include "game/ui/Terms.h"
@@ -33,6 +35,9 @@ constexpr float kLineWidth = ListPage::kLineWidth;
 constexpr float kLineHeight = 60;
 constexpr float kValueWidth = 140;
 constexpr int kScoresPerBoard = 10;
+constexpr int kSavesShown = 3;
+constexpr float kButtonHeight = 84;
+constexpr float kFooterHeight = 24 + kButtonHeight + 16;
 
 // The window's content: a title, a message and lines of a label and a value.
 class SocialList : public engine::Component {
@@ -106,9 +111,14 @@ SocialList& window(engine::Engine& e) {
     engine::RectTransform* rt = Widgets::fill(e, root, "Social");
     Widgets::image(rt, "panel", Palette::background());  // takes the presses meant for below
     auto* overlay = rt->gameObject().addComponent<OverlayWindow>();
-    ListPage page = ListPage::build(e, rt->gameObject(), "Social", 150);
+    ListPage page = ListPage::build(e, rt->gameObject(), "Social", 150, kFooterHeight);
     list->content = page.content;
     buildHeader(e, rt->gameObject(), *list, *overlay);
+    // The service's third page, beside its boards and trophies.
+    Widgets::labelledButton(e, &rt->gameObject(), "Social/SavedGames", {0.5f, 0},
+                            {0, 24 + kButtonHeight / 2}, {kLineWidth, kButtonHeight},
+                            Terms::Text("social/SavedGames"), Palette::button())
+        ->onClick.add([&e] { openSavedGames(e); });
     return *list;
 }
 
@@ -132,7 +142,52 @@ std::string achievementLabel(const std::string& serviceId) {
     return serviceId;
 }
 
+// "2 Jan 2027 18:05" in the device's local time.
+std::string localDate(std::int64_t msSinceEpoch) {
+    const std::time_t t = static_cast<std::time_t>(msSinceEpoch / 1000);
+    std::tm local{};
+    localtime_r(&t, &local);
+    char out[32];
+    std::strftime(out, sizeof out, "%d %b %Y %H:%M", &local);
+    return out;
+}
+
+std::string savedGameLabel(const engine::SavedGameMetadata& save) {
+    const std::string device = save.deviceName.empty() ? save.name : save.deviceName;
+    return save.modifiedAtMs > 0 ? device + ", " + localDate(save.modifiedAtMs) : device;
+}
+
 }  // namespace
+
+void openSavedGames(engine::Engine& e) {
+    SocialList& list = window(e);
+    list.reset("social/SavedGames");
+    engine::SocialService* social = Service<engine::SocialService>();
+    if (!social || !social->authenticated()) {
+        list.say(social ? "social/SignedOut" : "social/Failed");
+        return;
+    }
+    ListTexts::setFitted(*list.title, Terms::Format("social/SavesOf", {social->displayName()}), 40);
+    social->listSavedGames(
+        whenWanted<engine::SocialStatus, const std::vector<engine::SavedGameMetadata>&>(
+            list, [](SocialList& l, engine::SocialStatus status,
+                     const std::vector<engine::SavedGameMetadata>& saves) {
+                if (status != engine::SocialStatus::Success) {
+                    l.say("social/Failed");
+                    return;
+                }
+                int shown = 0;
+                for (const engine::SavedGameMetadata& save : saves) {
+                    if (save.version <= 0 || shown++ == kSavesShown)
+                        continue;
+                    l.addLine(savedGameLabel(save),
+                              ExtensionMethods::ToShortForm(
+                                  std::chrono::duration<double>(save.playedTime)),
+                              false);
+                }
+                l.say(l.lines > 0 ? "" : "social/NoSaves");
+            }));
+}
 
 void openSocialLeaderboards(engine::Engine& e) {
     SocialList& list = window(e);

@@ -14,5 +14,8 @@ void openSocialLeaderboards(engine::Engine& e);
 /// The social service's own achievement list in the same window: each achievement the
 /// service shows, unlocked or with its progress.
 void openSocialAchievements(engine::Engine& e);
+/// The social service's saved games of the signed-in player, in the same window, titled with
+/// the player's name: at most three, each with its device, date and play time.
+void openSavedGames(engine::Engine& e);
 
 }  // namespace Halvo

@@ -116,6 +116,12 @@ void DayManager::startServerCheck(int newDay) {
 }
 
 void DayManager::onAnswer(const engine::HttpResponse& response, int offset, int newDay) {
+    unreachable_ = true;
+    readAnswer(response, offset, newDay);
+    OnCheckEnded.invoke();
+}
+
+void DayManager::readAnswer(const engine::HttpResponse& response, int offset, int newDay) {
     if (!response.ok()) {
         engine::Log::warning("{} {}", FrameStamp::prefix(), response.error);
         return;
@@ -131,6 +137,7 @@ void DayManager::onAnswer(const engine::HttpResponse& response, int offset, int 
         engine::Log::warning("{} Failed to read server daily data", FrameStamp::prefix());
         return;
     }
+    unreachable_ = false;
     answer = *read;
     if (read->d <= 0)
         return;

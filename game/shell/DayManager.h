@@ -70,6 +70,11 @@ public:
 
     /// Day checks sent and not yet ended.
     std::size_t pending() const;
+    /// The last day check ended without a readable answer: no server answered, or it answered
+    /// with an error. False before the first check ends and after a readable answer.
+    bool serverUnreachable() const { return unreachable_; }
+    /// Raised whenever a day check ends, answered or not.
+    engine::Event<> OnCheckEnded;
 
     void awake() override;
     void onDestroy() override;
@@ -79,6 +84,8 @@ private:
     void startServerCheck(int newDay);
     void onAnswer(const engine::HttpResponse& response, int offset, int newDay);
     void accept(const serverAnswer& a, int newDay);
+    void readAnswer(const engine::HttpResponse& response, int offset, int newDay);
+    bool unreachable_ = false;
 
     SafeInt currentDay = 1;
     int currentConsecutiveDayCount = 1;

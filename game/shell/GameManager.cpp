@@ -6,6 +6,7 @@
 #include "game/currency/IapMoney.h"
 #include "game/currency/UiIapMoneyText.h"
 #include "game/match/MatchHandOff.h"
+#include "game/modes/Gamemode.h"
 #include "game/persistence/GameConfig.h"
 #include "game/persistence/GameSettings.h"
 #include "game/persistence/SaveManager.h"
@@ -51,12 +52,18 @@ void GameManager::awake() {
     // headless runner) starts each root from a clean slate.
     ForgetEarlierRun();
     dailyUrl = GameConfig::Current().dailyUrl;
+    // The save says which build wrote it.
+    SaveManager::buildVersion = GameConfig::Current().versionName;
     createServices();
     createOnline();
     GameSettings::Init(rootSettingsReactions(*this));
     buildCatalogues();
-    sceneLoadedHandler_ =
-        engine().sceneLoaded.add([this](const std::string&) { engine().clock().setTimeScale(1); });
+    sceneLoadedHandler_ = engine().sceneLoaded.add([this](const std::string& scene) {
+        engine().clock().setTimeScale(1);
+        // A stage chosen on the command line lasts for its match and its retries.
+        if (scene == mainmenuSceneName)
+            Gamemode::ForgetChosenStages();
+    });
     State = std::make_unique<GameState>();
     IapMoney::Instance().SetDefaultValue(15);
     IapMoney::Instance().SetName(Terms::Text("keyword/Star_One"), Terms::Text("keyword/Star_Many"));

@@ -106,6 +106,7 @@ private:
     void applyFrameRate();
     void wireMusic();
     void wireMainMenu();
+    void wireMatchStart();
     void wireLevelAndRewards();
     void onAuthenticated(bool ok, const std::string& error);
     // The online services and their first-frame reactions (GameManagerOnline.cpp).

@@ -3,6 +3,7 @@
 #include <sys/utsname.h>
 
 #include "engine/platform/HttpClient.h"
+#include "engine/platform/Localization.h"
 #include "engine/platform/RewardedAds.h"
 #include "engine/platform/UrlOpener.h"
 #include "engine/scene/Engine.h"
@@ -13,6 +14,7 @@
 #include "game/progression/TrackableFloat.h"
 #include "game/shell/DayManager.h"
 #include "game/shell/GameManager.h"
+#include "game/ui/Terms.h"
 
 namespace Halvo {
 namespace {
@@ -51,7 +53,12 @@ RootOnline::RootOnline(engine::Engine& e) : engine(e) {
     if (!engine.service<ServerAPI>()) {
         serverApi = std::make_unique<ServerAPI>(
             *engine.service<engine::HttpClient>(),
-            ServerAPI::FromConfig(GameConfig::Current(), "Linux", deviceModel(), "English"));
+            ServerAPI::FromConfig(GameConfig::Current(), ServerAPI::RuntimePlatform(),
+                                  deviceModel(), "English"));
+        serverApi->currentLanguage = [] {
+            engine::Localization* lang = Terms::Installed();
+            return lang ? lang->currentLanguage() : std::string();
+        };
         engine.setService<ServerAPI>(serverApi.get());
     }
     if (!engine.service<engine::RewardedAds>()) {

@@ -2,6 +2,7 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/scene/Engine.h"
 #include "game/feedback/AudioManager.h"
+#include "game/modes/Gamemode.h"
 #include "game/persistence/GameSettings.h"
 #include "game/progression/ActivateBasedOnXpLevel.h"
 #include "game/progression/Objective.h"
@@ -39,6 +40,7 @@ void GameManager::start() {
     State->getRunningState(GameStates::Pause).OnEnter.add([] { pauseMusic(true); });
     State->getRunningState(GameStates::Pause).OnExit.add([] { pauseMusic(false); });
     wireMainMenu();
+    wireMatchStart();
     wireLevelAndRewards();
     wireDayChanged();
     State->SetState(GameStates::MainMenu);
@@ -74,7 +76,27 @@ void GameManager::wireMainMenu() {
         TrackableFloat::ResetAllCurrentGame();
         Objective::ResetAllTriggersOnCurrentGame();
         Reward::CheckForNewRewards();
+        // A free unlock is the player's as soon as the level reveals it, not only once the
+        // rewards page was opened: the mode list must not say "Unlocks at" a level passed.
+        Reward::TakeFreeRewards();
         SocialServiceActivate();
+    });
+}
+
+// Every match counts on its own: a Retry from the game over starts from zero as a match
+// started from the menu does, so one match's score and chains are not counted again toward
+// the experience and the single-game achievements. A resume from the pause goes on counting.
+void GameManager::wireMatchStart() {
+    State->getRunningState(GameStates::Playing).OnEnter.add([this] {
+        if (State->previousState == GameStates::Pause)
+            return;
+        // However the benchmark was started (the menu, --benchmark, --mode Benchmark), it
+        // measures the machine and never counts as the player's play.
+        const Gamemode* mode = Gamemode::currentMode;
+        if (mode && mode->gameMode == GameModesEnum::Benchmark && !benchmarkMode)
+            BenchmarkMode(true);
+        TrackableFloat::ResetAllCurrentGame();
+        Objective::ResetAllTriggersOnCurrentGame();
     });
 }
 

@@ -10,10 +10,10 @@
 #include "engine/ui/UiText.h"
 #include "game/currency/AdForIapMoney.h"
 #include "game/modes/Gamemode.h"
+#include "game/progression/StatLine.h"
 #include "game/progression/TrackableFloat.h"
 #include "game/progression/XpManager.h"
 #include "game/shell/GameManager.h"
-#include "game/progression/StatLine.h"
 #include "game/ui/Terms.h"
 
 namespace Halvo {
@@ -47,8 +47,10 @@ void GameOverManager::onEnable() {
     Gamemode* mode = Gamemode::currentMode;
     show(leaderboardButton, mode && mode->hybridLeaderboard.has_value());
     pendingStats_.clear();
+    const bool frozen = TrackableFloat::ignoreMode;
+    showStatsFrozen(frozen);
     for (TrackableFloat* t : TrackableFloat::thisSet()) {
-        if (t->showToPlayer)
+        if (t->showToPlayer && !frozen)
             pendingStats_.push_back(t);
     }
     nextStat_ = 0;
@@ -57,6 +59,23 @@ void GameOverManager::onEnable() {
     // Every game brings the advertisement offer nearer; a long one twice as much.
     const int step = engine().clock().timeSinceSceneLoad() >= kLongGameSeconds ? 2 : 1;
     AdForIapMoney::IapMoneyToRewardAcquired(AdForIapMoney::IapMoneyToRewardAcquired() + step);
+}
+
+// Zeros after a real match would read as a fault: say why nothing was counted.
+void GameOverManager::showStatsFrozen(bool frozen) {
+    engine::UiText* note = statsFrozenText.get();
+    if (!note)
+        return;
+    note->gameObject().setActive(frozen);
+    if (!frozen)
+        return;
+    GameManager* root = GameManager::instance;
+    if (root && root->BenchmarkMode()) {
+        note->text = Terms::Text("gameover/StatsBenchmark");
+        return;
+    }
+    const int level = root ? root->StartTrackableFloatAtLevel : 3;
+    note->text = Terms::Format("gameover/StatsFrozen", {std::to_string(level)});
 }
 
 engine::Color GameOverManager::showResult() {

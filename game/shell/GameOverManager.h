@@ -34,6 +34,9 @@ public:
     engine::Handle<engine::GameObject> leaderboardButton;
     engine::Template statlineTemplate;
     engine::Handle<engine::GameObject> statsTargetContainer;
+    /// Shown instead of the statistics when none were counted: below the level at which they
+    /// start, or in the benchmark.
+    engine::Handle<engine::UiText> statsFrozenText;
     std::vector<engine::Handle<engine::UiImage>> ToColorConditional;
     std::vector<engine::Handle<engine::GameObject>> ToActivateOnWin;
     engine::Color OnWinColor{0, 1, 0, 1};
@@ -50,6 +53,7 @@ public:
     void update() override;
 
 private:
+    void showStatsFrozen(bool frozen);
     engine::Color showResult();
     void showStageResult(bool won, int lastBeaten, bool withProgress);
     void showArcadeResult(int best);

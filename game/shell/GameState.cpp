@@ -16,6 +16,7 @@ GameState::GameState() {
 void GameState::SetState(GameStates newState) {
     if (!currentRunningState->OnExit.empty())
         currentRunningState->OnExit.invoke();
+    previousState = currentState;
     currentState = newState;
     currentRunningState = &getRunningState(newState);
     if (!OnStateChange.empty())

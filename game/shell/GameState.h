@@ -19,6 +19,8 @@ public:
     GameState();
 
     GameStates currentState = GameStates::NullState;
+    /// The state left by the last SetState (NullState before the first).
+    GameStates previousState = GameStates::NullState;
     RunningState* currentRunningState = nullptr;
     GameStateEventType OnStateChange;
     std::map<GameStates, std::unique_ptr<RunningState>> statesDictionary;

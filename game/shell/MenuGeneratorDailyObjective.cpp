@@ -14,6 +14,7 @@
 #include "game/shell/GameManager.h"
 #include "game/ui/ConfirmBox.h"
 #include "game/ui/ExtensionMethods.h"
+#include "game/ui/Terms.h"
 
 namespace Halvo {
 namespace {
@@ -61,6 +62,9 @@ void MenuGeneratorDailyObjective::onEnable() {
     auto& cumulative = DailyObjective::ActiveList(DailyObjectiveType::Cumulative);
     focus_ = engine().input().focusChanged.add([this](bool gained) { onFocus(gained); });
     show(noObjectives, cumulative.empty());
+    showWhyNoObjectives();
+    if (DayManager* days = DayManager::Instance(); days && !checkEnded_)
+        checkEnded_ = days->OnCheckEnded.add([this] { showWhyNoObjectives(); });
     for (Object& box : objectiveBoxes)
         show(box, !cumulative.empty());
     if (cumulative.empty())
@@ -134,6 +138,20 @@ void MenuGeneratorDailyObjective::onDisable() {
     dayChanged_ = 0;
     engine().input().focusChanged.remove(focus_);
     focus_ = 0;
+    if (DayManager* days = DayManager::Instance(); days && checkEnded_)
+        days->OnCheckEnded.remove(checkEnded_);
+    checkEnded_ = 0;
+}
+
+// While the day has no goals, say whether they are on their way or no server answered, so the
+// player does not wait for what cannot come.
+void MenuGeneratorDailyObjective::showWhyNoObjectives() {
+    engine::UiText* text = noObjectivesText.get();
+    if (!text)
+        return;
+    const DayManager* days = DayManager::Instance();
+    text->text =
+        Terms::Text(days && days->serverUnreachable() ? "daily/Unreachable" : "daily/None");
 }
 
 void MenuGeneratorDailyObjective::onFocus(bool gained) {

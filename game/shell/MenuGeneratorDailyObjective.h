@@ -39,6 +39,8 @@ public:
     engine::Handle<Timer> TimeLeft;
     /// Shown instead of the goals while the day has none (before its first check).
     Object noObjectives;
+    /// Its text: the goals are on their way, or no game server answered the day check.
+    Text noObjectivesText;
     /// The goal boxes, hidden while the day has none.
     std::vector<Object> objectiveBoxes;
 
@@ -60,10 +62,12 @@ private:
     void fillChallenge(DailyObjective* challenge, ChallengeFields fields);
     void armCountdown();
     void onFocus(bool gained);
+    void showWhyNoObjectives();
 
     engine::SubscriptionId expiry_ = 0;
     engine::SubscriptionId dayChanged_ = 0;
     engine::SubscriptionId focus_ = 0;
+    engine::SubscriptionId checkEnded_ = 0;
 };
 
 }  // namespace Halvo

@@ -124,6 +124,10 @@ void ConfirmBox::information() {
     showTitle(next.title);
     showPicture(next.imageRessource);
     if (next.messageType == MessageType::Reward) {
+        // A reward message leaves the time alone, so its Continue must not give back a time
+        // scale it never took: one read during a paused match's way out to the menu would
+        // freeze the menu.
+        stoppedTime_ = false;
         for (engine::GameObject* o : ToActivateOnReward)
             setActive(o, true);
     } else {
@@ -152,7 +156,9 @@ void ConfirmBox::Close() {
     if (messageImage)
         messageImage->gameObject().setActive(false);
     setActive(dialogWindow, false);
-    setTimeScale(initialTimeScale);
+    if (stoppedTime_)
+        setTimeScale(initialTimeScale);
+    stoppedTime_ = false;
     if (!informationQueue().empty())
         information();
 }
@@ -184,6 +190,8 @@ void ConfirmBox::showPicture(const std::string& path) {
 }
 
 void ConfirmBox::setTimeScale(float scale) {
+    if (scale == 0)
+        stoppedTime_ = true;
     engine().clock().setTimeScale(scale);
 }
 
@@ -215,7 +223,7 @@ void ConfirmBox::start() {
 void ConfirmBox::onDestroy() {
     if (instance != this)
         return;
-    if (open())
+    if (open() && stoppedTime_)
         setTimeScale(initialTimeScale);
     instance = nullptr;
 }

@@ -107,6 +107,8 @@ private:
     void showPicture(const std::string& path);
     void setTimeScale(float scale);
     bool primary_ = false;
+    /// This opening stopped the time, so closing gives back initialTimeScale.
+    bool stoppedTime_ = false;
 };
 
 }  // namespace Halvo

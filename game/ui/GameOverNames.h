@@ -15,6 +15,7 @@ inline constexpr const char* XpTime = "GameOver/XpTime";
 inline constexpr const char* XpBonus = "GameOver/XpBonus";
 inline constexpr const char* XpDouble = "GameOver/XpDouble";
 inline constexpr const char* Stats = "GameOver/Stats";
+inline constexpr const char* StatsFrozen = "GameOver/StatsFrozen";
 inline constexpr const char* StatLine = "GameOver/StatLine";
 inline constexpr const char* Retry = "GameOver/Retry";
 inline constexpr const char* RetryIcon = "GameOver/RetryIcon";

@@ -19,7 +19,8 @@ using engine::Vec2;
 namespace N = DialogNames;
 
 constexpr Vec2 kBannerSize{500, 104};
-constexpr float kShownY = -24, kHiddenY = 90;
+// Shown under the panels' header (its back button and title end 112 units from the top).
+constexpr float kShownY = -124, kHiddenY = 90;
 // The banner's clip: it slides in, stays long enough to read two lines, and fades away.
 constexpr float kInSeconds = 0.3f, kStaySeconds = 2.4f, kOutSeconds = 0.4f;
 

@@ -10,9 +10,9 @@
 namespace Halvo {
 
 engine::GameObject* OnlineWidgets::canvas(engine::Engine& e, engine::GameObject* parent,
-                                          const char* name) {
+                                          const char* name, int sortingOrder) {
     engine::GameObject* o = e.createObject(name, parent);
-    o->addComponent<engine::Canvas>();
+    o->addComponent<engine::Canvas>()->sortingOrder = sortingOrder;
     return o;
 }
 

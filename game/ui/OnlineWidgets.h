@@ -18,9 +18,14 @@ namespace Halvo {
 /// The few interface pieces the online dialogs (rating, consent, advertisement) are made of,
 /// built from engine widgets so that they work headless and every button has a stable name.
 struct OnlineWidgets {
-    /// A canvas over the whole screen, drawn above the scene, under `parent`.
+    /// How high the online dialogs' canvases lie: over the menus, the match and the social
+    /// windows (so that they are drawn over them and keep the presses meant for them), under
+    /// the question dialogs.
+    static constexpr int kRatingOrder = 900, kNoticeOrder = 950, kAdvertisementOrder = 990;
+
+    /// A canvas over the whole screen at `sortingOrder`, under `parent`.
     static engine::GameObject* canvas(engine::Engine& e, engine::GameObject* parent,
-                                      const char* name);
+                                      const char* name, int sortingOrder);
     /// A panel filling its parent, with a flat background that takes the pointer.
     static engine::GameObject* panel(engine::Engine& e, engine::GameObject* parent,
                                      const char* name, engine::Color background);

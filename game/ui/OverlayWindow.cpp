@@ -38,6 +38,8 @@ void OverlayWindow::update() {
     closedOnFrame_ = frame;
     if (ConfirmBox::IsOpen())
         ConfirmBox::ForceClose();
+    else if (onBack)
+        onBack();
     else
         Close();
 }

@@ -69,7 +69,12 @@ engine::Button* Widgets::labelledButton(engine::Engine& e, engine::GameObject* p
                                         const std::string& label, engine::Color color) {
     engine::RectTransform* at = element(e, parent, name, anchor, pos, size);
     engine::Button* b = button(at, color);
-    fittedLabel(e, at, name + "Label", label);
+    engine::UiText* text = fittedLabel(e, at, name + "Label", label);
+    // White outlined letters drown on a light button (the accent yellow): dark ones read.
+    if (0.299f * color.r + 0.587f * color.g + 0.114f * color.b > 0.6f) {
+        text->color = engine::Palette::background();
+        text->outlineWidth = 0;
+    }
     return b;
 }
 

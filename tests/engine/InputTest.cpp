@@ -93,12 +93,23 @@ TEST(ScriptedInput, MalformedLinesNameTheirLine) {
         const char* text;
         int line;
     } cases[] = {
-        {"x down 0 0", 1},  {"0 down 0 0\n1 hop 0 0", 2},
-        {"0 down 0", 1},    {"0 down 0 1.5", 1},
-        {"0 back 1 1", 1},  {"2 down 0 0\n1 up 0 0", 2},
-        {"-1 down 0 0", 1}, {"0 down 0 nan", 1},
-        {"0 tap", 1},       {"0 tap A B", 1},
-        {"soon tap A", 1},  {"1 tap A\n0.5 tap B", 2},
+        {"x down 0 0", 1},
+        {"0 down 0 0\n1 hop 0 0", 2},
+        {"0 down 0", 1},
+        {"0 down 0 1.5", 1},
+        {"0 back 1 1", 1},
+        {"2 down 0 0\n1 up 0 0", 2},
+        {"-1 down 0 0", 1},
+        {"0 down 0 nan", 1},
+        {"0 tap", 1},
+        {"0 tap A B", 1},
+        {"soon tap A", 1},
+        {"1 tap A\n0.5 tap B", 2},
+        {"0 wheel 0 0", 1},
+        {"0 wheel 0 0 many", 1},
+        {"0 type", 1},
+        {"0 type \\q", 1},
+        {"1 type a\n0 type b", 2},
     };
     for (const auto& c : cases) {
         try {
@@ -110,4 +121,27 @@ TEST(ScriptedInput, MalformedLinesNameTheirLine) {
                       std::string::npos);
         }
     }
+}
+
+// A wheel line carries its notches; a type line its whole text, spaces kept, with Enter and
+// the backspace written as escapes. Replayed, the text arrives as runs of typing cut by the
+// keys, in order.
+TEST(ScriptedInput, WheelAndTypeLinesReplayAsWheelNotchesAndTyping) {
+    using T = engine::InputEvent::Type;
+    auto steps = ScriptedInput::parse("0 wheel 0.5 0.5 -3\n1 type  two  words\\b\\n\\\\\n");
+    ASSERT_EQ(steps.size(), 2u);
+    EXPECT_EQ(steps[0].wheel, -3);
+    EXPECT_EQ(steps[1].target, " two  words\b\n\\");
+    ScriptedInput script(steps, {100, 200});
+    std::vector<engine::InputEvent> out;
+    script.poll(2, out);
+    ASSERT_EQ(out.size(), 5u);
+    EXPECT_EQ(out[0].type, T::MouseWheel);
+    EXPECT_EQ(out[0].wheel, -3);
+    EXPECT_EQ(out[0].position, (engine::Vec2{50, 100}));
+    EXPECT_EQ(out[1].type, T::TextInput);
+    EXPECT_EQ(out[1].text, " two  words");
+    EXPECT_EQ(out[2].type, T::TextBackspace);
+    EXPECT_EQ(out[3].type, T::TextSubmit);
+    EXPECT_EQ(out[4].text, "\\");
 }

@@ -194,6 +194,8 @@ TEST_F(GameOverFlow, TheFirstSevenStatisticsComeAQuarterSecondApartThenOneAFrame
     for (std::size_t i = 0; i < all.size(); ++i)
         all[i]->showToPlayer = i % 2 == 0 && i < 24;
     const int visible = 12;
+    // A player whose statistics count (they are frozen below the level that starts them).
+    Halvo::TrackableFloat::ignoreMode = false;
     endStage(1, true);
     auto lines = [&] {
         return static_cast<int>(e.find(N::Stats)->children().front()->children().size());

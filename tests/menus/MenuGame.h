@@ -11,6 +11,7 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/AssetsFolder.h"
 #include "engine/platform/Localization.h"
+#include "engine/platform/MemoryPreferences.h"
 #include "engine/scene/Engine.h"
 #include "engine/ui/UiText.h"
 #include "game/persistence/GameSettings.h"
@@ -28,6 +29,12 @@ inline constexpr float kFrame = 1.0f / 60.0f;
 class MenuGame : public testing::Test {
 protected:
     void SetUp() override {
+        // A returning player has acknowledged the privacy notice, which otherwise covers the
+        // menu and keeps the back key.
+        if (!firstStart()) {
+            prefs.setInt("sawGDPR", 1);
+            e.setService<engine::Preferences>(&prefs);
+        }
         beforeStart();
         game = std::make_unique<TestGame>(e, language());
         e.loadScene("startmenu");
@@ -35,6 +42,7 @@ protected:
             Halvo::GameSettings::HasUserFinishedTutorial.Value(true);
         run(0.1f);
     }
+    void TearDown() override { e.setService<engine::Preferences>(nullptr); }
 
     virtual std::string language() const { return "en"; }
     virtual bool firstStart() const { return false; }
@@ -61,6 +69,7 @@ protected:
         return t ? t->text : "<none>";
     }
 
+    engine::MemoryPreferences prefs;
     engine::Engine e;
     engine::PhysicsWorld physics{e};
     halvo::app::RunnerServices services;

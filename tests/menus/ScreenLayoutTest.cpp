@@ -13,8 +13,10 @@
 #include "engine/scene/Engine.h"
 #include "engine/ui/Button.h"
 #include "game/modes/Gamemode.h"
+#include "game/online/RateApp.h"
 #include "game/persistence/GameSettings.h"
 #include "game/scenes/MenuPanels.h"
+#include "game/scenes/SocialScreens.h"
 #include "game/shell/GameManager.h"
 #include "game/shell/GameOverManager.h"
 #include "game/ui/MenuSlide.h"
@@ -88,6 +90,34 @@ TEST_P(ScreenLayout, TheGameOverScreenOfAStageAndOfAnArcadeMatchIsTidy) {
         for (const std::string& p : layout_check::problems(e, {"GameOver"}))
             ADD_FAILURE() << modeName << ": " << p;
     }
+}
+
+// The pause with today's goals, the rating dialog with a typed comment and the saved-games
+// window keep their texts in their boxes too.
+TEST_P(ScreenLayout, ThePauseTheRatingCommentAndTheSavedGamesAreTidy) {
+    Halvo::GameSettings::HasUserFinishedTutorial.Value(true);
+    Halvo::GameManager::instance->HowToPlayPanel->setActive(false);
+    run(0.5f);
+    ASSERT_TRUE(
+        play("0 tap GdprConsentOk\n0.2 wait Menu/Play\n0.3 tap Menu/Play\n0.4 wait "
+             "ModeList/BasicStage/Play\n0.5 tap ModeList/BasicStage/Play\n0.6 wait "
+             "Hud/Pause\n1 tap Hud/Pause\n1.1 wait Hud/Resume\n",
+             3));
+    for (const std::string& p : layout_check::problems(e, {"Hud/PausePanel"}))
+        ADD_FAILURE() << "pause: " << p;
+    Halvo::RateApp::OpenDialog();
+    ASSERT_TRUE(
+        play("0 tap RateStar2\n0.2 wait RateComment\n0.3 tap RateComment\n0.4 type "
+             "Trop difficile au début, puis amusant\n",
+             1));
+    for (const std::string& p : layout_check::problems(e, {"OnlineDialogs"}))
+        ADD_FAILURE() << "rating: " << p;
+    Halvo::GameManager::GoToMainMenu();
+    run(1);
+    Halvo::openSavedGames(e);
+    run(0.5f);
+    for (const std::string& p : layout_check::problems(e, {"SocialCanvas"}))
+        ADD_FAILURE() << "saved games: " << p;
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, ScreenLayout, testing::Values("en", "fr"));

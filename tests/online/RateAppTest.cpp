@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/ui/TextField.h"
+
 #include "engine/ui/UiText.h"
 #include "game/currency/IapMoney.h"
 #include "game/online/ServerAPI.h"
@@ -115,7 +117,8 @@ TEST_F(RateDialog, OnlyACommentOfMoreThanTwoCharactersIsSent) {
     for (const Case& c : {Case{"ok", 0}, Case{"äö", 0}, Case{"bad", 1}, Case{"äöü", 1}}) {
         RateApp::OpenDialog();
         ASSERT_TRUE(click(e, "RateStar2")) << c.comment;
-        app->optionalComment->text = c.comment;
+        ASSERT_NE(app->commentField, nullptr);
+        app->commentField->setText(c.comment);
         const std::size_t before = api.pending();
         ASSERT_TRUE(click(e, "RateSendFeedback")) << c.comment;
         EXPECT_EQ(api.pending() - before, c.sent) << c.comment;

@@ -28,7 +28,9 @@ protected:
 
 TEST_F(DayCheckAgainstServer, FirstRunAcceptsTodayOnceWithTheMessageAndASave) {
     DayCheckRig rig(dayUrl());
+    EXPECT_FALSE(rig.days->serverUnreachable()) << "before any check";
     ASSERT_TRUE(rig.checkAndSettle());
+    EXPECT_FALSE(rig.days->serverUnreachable());
     EXPECT_EQ(rig.days->CurrentDay(), today());
     EXPECT_EQ(rig.days->CurrentConsecutiveDayCount(), 1);  // the gap from day 1 is far longer
     EXPECT_EQ(rig.changes, std::vector<int>{today()});
@@ -185,7 +187,10 @@ TEST_F(DayCheckAgainstServer, UnusableAnswersChangeNothingAndTheNextCheckSucceed
         FakeDayServer fake(c.answer);
         DayCheckRig rig(fake.url());
         rig.loadDay(today() - 1, 2);
+        int ended = 0;
+        rig.days->OnCheckEnded.add([&ended] { ++ended; });
         ASSERT_TRUE(rig.checkAndSettle()) << c.what;
+        EXPECT_EQ(ended, 1) << c.what;
         EXPECT_EQ(rig.days->CurrentDay(), today() - 1) << c.what;
         EXPECT_EQ(rig.days->CurrentConsecutiveDayCount(), 2) << c.what;
         EXPECT_TRUE(rig.changes.empty()) << c.what;
@@ -193,6 +198,7 @@ TEST_F(DayCheckAgainstServer, UnusableAnswersChangeNothingAndTheNextCheckSucceed
         rig.config.dailyUrl = dayUrl();
         ASSERT_TRUE(rig.checkAndSettle()) << c.what;
         EXPECT_EQ(rig.changes, std::vector<int>{today()}) << c.what;
+        EXPECT_FALSE(rig.days->serverUnreachable()) << c.what;
     }
 }
 
@@ -206,6 +212,8 @@ TEST_F(DayCheckAgainstServer, AServerThatIsDownOrSilentChangesNothing) {
         EXPECT_GT(rig.engine.clock().frameCount(), framesBefore) << "frames ran meanwhile";
         EXPECT_EQ(rig.days->CurrentDay(), today() - 1);
         EXPECT_TRUE(rig.changes.empty());
+        // The daily panel tells the player instead of waiting for ever.
+        EXPECT_TRUE(rig.days->serverUnreachable());
     }
 }
 

@@ -82,6 +82,27 @@ TEST_P(FeedbackStorage, StoresTheTextUnchangedWithNonAsciiAndSqlMetacharacters) 
     EXPECT_EQ(lines[1]["content"], "");
 }
 
+// Two players of one version sending in the same second sign the same check value: the one
+// the server refuses as seen before signs again at the next second, and both are kept.
+TEST_P(FeedbackStorage, FeedbackSignedInTheSameSecondAsAnotherIsSignedAgainAndKept) {
+    ServerProcess server(home, args());
+    ASSERT_TRUE(server.started()) << server.errors();
+    engine::HttpClient client;
+    const std::int64_t second = Halvo::ServerAPI::SystemNow();
+    Halvo::ServerAPI first(client, installation(server), [second] { return second; });
+    Halvo::ServerAPI other(client, installation(server), [second] { return second; });
+    first.SendFeedback("first player");
+    ASSERT_TRUE(pollUntil(client, [&] { return first.pending() == 0; }));
+    other.SendFeedback("second player");
+    ASSERT_TRUE(pollUntil(client, [&] { return other.pending() == 0; }));
+
+    auto lines = stored(db, home);
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0]["content"], "first player");
+    EXPECT_EQ(lines[1]["content"], "second player");
+    EXPECT_EQ(lines[1]["timestamp"], second + 1);
+}
+
 // Two server processes on one store, as behind a load balancer: each sees what the other
 // stored, since neither keeps anything itself.
 TEST_P(FeedbackStorage, TwoProcessesShareOneStore) {

@@ -4,7 +4,10 @@
 #include <sstream>
 #include <thread>
 
+#include "engine/platform/AssetsFolder.h"
+#include "engine/platform/Localization.h"
 #include "engine/platform/RewardedAds.h"
+#include "engine/ui/TextField.h"
 #include "engine/ui/UiText.h"
 #include "game/currency/AdForIapMoney.h"
 #include "game/online/RateApp.h"
@@ -16,6 +19,7 @@
 #include "tests/server/ServerProcess.h"
 #include "tests/support/HttpLoop.h"
 #include "tests/support/OnlineUi.h"
+#include "tests/support/ScriptSession.h"
 
 using namespace Halvo;
 
@@ -95,9 +99,16 @@ TEST_F(OnlineRoot, EnteringTheMenuChecksTheDayAndANewDayResetsTheDailyValues) {
     EXPECT_EQ(days->CurrentConsecutiveDayCount(), 6);
 }
 
+// The comment is typed as a player types it: a press on the field, the keys (a slip mended
+// with the backspace), then Send. It reaches the server's store as typed, with the device's
+// platform and the language the player chose.
 TEST_F(OnlineRoot, FeedbackTypedInTheRatingDialogArrivesUnchangedInTheServersStore) {
     engine::Engine e;
     e.setService<GameConfig>(&config);
+    auto tables =
+        engine::Localization::loadFolder(engine::AssetsFolder::sourceTreeAssets() / "lang");
+    tables.setLanguage("fr");
+    e.setService<engine::Localization>(&tables);
     e.createObject("GameManager")->addComponent<GameManager>();
     RateApp* app = BuildRateDialog(e, nullptr);
     e.tick(1.0f / 60);
@@ -105,7 +116,17 @@ TEST_F(OnlineRoot, FeedbackTypedInTheRatingDialogArrivesUnchangedInTheServersSto
     GameManager::instance->openRateDialog();
     ASSERT_TRUE(click(e, "RateStar2"));
     const std::string comment = "Zu schwer, löwe 🦁 — l'été";
-    app->optionalComment->text = comment;
+    {
+        ScriptSession script(e,
+                             "0 wait RateComment\n0.1 tap RateComment\n0.2 type Zu schwer, löwe "
+                             "🦁 — l'étéé\\b\n0.3 type \\b\\b\\bété\n",
+                             ScriptSession::now(e));
+        for (int i = 0; i < 40; ++i)
+            e.tick(1.0f / 60);
+        ASSERT_FALSE(script.failure()) << script.failure()->what();
+    }
+    ASSERT_NE(app->commentField, nullptr);
+    EXPECT_EQ(app->commentField->text(), comment);
     ASSERT_TRUE(click(e, "RateSendFeedback"));
     ServerAPI* api = e.service<ServerAPI>();
     EXPECT_EQ(api->pending(), 1u);
@@ -116,6 +137,9 @@ TEST_F(OnlineRoot, FeedbackTypedInTheRatingDialogArrivesUnchangedInTheServersSto
     EXPECT_EQ(lines[0]["content"], comment);
     EXPECT_EQ(lines[0]["action"], "feedback");
     EXPECT_EQ(lines[0]["product"], "Halvo");
+    EXPECT_EQ(lines[0]["platform"], "Linux");
+    EXPECT_EQ(lines[0]["lang"], "Français");
+    e.setService<engine::Localization>(nullptr);
 }
 
 }  // namespace

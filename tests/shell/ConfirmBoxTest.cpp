@@ -105,6 +105,29 @@ TEST_F(ConfirmBoxTest, RewardsFollowOneAnotherWithoutStoppingTheGame) {
     EXPECT_FALSE(shown(N::RewardHalo));
 }
 
+// A paused match left for the menu: the reward message opens while the time is still stopped,
+// the menu's load starts the time again, and the message's Continue must leave it running, or
+// the whole menu stands still.
+TEST_F(ConfirmBoxTest, AContinuedRewardLeavesTheTimeAsItIsNow) {
+    for (float before : {0.0f, 0.5f}) {
+        SCOPED_TRACE(before);
+        e.clock().setTimeScale(before);
+        ConfirmBox::NewReward("Basic Arcade unlocked", "New reward");
+        e.clock().setTimeScale(1);  // the next scene is loaded
+        tap(N::Continue);
+        EXPECT_FALSE(ConfirmBox::IsOpen());
+        EXPECT_EQ(timeScale(), 1);
+    }
+    // A question after it still stops the time and gives back what it found.
+    e.clock().setTimeScale(0.5f);
+    ConfirmBox::NewReward("Focus unlocked", "New reward");
+    ConfirmBox::Information("Saved", "", "");
+    tap(N::Continue);
+    EXPECT_EQ(timeScale(), 0);
+    tap(N::Continue);
+    EXPECT_EQ(timeScale(), 0.5f);
+}
+
 TEST_F(ConfirmBoxTest, TheCurrencyButtonStandsInForYesUntilThePlainQuestionComesBack) {
     ConfirmBox::IapSpendConfirm("Unlock the stage?", 15, note("spend"), note("keep"));
     EXPECT_TRUE(shown(N::IapYes));

@@ -7,6 +7,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/TextField.h"
 #include "engine/ui/UiText.h"
 
 namespace layout_check {
@@ -27,14 +28,16 @@ inline void walk(engine::GameObject& o, std::vector<std::string>& problems) {
                                std::to_string(need.x) + "x" + std::to_string(need.y) + ", has " +
                                std::to_string(box.w) + "x" + std::to_string(box.h));
     }
-    if (auto* b = o.getComponent<engine::Button>(); b && rt && rt->rect().h < kMinControlHeight)
+    const bool control = o.getComponent<engine::Button>() || o.getComponent<engine::TextField>();
+    if (control && rt && rt->rect().h < kMinControlHeight)
         problems.push_back(o.name() + ": a control " + std::to_string(rt->rect().h) +
                            " units tall");
     for (engine::GameObject* child : o.children())
         walk(*child, problems);
 }
 
-/// Texts that run out of their boxes and controls too small to press, on the shown parts of
+/// Texts that run out of their boxes and controls (buttons, text fields) too small to press,
+/// on the shown parts of
 /// the interfaces under the named roots.
 inline std::vector<std::string> problems(engine::Engine& e, const std::vector<std::string>& roots) {
     std::vector<std::string> found;

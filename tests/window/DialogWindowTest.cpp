@@ -29,8 +29,8 @@ namespace {
 constexpr int kBoxX = 48, kBoxY = 480;
 constexpr int kYesX = 84, kNoX = 296, kButtonsY = 650;
 constexpr int kYesLabelX = 164;
-// A point of the banner's panel, left of its icon.
-constexpr int kBannerX = 30, kBannerY = 76;
+// A point of the banner's panel, left of its icon (the banner shows under the panels' header).
+constexpr int kBannerX = 30, kBannerY = 176;
 
 // The dialogs drawn by the window in `language`, after `open` asked its question.
 Picture shootDialog(const std::string& name, const std::string& language, void (*open)()) {

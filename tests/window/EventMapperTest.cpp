@@ -114,3 +114,36 @@ TEST(EventMapper, ADegenerateWindowSizeNeverDividesByZero) {
     EXPECT_TRUE(std::isfinite(ev->position.x));
     EXPECT_TRUE(std::isfinite(ev->position.y));
 }
+
+// The wheel turns where the pointer is, in notches: a flipped wheel (natural scrolling) turns
+// the other way, and a sideways turn or a turn made from a touch is no notch at all.
+TEST(EventMapper, TheWheelGivesNotchesAtThePointer) {
+    struct Case {
+        int y;
+        Uint32 direction;
+        Uint32 which;
+        bool mapped;
+        float notches;
+    };
+    for (const Case& c :
+         {Case{1, SDL_MOUSEWHEEL_NORMAL, 0, true, 1}, Case{-2, SDL_MOUSEWHEEL_NORMAL, 0, true, -2},
+          Case{1, SDL_MOUSEWHEEL_FLIPPED, 0, true, -1}, Case{0, SDL_MOUSEWHEEL_NORMAL, 0, false, 0},
+          Case{1, SDL_MOUSEWHEEL_NORMAL, SDL_TOUCH_MOUSEID, false, 0}}) {
+        SCOPED_TRACE(c.y);
+        SDL_Event e{};
+        e.type = SDL_MOUSEWHEEL;
+        e.wheel.y = c.y;
+        e.wheel.direction = c.direction;
+        e.wheel.which = c.which;
+        e.wheel.mouseX = 10;
+        e.wheel.mouseY = 40;
+        WindowSignal s;
+        auto ev = mapper().map(e, s);
+        ASSERT_EQ(ev.has_value(), c.mapped);
+        if (!ev)
+            continue;
+        EXPECT_EQ(ev->type, T::MouseWheel);
+        EXPECT_EQ(ev->wheel, c.notches);
+        EXPECT_EQ(ev->position, (Vec2{20, 880}));
+    }
+}

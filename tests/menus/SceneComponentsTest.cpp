@@ -1,0 +1,112 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "engine/ui/TextField.h"
+#include "game/currency/AdForIapMoney.h"
+#include "game/currency/UiIapMoneyText.h"
+#include "game/match/PauseBackKey.h"
+#include "game/progression/ActivateBasedOnXpLevel.h"
+#include "game/shell/GameOverManager.h"
+#include "game/shell/MenuGeneratorDailyObjective.h"
+#include "game/ui/OverlayWindow.h"
+#include "tests/menus/MenuGame.h"
+
+using menu_test::MenuGame;
+
+namespace {
+
+// The object named `name` under `root`, shown or not.
+engine::GameObject* descendant(engine::GameObject* root, const std::string& name) {
+    if (!root)
+        return nullptr;
+    if (root->name() == name)
+        return root;
+    for (engine::GameObject* child : root->children()) {
+        if (engine::GameObject* found = descendant(child, name))
+            return found;
+    }
+    return nullptr;
+}
+
+template <typename T>
+bool has(engine::GameObject& o) {
+    return o.getComponent<T>() != nullptr;
+}
+
+struct Placed {
+    const char* scene;  // the scene that is loaded when the player meets it
+    const char* root;   // the root object it lives under
+    const char* object;
+    const char* what;
+    std::function<bool(engine::GameObject&)> present;
+};
+
+// What the menus, the pause and the game over put in front of the player, each in the scene a
+// player reaches: a component only a test adds would be missing here.
+const Placed kPlaced[] = {
+    {"startmenu", "MainMenu", "AdOffer", "the stars-for-a-video offer of the rewards page",
+     has<Halvo::AdForIapMoney>},
+    {"startmenu", "MainMenu", "Menu/Achievements", "the level-bound badge",
+     has<Halvo::ActivateBasedOnXpLevel>},
+    {"startmenu", "MainMenu", "Menu/CurrencyText", "the currency counter with its pulse",
+     [](engine::GameObject& o) {
+         auto* counter = o.getComponent<Halvo::UiIapMoneyText>();
+         return counter && counter->VisualAnimation;
+     }},
+    {"startmenu", "MainMenu", "Panel/Daily", "the daily goals panel",
+     has<Halvo::MenuGeneratorDailyObjective>},
+    {"startmenu", "MainMenu", "HowToPlay", "the how-to-play pages' own back key",
+     has<Halvo::OverlayWindow>},
+    {"startmenu", "OnlineDialogs", "RateComment", "the rating dialog's comment field",
+     has<engine::TextField>},
+    {"gameplay", "Hud", "Hud/DailyGoals", "today's goals on the pause",
+     has<Halvo::MenuGeneratorDailyObjective>},
+    {"gameplay", "Hud", "Hud", "the pause's back key", has<Halvo::PauseBackKey>},
+    {"gameover", "GameOver", "AdOffer", "the stars-for-a-video offer of the game over",
+     has<Halvo::AdForIapMoney>},
+};
+
+class SceneComponents : public MenuGame {
+protected:
+    void reach(const std::string& scene) {
+        if (scene == "gameplay") {
+            ASSERT_TRUE(
+                play("0 wait Menu/Play\n0.1 tap Menu/Play\n0.2 wait ModeList/BasicStage/"
+                     "Play\n0.3 tap ModeList/BasicStage/Play\n0.4 wait Hud/Pause\n",
+                     3));
+        } else if (scene == "gameover") {
+            Halvo::GameOverManager::score = 10;
+            e.loadScene("gameover");
+            run(0.5f);
+        }
+        ASSERT_EQ(e.currentScene(), scene);
+    }
+};
+
+}  // namespace
+
+TEST_F(SceneComponents, EachScreenComponentIsPlacedInTheSceneThePlayerMeetsItIn) {
+    for (const Placed& p : kPlaced) {
+        SCOPED_TRACE(p.what);
+        if (e.currentScene() != p.scene)
+            reach(p.scene);
+        engine::GameObject* o = descendant(e.find(p.root), p.object);
+        ASSERT_NE(o, nullptr) << p.object << " under " << p.root;
+        EXPECT_TRUE(p.present(*o)) << p.object;
+    }
+}
+
+// The saved-games screen opens from the social service's window, titled with the player.
+TEST_F(SceneComponents, TheSavedGamesScreenOpensFromTheTrophiesWindow) {
+    ASSERT_TRUE(
+        play("0 wait Menu/Trophies\n0.1 tap Menu/Trophies\n0.2 wait Social/SavedGames\n"
+             "0.3 tap Social/SavedGames\n",
+             1));
+    engine::GameObject* title = e.find("Social/Title");
+    ASSERT_NE(title, nullptr);
+    EXPECT_NE(textOf("Social/Title"), "Trophies");
+    ASSERT_TRUE(play("0 back\n", 0.5f));
+    EXPECT_EQ(e.find("Social/Title"), nullptr) << "the back key closed the window";
+}
