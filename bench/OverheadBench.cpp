@@ -65,7 +65,7 @@ void overhead(benchmark::State& state) {
                    run.err.substr(0, 300));
         return;
     }
-    record({"overhead/frame_over_box2d_step", *frame / *step, "ratio", Goal::atMost(1.5),
+    record({"overhead/frame_over_box2d_step", *frame / *step, "ratio", Goal::atMost(1.3),
             fmt::format("callgrind instructions, {} frames of the benchmark match, {:.0f} s",
                         kFrames, run.wallMs / 1e3)});
     const double box2d = *step + inclusiveCount(annotation.out, kTeleportFunction).value_or(0) +

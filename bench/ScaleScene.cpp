@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "engine/physics/CircleCollider2D.h"
+#include "engine/physics/DistanceJoint2D.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/scene/Engine.h"
@@ -16,13 +17,24 @@ namespace bench {
 using engine::Vec2;
 
 namespace {
-constexpr float kRadius = 0.5f;
+// An element as the game makes one: a circle of half a unit on an object at the benchmark
+// match's element size, of the game's mass and damping.
+constexpr float kColliderRadius = 0.5f;
+constexpr float kElementScale = 0.6f;
+constexpr float kRadius = kColliderRadius * kElementScale;
+constexpr float kElementMass = 0.2f;
+constexpr float kElementDamping = 0.5f;
+// Two docked elements touching are held at this share of their radii's sum, as the game's glue.
+constexpr float kJointShare = 0.98f;
+// Centres closer than this (of the diameter) touch on the rings' layout.
+constexpr float kTouchShare = 1.2f;
 // Landing flyers start this far outside the board's edge, so that a flight takes the same time
 // at every size; bouncing ones start on a ring of a fixed radius.
 constexpr float kSpawnGap = 6.0f;
 constexpr float kCrowdSpawnRadius = 14.0f;
 constexpr float kLaunchSpeed = 6.0f;
 constexpr float kGoldenAngle = 137.50776f;
+constexpr float kFirstRing = 1.5f;  // the radius of the ring of elements on the dock
 
 // Turns the board a fixed angle per frame, as the hold control does.
 class Spinner : public engine::Component {
@@ -50,8 +62,7 @@ public:
 
     void onCollisionEnter(const engine::Collision& c) override {
         // Only the board holds a flyer, not another flyer.
-        const auto* other = c.other ? c.other->getComponent<engine::Rigidbody2D>() : nullptr;
-        if (lands_ && other && other->bodyType() == engine::BodyType::Static)
+        if (lands_ && c.other && !c.other->getComponent<Flyer>())
             landed_ = true;
     }
 
@@ -67,7 +78,7 @@ namespace {
 // Rings around the centre, each as full as its circumference allows: the places of the first
 // `count` docked elements, and the radius of the last ring used.
 float fillRings(int count, std::vector<Vec2>* places) {
-    float r = 1.5f;
+    float r = kFirstRing;
     for (int placed = 0;; r += 2 * kRadius) {
         const int onRing = static_cast<int>(2 * engine::kPi * r / (2 * kRadius));
         for (int i = 0; i < onRing && placed < count; ++i, ++placed) {
@@ -83,6 +94,17 @@ float fillRings(int count, std::vector<Vec2>* places) {
 ScaleLayout::ScaleLayout(int count, Flyers flyers) {
     const int flying = flyers == Flyers::Land ? std::min(kBoardFlyers, count) : count - count / 2;
     edge = fillRings(count - flying, &docked) + kRadius;
+    // The first ring touches the dock: static, as the game makes what touches the dock. The
+    // others touch only elements: dynamic, held by a joint to each element they touch.
+    for (Vec2 p : docked)
+        onDock.push_back(p.length() < kFirstRing + kRadius);
+    for (std::size_t i = 0; i < docked.size(); ++i) {
+        for (std::size_t j = i + 1; j < docked.size(); ++j) {
+            const bool touch = (docked[i] - docked[j]).length() < 2 * kRadius * kTouchShare;
+            if (touch && !(onDock[i] && onDock[j]))
+                joints.emplace_back(i, j);
+        }
+    }
     const float start = flyers == Flyers::Land ? edge + kSpawnGap : kCrowdSpawnRadius;
     zoneRadius = flyers == Flyers::Land ? edge + 3 : kCrowdSpawnRadius - 3;
     for (int i = 0; i < flying; ++i)
@@ -109,6 +131,20 @@ bool LaunchSchedule::due(long step, bool landed) {
 
 // ---- on the engine ----
 
+namespace {
+engine::GameObject* element(engine::Engine& e, const char* name, engine::GameObject* parent) {
+    engine::GameObject* o = e.createObject(name, parent);
+    o->setLayer(10);
+    o->transform().setLocalScale({kElementScale, kElementScale, kElementScale});
+    auto* rb = o->addComponent<engine::Rigidbody2D>();
+    rb->setGravityScale(0);
+    rb->setMass(kElementMass);
+    rb->setLinearDamping(kElementDamping);
+    o->addComponent<engine::CircleCollider2D>()->setRadius(kColliderRadius);
+    return o;
+}
+}  // namespace
+
 EngineScale::EngineScale(int count, Flyers flyers)
     : engine_(std::make_unique<engine::Engine>()),
       world_(std::make_unique<engine::PhysicsWorld>(*engine_)) {
@@ -116,19 +152,24 @@ EngineScale::EngineScale(int count, Flyers flyers)
     engine::GameObject* rotator = engine_->createObject("Rotator");
     rotator->addComponent<Spinner>();
     world_->setFrame(rotator);  // as the gameplay scene does
-    for (Vec2 p : layout.docked) {
-        engine::GameObject* o = engine_->createObject("docked", rotator);
-        o->setLayer(10);
-        o->transform().setLocalPosition(engine::Vec3{p});
-        o->addComponent<engine::Rigidbody2D>()->setBodyType(engine::BodyType::Static);
-        o->addComponent<engine::CircleCollider2D>()->setRadius(kRadius);
+    std::vector<engine::Rigidbody2D*> board;
+    for (std::size_t i = 0; i < layout.docked.size(); ++i) {
+        engine::GameObject* o = element(*engine_, "docked", rotator);
+        o->transform().setLocalPosition(engine::Vec3{layout.docked[i]});
+        auto* rb = o->getComponent<engine::Rigidbody2D>();
+        if (layout.onDock[i])
+            rb->setBodyType(engine::BodyType::Static);
+        board.push_back(rb);
+    }
+    for (auto [a, b] : layout.joints) {
+        auto* joint = board[a]->gameObject().addComponent<engine::DistanceJoint2D>();
+        joint->setConnectedBody(board[b]);
+        joint->setAutoConfigureDistance(false);
+        joint->setDistance(2 * kRadius * kJointShare);
     }
     for (std::size_t i = 0; i < layout.spawns.size(); ++i) {
-        engine::GameObject* o = engine_->createObject("flyer");
-        o->setLayer(10);
+        engine::GameObject* o = element(*engine_, "flyer", nullptr);
         o->transform().setPosition(engine::Vec3{layout.spawns[i]});
-        o->addComponent<engine::Rigidbody2D>();
-        o->addComponent<engine::CircleCollider2D>()->setRadius(kRadius);
         o->addComponent<Flyer>(layout.spawns[i], i, flyers);
     }
     engine::GameObject* zone = engine_->createObject("OutOfPlayZone");
@@ -158,9 +199,11 @@ public:
     void BeginContact(b2Contact* contact) override {
         b2Body* a = contact->GetFixtureA()->GetBody();
         b2Body* b = contact->GetFixtureB()->GetBody();
-        if (a->GetType() == b2_dynamicBody && b->GetType() != b2_dynamicBody)
+        // Flyers carry their number plus one; the board's bodies carry none.
+        const bool flyerA = a->GetUserData().pointer != 0, flyerB = b->GetUserData().pointer != 0;
+        if (flyerA && !flyerB)
             landed.push_back(a);
-        if (b->GetType() == b2_dynamicBody && a->GetType() != b2_dynamicBody)
+        if (flyerB && !flyerA)
             landed.push_back(b);
     }
     std::vector<b2Body*> landed;
@@ -173,17 +216,30 @@ RawScale::RawScale(int count, Flyers flyers)
     circle.m_radius = kRadius;
     b2FixtureDef fixture;
     fixture.shape = &circle;
-    fixture.density = 1;
-    // The board's axes are the simulation's: a docked body stays where it was made.
-    for (Vec2 p : layout.docked) {
+    fixture.density = kElementMass / (engine::kPi * kRadius * kRadius);
+    // The board's axes are the simulation's: a docked body is made where it sits on the board.
+    std::vector<b2Body*> board;
+    for (std::size_t i = 0; i < layout.docked.size(); ++i) {
         b2BodyDef def;
-        def.type = b2_staticBody;
-        def.position.Set(p.x, p.y);
-        world_->CreateBody(&def)->CreateFixture(&fixture);
+        def.type = layout.onDock[i] ? b2_staticBody : b2_dynamicBody;
+        def.position.Set(layout.docked[i].x, layout.docked[i].y);
+        def.linearDamping = kElementDamping;
+        board.push_back(world_->CreateBody(&def));
+        board.back()->CreateFixture(&fixture);
+        if (!layout.onDock[i])
+            joined_.push_back(board.back());
+    }
+    for (auto [a, b] : layout.joints) {
+        b2DistanceJointDef def;
+        def.bodyA = board[a];
+        def.bodyB = board[b];
+        def.length = def.minLength = def.maxLength = 2 * kRadius * kJointShare;
+        world_->CreateJoint(&def);
     }
     for (std::size_t i = 0; i < layout.spawns.size(); ++i) {
         b2BodyDef def;
         def.type = b2_dynamicBody;
+        def.linearDamping = kElementDamping;
         def.position.Set(layout.spawns[i].x, layout.spawns[i].y);
         def.userData.pointer = i + 1;
         Flyer f(i, flyers);
@@ -218,6 +274,12 @@ void RawScale::turnAxes() {
         b.SetTransform(back(b.GetPosition()), b.GetAngle() - kTurnPerStep * engine::kDeg2Rad);
         b.SetLinearVelocity(back(b.GetLinearVelocity()));
         b.SetAwake(true);
+    }
+    // What the board carries keeps its place in the axes; its motion turns with them, and it
+    // wakes, as everything the turning board moves past must.
+    for (b2Body* b : joined_) {
+        b->SetLinearVelocity(back(b->GetLinearVelocity()));
+        b->SetAwake(true);
     }
 }
 

@@ -1,11 +1,14 @@
 #pragma once
 
-// The `scale` scenario: a turning board of docked static circles under one parent, flying
-// dynamic circles launched at it again and again, and a trigger area over the whole board.
+// The `scale` scenario: a turning board of docked circles under one parent, built as the game
+// builds its board (what touches the dock is static; what touches only other elements is
+// dynamic and held by a distance joint to each element it touches, at the game's element size),
+// flying dynamic circles launched at it again and again, and a trigger area over the whole board.
 // Built once through the engine (set up as the gameplay scene sets up its physics) and once in
 // Box2D alone, from the same layout.
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -60,6 +63,9 @@ private:
 struct ScaleLayout {
     ScaleLayout(int count, Flyers flyers);
     std::vector<engine::Vec2> docked;  // local to the board's centre
+    std::vector<bool> onDock;          // of docked: touches the dock, so static
+    /// The docked elements that touch, by their places in `docked` (never two on the dock).
+    std::vector<std::pair<std::size_t, std::size_t>> joints;
     std::vector<engine::Vec2> spawns;
     /// The radius of the board of docked elements.
     float edge = 0;
@@ -85,9 +91,11 @@ private:
     std::unique_ptr<engine::PhysicsWorld> world_;
 };
 
-/// The same bodies in a bare b2World, simulated as the engine simulates them: in the board's
-/// axes, where every docked body is a static body that never moves, and each step the flyers
-/// are moved into the axes the board has turned to (position, angle and velocity), then Step.
+/// The same bodies and joints in a bare b2World, simulated as the engine simulates them: in the
+/// board's axes, where what touches the dock is a static body that never moves and the joined
+/// elements keep their places; each step the flyers are moved into the axes the board has
+/// turned to (position, angle and velocity), the joined elements' velocities turn with them and
+/// they wake, then Step.
 class RawScale {
 public:
     RawScale(int count, Flyers flyers);
@@ -112,6 +120,7 @@ private:
     std::unique_ptr<b2World> world_;
     std::unique_ptr<Landings> landings_;
     std::vector<Flyer> flyers_;
+    std::vector<b2Body*> joined_;  // the board's dynamic bodies
     float angle_ = 0;
     long steps_ = 0;
 };

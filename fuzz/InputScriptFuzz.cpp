@@ -1,6 +1,7 @@
 // libFuzzer target over the input-script parser: any text gives steps or an
-// engine::InputScriptError naming a line of the text; steps never go back in time and their
-// positions lie on the screen.
+// engine::InputScriptError naming a line of the text, whose message is short and holds no
+// control character (what it repeats of the text is quoted); steps never go back in time and
+// their positions lie on the screen.
 
 #include <algorithm>
 #include <cmath>
@@ -27,6 +28,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const long lines = std::count(text.begin(), text.end(), '\n') + 1;
         if (e.line() < 1 || e.line() > lines)
             std::abort();
+        const std::string message = e.what();
+        if (message.size() > 600)
+            std::abort();
+        for (unsigned char c : message) {
+            if (c < 0x20 || c == 0x7F)
+                std::abort();
+        }
     }
     return 0;
 }

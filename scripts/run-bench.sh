@@ -23,7 +23,7 @@ if ! dpkg-query -W -f='${Status}' nginx 2>/dev/null | grep -q 'install ok instal
     "${sudo_cmd[@]}" service nginx stop >/dev/null 2>&1 || true
 fi
 cmake -S . -B "$BUILD" -DCMAKE_BUILD_TYPE=Release -DHALVO_BUILD_BENCH=ON -DHALVO_BUILD_TESTS=OFF >/dev/null
-cmake --build "$BUILD" -j "${JOBS:-8}" --target halvo_bench halvo_frame_bench >/dev/null
+cmake --build "$BUILD" -j "${JOBS:-8}" --target halvo halvo_bench halvo_frame_bench >/dev/null
 
 # The window start-up and the rendered frame need a display: a virtual one when Xvfb is there,
 # large enough for a 1080x1920 window.
@@ -36,10 +36,10 @@ csv="$BUILD/bench/results-$(hostname).csv"
 echo "machine: $(hostname), $(nproc) cores"
 status=0
 ALSOFT_DRIVERS=null "${run[@]}" "$BUILD/bench/halvo-bench" --csv="$csv" "$@" || status=1
-echo "results: $csv"
 
-# One rendered frame of a busy board.
-ALSOFT_DRIVERS=null "${run[@]}" "$BUILD/bench/frame/halvo_frame_bench" || status=1
+# The drawn frame of a busy board beside its bare SDL anchor; its figures join the CSV.
+ALSOFT_DRIVERS=null "${run[@]}" "$BUILD/bench/frame/halvo_frame_bench" --csv="$csv" || status=1
+echo "results: $csv"
 
 # The benchmark match in the browser beside the window's (HALVO_SKIP_WEB_BENCH=1 leaves it out).
 if [ -z "${HALVO_SKIP_WEB_BENCH:-}" ]; then

@@ -50,13 +50,20 @@ GamePlatform::GamePlatform(const Options& options, const std::optional<std::stri
       resources_(assets_) {
     values_ = Halvo::GameConfig::From(config_);
     engine::DataFolder::ensureExists(dataFolder_);
+    lock_ = std::make_unique<engine::DataFolderLock>(dataFolder_);
     preferences_ = std::make_unique<engine::FilePreferences>(
         dataFolder_ / engine::FilePreferences::kFileName, &notices_);
-    writer_.setCompletion(reportWrite);
+    writer_.setCompletion([this](const engine::BackgroundWriter::Outcome& outcome) {
+        if (outcome.file == preferences_->file())
+            preferences_->writeFinished(outcome.ok, outcome.error, outcome.ticket);
+        else
+            reportWrite(outcome);
+    });
     preferences_->setBackgroundWriter(&writer_);
     writerPoll_ = std::make_unique<WriterPoll>(writer_);
     engine::LocalSocialService::Options social;
     social.dataDir = dataFolder_;
+    social.notices = &notices_;
     if (options.cloudDir)
         social.cloudDir = *options.cloudDir;
     social_ = std::make_unique<engine::LocalSocialService>(std::move(social));

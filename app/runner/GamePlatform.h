@@ -13,6 +13,7 @@ class Engine;
 #include "app/runner/Options.h"
 #include "engine/platform/BackgroundWriter.h"
 #include "engine/platform/Config.h"
+#include "engine/platform/DataFolderLock.h"
 #include "engine/platform/FilePreferences.h"
 #include "engine/platform/LocalSocialService.h"
 #include "engine/platform/Localization.h"
@@ -34,7 +35,8 @@ public:
     /// the text resources. `assetsOverride` picks the assets folder (tests).
     /// Throws engine::ConfigError for an unusable configuration file and
     /// engine::LocalizationError for an unusable language table (both exit code 2), and
-    /// engine::AssetsFolderError or engine::DataFolderError when a folder is missing.
+    /// engine::AssetsFolderError or engine::DataFolderError when a folder is missing, and
+    /// engine::DataFolderInUse when another game holds the data folder.
     /// Notices for the player (a preferences file kept aside, preferences that cannot be
     /// written) are written to `noticeEcho` (null: none) as they come and wait in notices().
     explicit GamePlatform(const Options& options,
@@ -71,6 +73,8 @@ private:
     std::filesystem::path assets_;
     engine::Config config_;
     std::filesystem::path dataFolder_;
+    // Held until everything below is written and gone.
+    std::unique_ptr<engine::DataFolderLock> lock_;
     // The writer outlives the preferences that hand it their file.
     engine::BackgroundWriter writer_;
     std::unique_ptr<engine::FilePreferences> preferences_;

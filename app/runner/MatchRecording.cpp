@@ -52,9 +52,11 @@ MatchRecording::MatchRecording(engine::Engine& engine, const Options& options,
     }
     trace_ = std::make_unique<RunTrace>(engine, options.traceFile ? &traceFile_ : nullptr);
     engine.setService<Halvo::MatchTrace>(&trace_->service());
-    sceneLoaded_ = engine.sceneLoaded.add([trace = trace_.get()](const std::string& scene) {
-        if (scene == "gameplay")
-            trace->setLivesAtStart(Halvo::Parameters::Common().livesAtStart);
+    sceneLoaded_ = engine.sceneLoaded.add([this](const std::string& scene) {
+        if (scene != "gameplay")
+            return;
+        trace_->setLivesAtStart(Halvo::Parameters::Common().livesAtStart);
+        report_.matchLoaded(engine_);
     });
     engine.addSystem(this);
 }
@@ -66,8 +68,8 @@ MatchRecording::~MatchRecording() {
     engine_.sceneLoaded.remove(sceneLoaded_);
 }
 
-void MatchRecording::frameEnd(engine::Engine& engine) {
-    report_.observe(engine);
+void MatchRecording::frameEnd(engine::Engine&) {
+    report_.observe();
 }
 
 bool MatchRecording::matchIsOver() const {

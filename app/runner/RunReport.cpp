@@ -11,8 +11,12 @@ RunReport::RunReport(const Halvo::Gamemode& mode) : mode_(Halvo::GameModesEnumNa
         stage_ = mode.NextStage();
 }
 
-void RunReport::observe(const engine::Engine& engine) {
-    if (auto* match = engine.findObjectOfType<Halvo::GameplayManagerBase>()) {
+void RunReport::matchLoaded(const engine::Engine& engine) {
+    match_ = engine.findObjectOfType<Halvo::GameplayManagerBase>();
+}
+
+void RunReport::observe() {
+    if (const Halvo::GameplayManagerBase* match = match_.get()) {
         score_ = match->Score();
         lives_ = match->LifeCount();
     }

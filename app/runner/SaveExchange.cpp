@@ -8,6 +8,7 @@
 #include "app/runner/GamePlatform.h"
 #include "engine/platform/AtomicFile.h"
 #include "engine/platform/FileReader.h"
+#include "game/persistence/SaveDocument.h"
 #include "game/persistence/SaveManager.h"
 #include "game/progression/DailyObjective.h"
 #include "game/progression/ProgressionJson.h"
@@ -15,15 +16,6 @@
 
 namespace halvo::app {
 namespace {
-
-// What a document lacks to be a save document; empty when it has everything.
-std::string missingMember(const nlohmann::json& doc) {
-    for (const std::string& name : Halvo::SaveContainer::memberNames()) {
-        if (!doc.contains(name))
-            return name;
-    }
-    return {};
-}
 
 // The game as the save needs it: booted as a player's start boots it, nothing loaded, the
 // save read. A read-only session writes nothing, whatever loading asked for.
@@ -94,19 +86,14 @@ int importSave(const std::string& file, GamePlatform& platform, std::ostream& er
         err << "halvo: the save document '" << file << "' " << read.error << '\n';
         return 2;
     }
-    const std::optional<std::string>& text = read.text;
-    nlohmann::json doc = nlohmann::json::parse(*text, nullptr, false);
-    if (!doc.is_object()) {
-        err << "halvo: '" << file << "' is not a save document: it is not a JSON object\n";
-        return 2;
-    }
-    if (std::string missing = missingMember(doc); !missing.empty()) {
-        err << "halvo: '" << file << "' is not a save document: the member \"" << missing
-            << "\" is missing\n";
+    const Halvo::SaveDocument::Read checked =
+        Halvo::SaveDocument::checkOutside(*read.text, Halvo::SaveContainer::memberNames());
+    if (!checked.ok()) {
+        err << "halvo: '" << file << "' is not a save document: " << checked.problem << '\n';
         return 2;
     }
     SaveSession session(platform, false);
-    for (const std::string& problem : Halvo::SaveManager::ImportDocument(doc.dump()))
+    for (const std::string& problem : Halvo::SaveManager::ImportDocument(*read.text))
         err << "halvo: imported with a gap: " << problem << '\n';
     return 0;
 }

@@ -1,9 +1,13 @@
-// Frame CPU time of a busy board drawn in a 1080×1920 window: 100 stuck elements (disc, ring,
-// number), their trails, floating scores, an interface with texts and fills, and a flash.
-// Prints the median and the 99th percentile of the CPU time of one frame (update, draw list,
-// drawing and presenting), in milliseconds; the update with the draw list's building is held
-// to a goal, and the program exits 1 when it misses it. Run it under Xvfb:
-// xvfb-run -a -s "-screen 0 1080x1920x24" halvo_frame_bench.
+// The drawn frame: a busy board (100 stuck elements with disc, ring and number, their trails,
+// floating scores, an interface with texts and fills, and a flash) in a window of 540×960 and
+// of 1080×1920. Every frame is timed whole (update, draw, present), in wall time and in the
+// CPU time of the whole process, beside an anchor run in the same go: halvo_frame_anchor, a
+// bare SDL program drawing as many textured quads and texts at the same sizes. Goals: the whole
+// frame ≤ 1.5 × the anchor's, frames over 16.7 ms ≤ 1 %, the update with the draw list's
+// building p99 ≤ 1 ms, and the game's own window (its benchmark match) peaking at ≤ 1.5 × the
+// anchor's memory. Exits 1 when a goal is missed. Run it under Xvfb:
+// xvfb-run -a -s "-screen 0 1200x2000x24" halvo_frame_bench [--csv=FILE]; with --csv the
+// figures are added to the harness's results file.
 #include <fmt/format.h>
 #include <ctime>
 
@@ -13,6 +17,18 @@
 #include <vector>
 
 #include <SDL.h>
+#include <poll.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <array>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+
+#include "bench/frame/FrameClock.h"
 
 #include "engine/render/Camera.h"
 #include "engine/render/Palette.h"
@@ -23,6 +39,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextMesh.h"
 #include "engine/scene/Engine.h"
+#include "engine/sdl/FontLocator.h"
 #include "engine/sdl/SdlDrawer.h"
 #include "engine/sdl/SdlWindow.h"
 #include "engine/ui/Canvas.h"
@@ -40,7 +57,6 @@ using engine::Vec2;
 using engine::Vec3;
 
 constexpr int kElements = 100;
-constexpr int kWarmUp = 60;
 constexpr int kFrames = 600;
 constexpr int kWidth = 1080, kHeight = 1920;  // a phone's portrait screen
 constexpr double kUpdateGoalMs = 1.0;         // p99 of the update and the draw list
@@ -114,61 +130,318 @@ void floatingScores(engine::Engine& e) {
     }
 }
 
+// What the board drew in its last frame, written for the anchor to draw the same: each quad
+// (centre, size, turn) and each text (centre, font pixels, outline, letters).
+struct DrawnCounts {
+    int quads = 0, texts = 0;
+};
+
+DrawnCounts writeLayout(const engine::DrawList& list, const std::string& file) {
+    DrawnCounts c;
+    std::ofstream out(file);
+    for (const engine::DrawItem& item : list.items()) {
+        if (item.kind == engine::DrawItem::Kind::Text) {
+            std::string letters;
+            for (const engine::TextRun& run : item.runs)
+                letters += run.text;
+            std::replace(letters.begin(), letters.end(), '\n', ' ');
+            out << fmt::format("t {} {} {} {} {}\n", item.origin.x, item.origin.y,
+                               std::lround(item.fontPixels), std::lround(item.outlinePixels),
+                               letters);
+            ++c.texts;
+            continue;
+        }
+        // Every four corners of a mesh make one quad (particles come as many in one mesh):
+        // top left, top right, bottom right, bottom left.
+        for (std::size_t v = 0; v + 3 < item.vertices.size(); v += 4) {
+            const Vec2 tl = item.vertices[v].position, tr = item.vertices[v + 1].position;
+            const Vec2 br = item.vertices[v + 2].position, bl = item.vertices[v + 3].position;
+            const Vec2 centre = (tl + tr + br + bl) * 0.25f;
+            const double degrees = std::atan2(tr.y - tl.y, tr.x - tl.x) * 180 / engine::kPi;
+            out << fmt::format("q {} {} {} {} {}\n", centre.x, centre.y, (tr - tl).length(),
+                               (bl - tl).length(), degrees);
+            ++c.quads;
+        }
+    }
+    return c;
+}
+
+struct Child {
+    int exitCode = -1;
+    std::string out;
+    long peakKb = 0;
+};
+
+// The high-water mark of a process's resident memory, in kB (0 when it cannot be read). Read
+// from /proc rather than from the kernel's rusage: a spawned child starts from its parent's
+// address space, and rusage carries that size across the exec.
+long highWaterKb(pid_t pid) {
+    std::ifstream status(fmt::format("/proc/{}/status", pid));
+    std::string line;
+    while (std::getline(status, line)) {
+        if (line.rfind("VmHWM:", 0) == 0)
+            return std::atol(line.c_str() + 6);
+    }
+    return 0;
+}
+
+// Runs a program to its end with its standard output captured, watching its peak resident
+// memory every few milliseconds while it runs.
+Child runChild(const std::vector<std::string>& args) {
+    Child c;
+    int fds[2];
+    if (pipe(fds) != 0)
+        return c;
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, fds[1], 1);
+    posix_spawn_file_actions_addclose(&actions, fds[0]);
+    std::vector<char*> argv;
+    for (const std::string& a : args)
+        argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    pid_t pid = 0;
+    const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    close(fds[1]);
+    if (spawned != 0) {
+        close(fds[0]);
+        return c;
+    }
+    char buffer[4096];
+    for (;;) {
+        pollfd ready{fds[0], POLLIN, 0};
+        if (::poll(&ready, 1, 20) == 0) {
+            c.peakKb = std::max(c.peakKb, highWaterKb(pid));
+            continue;
+        }
+        const ssize_t n = read(fds[0], buffer, sizeof buffer);
+        if (n <= 0)
+            break;
+        c.out.append(buffer, static_cast<std::size_t>(n));
+    }
+    close(fds[0]);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    c.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return c;
+}
+
+std::string besideThisProgram(const std::string& relative) {
+    std::error_code ec;
+    const auto self = std::filesystem::read_symlink("/proc/self/exe", ec);
+    return (self.parent_path() / relative).lexically_normal().string();
+}
+
+// Every figure of the run, printed as it comes and written to the harness's CSV at the end.
+struct Row {
+    std::string name;
+    double value;
+    std::string unit;
+    std::optional<double> goal;  // at most
+    std::string note;
+};
+std::vector<Row>& rows() {
+    static std::vector<Row> all;
+    return all;
+}
+
+bool report(const std::string& name, double value, const char* unit, std::optional<double> goal,
+            const std::string& note) {
+    const bool met = !goal || value <= *goal;
+    std::string line = fmt::format("{} {:.3f} {}", name, value, unit);
+    if (goal)
+        line += fmt::format("  [goal <= {:g}: {}]", *goal, met ? "pass" : "MISS");
+    if (!note.empty())
+        line += fmt::format("  ({})", note);
+    std::printf("%s\n", line.c_str());
+    rows().push_back({name, value, unit, goal, note});
+    return met;
+}
+
+std::string csvField(const std::string& text) {
+    if (text.find_first_of(",\"") == std::string::npos)
+        return text;
+    std::string quoted = "\"";
+    for (char c : text) {
+        if (c == '"')
+            quoted += '"';
+        quoted += c;
+    }
+    return quoted + '"';
+}
+
+// Appends the rows to the harness's results file, in its columns.
+bool appendCsv(const std::string& path) {
+    std::ofstream csv(path, std::ios::app);
+    for (const Row& r : rows()) {
+        const std::string goal = r.goal ? fmt::format("<= {:g}", *r.goal) : "";
+        const std::string result = r.goal ? (r.value <= *r.goal ? "pass" : "MISS") : "";
+        csv << fmt::format("{},{:.4f},{},{},{},{}\n", r.name, r.value, csvField(r.unit), goal,
+                           result, csvField(r.note));
+    }
+    return static_cast<bool>(csv.flush());
+}
+
+struct BoardRun {
+    bench::FrameFigures whole;
+    double updateP99 = 0;
+    std::size_t items = 0;
+    DrawnCounts drawn;
+    std::string renderer;
+};
+
+// The busy board in a window of this size: every frame timed whole (update, draw, present).
+BoardRun runBoard(int width, int height, const std::string& layoutFile) {
+    engine::WindowSettings settings;
+    settings.width = width;
+    settings.height = height;
+    engine::SdlWindow window(settings);
+    engine::SpriteLibrary sprites;
+    engine::ProceduralArt::addAll(sprites);
+    engine::SdlDrawer drawer(window.renderer(), &sprites, "");
+    engine::Engine e;
+    engine::RenderSystem render(&sprites);
+    e.addSystem(&render);
+    e.input().setScreenSize(window.drawableSize());
+    GameObject* cam = e.createObject("camera");
+    cam->transform().setPosition({0, 0, -10});
+    cam->addComponent<engine::Camera>()->orthographicSize = 4.26f;
+    GameObject* dock = e.createObject("dock");
+    dock->addComponent<engine::SpriteRenderer>("dock_circle")->size = {1.2f, 1.2f};
+    for (int i = 0; i < kElements; ++i)
+        element(e, dock, i);
+    hud(e);
+    floatingScores(e);
+    bench::FrameClock clock;
+    std::vector<double> game;
+    for (int f = 0; f < bench::kFrameWarmUp + kFrames; ++f) {
+        clock.begin();
+        const double t0 = cpuMilliseconds(CLOCK_THREAD_CPUTIME_ID);
+        SDL_Event event;
+        while (SDL_PollEvent(&event)) {
+        }
+        dock->transform().rotate(1);
+        e.tick(1.0f / 60);
+        const double t1 = cpuMilliseconds(CLOCK_THREAD_CPUTIME_ID);
+        drawer.draw(render.drawList());
+        SDL_RenderPresent(window.renderer());
+        if (f >= bench::kFrameWarmUp) {
+            clock.end();
+            game.push_back(t1 - t0);
+        }
+    }
+    BoardRun run;
+    run.whole = clock.figures();
+    run.updateP99 = percentiles(game).p99;
+    run.items = render.drawList().size();
+    run.drawn = writeLayout(render.drawList(), layoutFile);
+    run.renderer = window.rendererName();
+    e.removeSystem(&render);
+    return run;
+}
+
+// The bare SDL program drawing the same quads and texts (an empty layout: a bare window), in
+// a process of its own.
+std::optional<std::array<double, 6>> runAnchor(int width, int height, const std::string& layout) {
+    const Child c = runChild({besideThisProgram("halvo_frame_anchor"), std::to_string(width),
+                              std::to_string(height), layout,
+                              engine::FontLocator::find(false, false), std::to_string(kFrames)});
+    std::array<double, 6> v{};
+    if (c.exitCode != 0 || std::sscanf(c.out.c_str(), "anchor %lf %lf %lf %lf %lf %lf", &v[0],
+                                       &v[1], &v[2], &v[3], &v[4], &v[5]) != 6)
+        return std::nullopt;
+    return v;
+}
+
+// The game's own window on its benchmark match, for its peak memory.
+long gameWindowPeakKb(int width, int height) {
+    const std::string data = fmt::format("/tmp/halvo-frame-bench-{}-data", getpid());
+    const Child c =
+        runChild({besideThisProgram("../../app/halvo"), "--mode", "Benchmark", "--seconds", "8",
+                  "--size", fmt::format("{}x{}", width, height), "--data-dir", data});
+    std::error_code ec;
+    std::filesystem::remove_all(data, ec);
+    return c.exitCode == 0 ? c.peakKb : -1;
+}
+
+bool measureSize(int width, int height) {
+    const std::string size = fmt::format("{}x{}", width, height);
+    const std::string folder = fmt::format("/tmp/halvo-frame-bench-{}", getpid());
+    std::filesystem::create_directories(folder);
+    const std::string layout = folder + "/board.txt", blank = folder + "/blank.txt";
+    std::ofstream{blank};
+    const BoardRun board = runBoard(width, height, layout);
+    std::printf("frame/%s: %zu draw items (%d quads, %d texts), %s renderer, %d frames\n",
+                size.c_str(), board.items, board.drawn.quads, board.drawn.texts,
+                board.renderer.c_str(), kFrames);
+    const std::string f = "frame/" + size + "/";
+    report(f + "whole_frame_wall_median", board.whole.wallMedian, "ms", std::nullopt,
+           "update, draw and present, wall time");
+    report(f + "whole_frame_wall_p99", board.whole.wallP99, "ms", std::nullopt, "");
+    report(f + "process_cpu_median", board.whole.cpuMedian, "ms", std::nullopt,
+           "CPU time of the whole process per frame, driver threads included");
+    report(f + "process_cpu_p99", board.whole.cpuP99, "ms", std::nullopt, "");
+    bool met = report(f + "update_and_draw_list_p99", board.updateP99, "ms", kUpdateGoalMs,
+                      "the game thread's CPU time");
+    met = report(f + "frames_over_16_7ms", 100 * board.whole.overBudgetShare, "%", 1.0,
+                 "a 60 Hz refresh missed") &&
+          met;
+    const auto anchor = runAnchor(width, height, layout);
+    const auto bare = runAnchor(width, height, blank);
+    std::error_code ec;
+    std::filesystem::remove_all(folder, ec);
+    if (!anchor || !bare) {
+        std::printf("frame/%s anchor FAILED (halvo_frame_anchor gave no figures)\n", size.c_str());
+        return false;
+    }
+    const auto& a = *anchor;
+    report(f + "anchor_wall_median", a[0], "ms", std::nullopt,
+           "bare SDL drawing the same quads and texts");
+    report(f + "anchor_wall_p99", a[1], "ms", std::nullopt, "");
+    report(f + "anchor_process_cpu_median", a[3], "ms", std::nullopt, "");
+    report(f + "anchor_frames_over_16_7ms", 100 * a[2], "%", std::nullopt,
+           "the same machine's share for bare SDL");
+    met = report(f + "whole_frame_over_anchor", board.whole.wallMedian / std::max(a[0], 1e-3),
+                 "ratio", 1.5, fmt::format("wall medians, anchor {:.3f} ms", a[0])) &&
+          met;
+    met = report(f + "process_cpu_over_anchor", board.whole.cpuMedian / std::max(a[3], 1e-3),
+                 "ratio", 1.5, fmt::format("CPU medians, anchor {:.3f} ms", a[3])) &&
+          met;
+    const long game = gameWindowPeakKb(width, height);
+    if (game < 0) {
+        std::printf("frame/%s game window FAILED (halvo did not run)\n", size.c_str());
+        return false;
+    }
+    report(f + "game_window_peak", static_cast<double>(game) / 1024, "MB", std::nullopt,
+           "halvo --mode Benchmark, 8 s");
+    report(f + "anchor_window_peak", a[5] / 1024, "MB", std::nullopt, "bare SDL drawing the board");
+    report(f + "empty_window_peak", (*bare)[5] / 1024, "MB", std::nullopt,
+           "bare SDL window drawing nothing");
+    met =
+        report(f + "game_window_peak_over_anchor", static_cast<double>(game) / std::max(a[5], 1.0),
+               "ratio", 1.5, "peak resident memory") &&
+        met;
+    return met;
+}
+
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
     try {
-        engine::WindowSettings settings;
-        settings.width = kWidth;
-        settings.height = kHeight;
-        engine::SdlWindow window(settings);
-        engine::SpriteLibrary sprites;
-        engine::ProceduralArt::addAll(sprites);
-        engine::SdlDrawer drawer(window.renderer(), &sprites, "");
-        engine::Engine e;
-        engine::RenderSystem render(&sprites);
-        e.addSystem(&render);
-        e.input().setScreenSize(window.drawableSize());
-        GameObject* cam = e.createObject("camera");
-        cam->transform().setPosition({0, 0, -10});
-        cam->addComponent<engine::Camera>()->orthographicSize = 4.26f;
-        GameObject* dock = e.createObject("dock");
-        dock->addComponent<engine::SpriteRenderer>("dock_circle")->size = {1.2f, 1.2f};
-        for (int i = 0; i < kElements; ++i)
-            element(e, dock, i);
-        hud(e);
-        floatingScores(e);
-        std::vector<double> process, thread, game;
-        for (int f = 0; f < kWarmUp + kFrames; ++f) {
-            double p0 = cpuMilliseconds(CLOCK_PROCESS_CPUTIME_ID);
-            double t0 = cpuMilliseconds(CLOCK_THREAD_CPUTIME_ID);
-            dock->transform().rotate(1);
-            e.tick(1.0f / 60);
-            double t1 = cpuMilliseconds(CLOCK_THREAD_CPUTIME_ID);
-            drawer.draw(render.drawList());
-            SDL_RenderPresent(window.renderer());
-            if (f >= kWarmUp) {
-                process.push_back(cpuMilliseconds(CLOCK_PROCESS_CPUTIME_ID) - p0);
-                thread.push_back(cpuMilliseconds(CLOCK_THREAD_CPUTIME_ID) - t0);
-                game.push_back(t1 - t0);
-            }
+        std::string csv;
+        for (int i = 1; i < argc; ++i) {
+            const std::string arg = argv[i];
+            if (arg.rfind("--csv=", 0) == 0)
+                csv = arg.substr(6);
         }
-        const engine::Vec2 drawn = window.drawableSize();
-        std::printf("frame/busy-board: %zu draw items, %s renderer, %.0fx%.0f pixels, %d frames\n",
-                    render.drawList().size(), window.rendererName().c_str(), drawn.x, drawn.y,
-                    kFrames);
-        for (auto [name, v] :
-             {std::pair{"whole process", &process}, std::pair{"game thread", &thread},
-              std::pair{"update and draw list", &game}}) {
-            Percentiles p = percentiles(*v);
-            std::printf("frame/busy-board %s cpu ms: median %.3f, p99 %.3f\n", name, p.median,
-                        p.p99);
+        bool met = true;
+        for (auto [w, h] : {std::pair{540, 960}, std::pair{1080, 1920}})
+            met = measureSize(w, h) && met;
+        if (!csv.empty() && !appendCsv(csv)) {
+            std::fprintf(stderr, "halvo_frame_bench: cannot write %s\n", csv.c_str());
+            return 1;
         }
-        e.removeSystem(&render);
-        const double updateP99 = percentiles(game).p99;
-        const bool met = updateP99 <= kUpdateGoalMs;
-        std::printf("frame/busy-board update and draw list p99 %.3f ms  [goal <= %g: %s]\n",
-                    updateP99, kUpdateGoalMs, met ? "pass" : "MISS");
         return met ? 0 : 1;
     } catch (const std::exception& ex) {
         std::fprintf(stderr, "halvo_frame_bench: %s\n", ex.what());

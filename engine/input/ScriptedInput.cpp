@@ -7,6 +7,7 @@
 #include <fmt/format.h>
 
 #include "engine/core/DecimalNumber.h"
+#include "engine/core/QuotedText.h"
 
 namespace engine {
 namespace {
@@ -29,15 +30,15 @@ InputEvent::Type touchTypeOf(const std::string& verb, int line) {
         return InputEvent::Type::BackKey;
     if (verb == "wheel")
         return InputEvent::Type::MouseWheel;
-    throw InputScriptError(line, "unknown event '" + verb +
-                                     "' (expected down, move, up, wheel, back, tap, wait or type)");
+    throw InputScriptError(line, "unknown event " + quotedForMessage(verb) +
+                                     " (expected down, move, up, wheel, back, tap, wait or type)");
 }
 
 float parseFraction(const std::string& word, const char* axis, int line) {
     double v = 0;
     if (!parseNumber(word, v) || v < 0 || v > 1) {
-        throw InputScriptError(
-            line, std::string(axis) + " must be a number from 0 to 1, got '" + word + "'");
+        throw InputScriptError(line, std::string(axis) + " must be a number from 0 to 1, got " +
+                                         quotedForMessage(word));
     }
     return static_cast<float>(v);
 }
@@ -45,7 +46,8 @@ float parseFraction(const std::string& word, const char* axis, int line) {
 ScriptedInput::Step parseLine(const std::vector<std::string>& words, int line, double previous) {
     ScriptedInput::Step step;
     if (!parseNumber(words[0], step.time) || step.time < 0) {
-        throw InputScriptError(line, "time must be a number of seconds, got '" + words[0] + "'");
+        throw InputScriptError(
+            line, "time must be a number of seconds, got " + quotedForMessage(words[0]));
     }
     if (step.time < previous)
         throw InputScriptError(line, "time goes backwards");
@@ -65,15 +67,15 @@ ScriptedInput::Step parseLine(const std::vector<std::string>& words, int line, d
         step.kind = ScriptedInput::Step::Kind::Wait;
         step.target = words[2];
         if (words.size() == 4 && (!parseNumber(words[3], step.limit) || step.limit <= 0))
-            throw InputScriptError(
-                line, "the wait's limit must be a number of seconds, got '" + words[3] + "'");
+            throw InputScriptError(line, "the wait's limit must be a number of seconds, got " +
+                                             quotedForMessage(words[3]));
         return step;
     }
     step.type = touchTypeOf(words[1], line);
     const bool wheel = step.type == InputEvent::Type::MouseWheel;
     const std::size_t expected = step.type == InputEvent::Type::BackKey ? 2 : wheel ? 5 : 4;
     if (words.size() != expected) {
-        throw InputScriptError(line, "'" + words[1] + "' takes " +
+        throw InputScriptError(line, quotedForMessage(words[1]) + " takes " +
                                          (expected == 2   ? "no position"
                                           : expected == 5 ? "a position X Y and a number of notches"
                                                           : "a position X Y"));
@@ -120,8 +122,9 @@ ScriptedInput::Step parseType(const std::string& raw, const std::string& time, i
         else if (next == '\\')
             step.target += '\\';
         else
-            throw InputScriptError(line, std::string("unknown escape '\\") + next +
-                                             "' in 'type' (expected \\n, \\b or \\\\)");
+            throw InputScriptError(line, "unknown escape " +
+                                             quotedForMessage(std::string("\\") + next) +
+                                             " in 'type' (expected \\n, \\b or \\\\)");
     }
     return step;
 }
@@ -176,7 +179,7 @@ void ScriptedInput::emit(InputEvent::Type type, Vec2 position, std::vector<Input
 void ScriptedInput::tap(const Step& s, std::vector<InputEvent>& out) {
     std::optional<Vec2> at = targets_ ? targets_->screenPointOf(s.target) : std::nullopt;
     if (!at) {
-        failure_.emplace(s.line, "no active widget matches '" + s.target + "'");
+        failure_.emplace(s.line, "no active widget matches " + quotedForMessage(s.target));
         next_ = steps_.size();
         return;
     }
@@ -216,8 +219,8 @@ bool ScriptedInput::waitDone(const Step& s, double realTime) {
         return true;
     }
     if (realTime - (s.time + shift_) >= s.limit) {
-        failure_.emplace(s.line, "waited " + fmt::format("{}", s.limit) + " s for '" + s.target +
-                                     "', which never could be tapped");
+        failure_.emplace(s.line, "waited " + fmt::format("{}", s.limit) + " s for " +
+                                     quotedForMessage(s.target) + ", which never could be tapped");
         next_ = steps_.size();
         return true;
     }

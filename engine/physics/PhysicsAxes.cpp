@@ -51,6 +51,21 @@ PhysicsWorld::PlacementCheck PhysicsWorld::checkPlacement(const GameObject& obje
     return {!changed && !axesMoved_, false};
 }
 
+bool PhysicsWorld::placedInAxes(const GameObject& object) const {
+    const GameObject* frame = frameObject_.get();
+    if (!frame || reposeAll_ || !(frameScale_ == Vec2{1, 1}))
+        return false;
+    for (const GameObject* p = object.parent(); p; p = p->parent()) {
+        if (p == frame)
+            return true;
+        const Transform& t = p->transform();
+        const Vec3 at = t.localPosition(), size = t.localScale();
+        if (at.x != 0 || at.y != 0 || t.localRotation() != 0 || size.x != 1 || size.y != 1)
+            return false;
+    }
+    return false;
+}
+
 WorldPose PhysicsWorld::physicsPoseOf(const GameObject& object) const {
     const GameObject* frame = frameObject_.get();
     if (!frame)

@@ -128,6 +128,11 @@ void PhysicsWorld::deliverPair(std::uint32_t a, std::uint32_t b, Vec2 point, Hoo
     const std::uint8_t frequent = frequentHookOf(hook);
     Collider2D* const ca = colliderById(a);
     Collider2D* const cb = colliderById(b);
+    // The common case, both sides here and neither listening, is settled before any handle is
+    // made.
+    if (ca && cb && !anyMayHandle(&ca->gameObject(), frequent) &&
+        !anyMayHandle(&cb->gameObject(), frequent))
+        return;
     const Handle<GameObject> gone;
     const Handle<GameObject> departedA = ca ? gone : receiverOf(a);
     const Handle<GameObject> departedB = cb ? gone : receiverOf(b);

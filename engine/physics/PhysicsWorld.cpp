@@ -329,6 +329,14 @@ void PhysicsWorld::writeBack() {
     // Static bodies are never written back.
     for (Rigidbody2D* b : movers_)
         b->writeToTransform();
+    const GameObject* frame = frameObject_.get();
+    writtenFrameTree_ = frame ? frame->transform().descendantChangeStamp() : 0;
+}
+
+bool PhysicsWorld::frameTreeAsWritten() const {
+    const GameObject* frame = frameObject_.get();
+    return frame && writtenFrameTree_ != 0 && !reposeAll_ && frameScale_ == Vec2{1, 1} &&
+           frame->transform().descendantChangeStamp() == writtenFrameTree_;
 }
 
 }  // namespace engine

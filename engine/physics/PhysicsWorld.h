@@ -137,6 +137,13 @@ private:
     /// Where an object sits in those axes; a descendant of the frame object is placed from the
     /// transforms below the frame alone, so it stays exactly still while the frame moves.
     WorldPose physicsPoseOf(const GameObject& object) const;
+    // Whether the object's local placement is its pose in the axes, number for number: the
+    // frame, at its own size, holds it through parents that are not placed at all (as the
+    // board's dock). Then a body is written and read back without walking the transforms.
+    bool placedInAxes(const GameObject& object) const;
+    // Whether nothing under the frame has changed since the last step wrote its bodies back,
+    // the frame keeping its size: a body placed in the axes then is so still, unlooked-at.
+    bool frameTreeAsWritten() const;
     /// True for the frame object and its descendants.
     bool isFrameFixed(const GameObject& object) const;
     struct PlacementCheck {
@@ -226,6 +233,7 @@ private:
     PhysicsFrame lastAxes_;
     bool axesMoved_ = false;
     bool reposeAll_ = false;
+    std::uint64_t writtenFrameTree_ = 0;  // the frame's descendant stamp after the write-back
     Vec2 gravity_;
     int velocityIterations_ = 8;
     int positionIterations_ = 3;

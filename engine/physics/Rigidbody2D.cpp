@@ -94,6 +94,7 @@ void Rigidbody2D::createBody() {
     def.userData.pointer = reinterpret_cast<uintptr_t>(this);
     body_ = world_->b2().CreateBody(&def);
     lastPose_ = pose;
+    writtenAt_ = 0;
     syncedAt_ = 0;
     carried_ = false;
     for (Collider2D* c : gameObject().getComponents<Collider2D>()) {
@@ -135,6 +136,7 @@ void Rigidbody2D::setBodyType(BodyType type) {
     const BodyType was = type_;
     type_ = type;
     carried_ = false;
+    writtenAt_ = 0;  // what the step last wrote says nothing about a body of another type
     if (world_) {
         world_->typeChanged(this, was);
         world_->unsettle(this);
@@ -312,6 +314,16 @@ void Rigidbody2D::syncFromTransform(float dt) {
     if (type_ == BodyType::Static && staysPut())
         return;
     syncedAt_ = Transform::lastChangeStamp();
+    if (type_ != BodyType::Static && writtenAt_ != 0 &&
+        writtenAt_ == gameObject().transform().changeStamp() &&
+        (world_->frameTreeAsWritten() || world_->placedInAxes(gameObject()))) {
+        // Nothing touched it since the step wrote it, and its pose lives in its own transform:
+        // the body is where the transform says, its shapes at the size they were synced to.
+        for (Collider2D* c : colliders_)
+            c->followLayer();
+        return;
+    }
+    writtenAt_ = 0;  // read from the transforms: the next step's write tells again
     const WorldPose pose = world_->physicsPoseOf(gameObject());
     for (Collider2D* c : colliders_)
         c->sync(pose);
@@ -383,14 +395,21 @@ void Rigidbody2D::writeToTransform() {
     pose.rotation = body_->GetAngle() * kRad2Deg;
     if (!poseMoved(pose, lastPose_))
         return;
-    const WorldPose inWorld = axes().toWorld(pose);
     Transform& t = gameObject().transform();
+    if (world_->placedInAxes(gameObject())) {
+        t.setLocalPlacement(pose.position, pose.rotation);
+        lastPose_ = pose;
+        writtenAt_ = t.changeStamp();
+        return;
+    }
+    const WorldPose inWorld = axes().toWorld(pose);
     t.setPlanePosition(inWorld.position);
     t.setRotation(inWorld.rotation);
     // The next sync compares the transform with this pose; what the transform reads back
     // differs from it by rounding only, far below what counts as a move. In turned axes the
     // way back rounds twice, so the pose is read back as the sync will read it.
     lastPose_ = axes() == PhysicsFrame{} ? pose : world_->physicsPoseOf(gameObject());
+    writtenAt_ = 0;
 }
 
 const PhysicsFrame& Rigidbody2D::axes() const {

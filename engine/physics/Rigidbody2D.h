@@ -125,13 +125,14 @@ private:
     b2Body* body_ = nullptr;
     std::vector<Collider2D*> colliders_;  // the shapes on body_
     std::size_t registryIndex_ = 0;
-    std::size_t moverIndex_ = 0;  // in the world's list of bodies that are not static
-    std::size_t syncIndex_ = 0;   // in the world's list of settled bodies, or of the others
-    bool settled_ = false;        // in the world's list of settled bodies
-    bool stayedPut_ = false;      // the last sync found a static body the frame carries unmoved
-    WorldPose lastPose_;          // in the world's axes
-    std::uint64_t syncedAt_ = 0;  // the transforms' clock when the pose was last worked out
-    bool carried_ = false;        // a static body given a velocity to follow its parent
+    std::size_t moverIndex_ = 0;   // in the world's list of bodies that are not static
+    std::size_t syncIndex_ = 0;    // in the world's list of settled bodies, or of the others
+    bool settled_ = false;         // in the world's list of settled bodies
+    bool stayedPut_ = false;       // the last sync found a static body the frame carries unmoved
+    WorldPose lastPose_;           // in the world's axes
+    std::uint64_t syncedAt_ = 0;   // the transforms' clock when the pose was last worked out
+    std::uint64_t writtenAt_ = 0;  // the transform's stamp when the step last wrote it
+    bool carried_ = false;         // a static body given a velocity to follow its parent
     bool badPoseLogged_ = false;
 
     BodyType type_ = BodyType::Dynamic;

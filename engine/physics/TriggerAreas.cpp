@@ -32,6 +32,8 @@ bool overlap(const b2Shape& a, const b2Shape& b, const b2Transform& ta, const b2
     return gap < 10.0f * b2_epsilon;
 }
 
+constexpr std::size_t kFewTriggers = 8;
+
 const b2Transform& placementOf(const b2Fixture& f) {
     return f.GetBody()->GetTransform();
 }
@@ -182,12 +184,23 @@ void TriggerAreas::findOverlaps(b2World& world, const CollisionMatrix& matrix,
     place();
     if (triggers_.empty())
         return;
+    // A world of a few triggers (the game has its play zone) tests their bounds one by one:
+    // cheaper for each moving shape than a walk down the tree.
+    const bool few = triggers_.size() <= kFewTriggers;
     for (const Rigidbody2D* rb : movers) {
         for (const Collider2D* solid : rb->colliders_) {
             if (solid->trigger_ || !solid->fixture_)
                 continue;
             StillTriggersOverSolid stills(tree_, *solid, matrix, out);
-            tree_.Query(&stills, boundsOf(*solid));
+            const b2AABB bounds = boundsOf(*solid);
+            if (!few) {
+                tree_.Query(&stills, bounds);
+                continue;
+            }
+            for (std::size_t i = 0; i < triggers_.size(); ++i) {
+                if (b2TestOverlap(bounds_[i], bounds))
+                    stills.QueryCallback(triggers_[i]->triggerProxy_);
+            }
         }
     }
     for (std::size_t i = 0; i < triggers_.size(); ++i) {

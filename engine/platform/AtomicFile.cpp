@@ -6,15 +6,35 @@
 
 #include <cerrno>
 #include <cstring>
+#include <mutex>
 
 namespace engine {
 namespace {
+
+using Call = AtomicFile::Call;
+
+std::mutex gFaultMutex;
+AtomicFile::Fault gFault;
+
+// The seam: true when the test's fault fails this call (errno is then set).
+bool injected(Call call, const std::filesystem::path& path) {
+    std::lock_guard lock(gFaultMutex);
+    if (!gFault)
+        return false;
+    const int error = gFault(call, path);
+    if (error == 0)
+        return false;
+    errno = error;
+    return true;
+}
 
 std::string reason(std::string_view what, const std::filesystem::path& p) {
     return std::string(what) + " " + p.string() + ": " + std::strerror(errno);
 }
 
-bool writeAll(int fd, std::string_view content) {
+bool writeAll(int fd, std::string_view content, const std::filesystem::path& path) {
+    if (injected(Call::Write, path))
+        return false;
     const char* data = content.data();
     std::size_t left = content.size();
     while (left > 0) {
@@ -30,12 +50,37 @@ bool writeAll(int fd, std::string_view content) {
     return true;
 }
 
-// Without syncing the folder, the rename itself may be lost on power failure.
+int openFile(const std::filesystem::path& path) {
+    if (injected(Call::Open, path))
+        return -1;
+    return ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+}
+
+bool syncFile(int fd, const std::filesystem::path& path) {
+    return !injected(Call::Sync, path) && ::fsync(fd) == 0;
+}
+
+bool closeFile(int fd, const std::filesystem::path& path) {
+    if (injected(Call::Close, path)) {
+        ::close(fd);
+        return false;
+    }
+    return ::close(fd) == 0;
+}
+
+bool renameFile(const std::filesystem::path& from, const std::filesystem::path& to) {
+    return !injected(Call::Rename, to) && ::rename(from.c_str(), to.c_str()) == 0;
+}
+
+// Without syncing the folder, the rename itself may be lost on power failure. A file system
+// that cannot sync folders at all (EINVAL) has nothing to lose here.
 bool syncFolder(const std::filesystem::path& folder) {
+    if (injected(Call::SyncFolder, folder))
+        return false;
     int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0)
         return false;
-    bool ok = ::fsync(fd) == 0;
+    bool ok = ::fsync(fd) == 0 || errno == EINVAL;
     ::close(fd);
     return ok;
 }
@@ -51,23 +96,27 @@ AtomicFile::Result fail(std::string message, const std::filesystem::path& temp, 
 
 }  // namespace
 
+void AtomicFile::setFault(Fault fault) {
+    std::lock_guard lock(gFaultMutex);
+    gFault = std::move(fault);
+}
+
 AtomicFile::Result AtomicFile::write(const std::filesystem::path& target,
                                      std::string_view content) {
     const std::filesystem::path folder = target.parent_path();
     std::filesystem::path temp = target;
     temp += ".tmp-" + std::to_string(::getpid());
-    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    int fd = openFile(temp);
     if (fd < 0)
         return {false, reason("cannot create", temp)};
-    if (!writeAll(fd, content))
+    if (!writeAll(fd, content, temp))
         return fail(reason("cannot write", temp), temp, fd);
-    if (::fsync(fd) != 0)
+    if (!syncFile(fd, temp))
         return fail(reason("cannot sync", temp), temp, fd);
-    if (::close(fd) != 0)
+    if (!closeFile(fd, temp))
         return fail(reason("cannot close", temp), temp);
-    if (::rename(temp.c_str(), target.c_str()) != 0) {
+    if (!renameFile(temp, target))
         return fail(reason("cannot rename over", target), temp);
-    }
     if (!syncFolder(folder)) {
         // The new content is in place; only its durability across power loss is in doubt.
         return {true, reason("cannot sync folder", folder)};

@@ -12,6 +12,8 @@ void CompletionQueue::poll() {
     // Only the tasks queued before this poll take part; those their tasks post land behind
     // them and wait. Each task leaves the queue before it runs, so a throwing one is not
     // run twice and the rest stay in order.
+    if (tasks_.empty())
+        return;  // the usual frame: nothing to run, nothing to set up
     std::size_t count = tasks_.size();
     std::deque<Task> waiting;
     while (count > 0) {

@@ -181,23 +181,35 @@ bool FilePreferences::flush() {
         return false;
     }
     AtomicFile::Result result = AtomicFile::write(file_, text);
-    if (!result.ok) {
-        Log::error("Preferences: write failed, previous content kept: {}", result.error);
-        if (!writeFailed_) {
-            tell(PlayerNotice::Kind::WriteFailed, "the preferences could not be written (" +
-                                                      result.error +
-                                                      "); the previous ones are kept");
-        }
-        writeFailed_ = true;
-        return false;
-    }
-    writeFailed_ = false;
-    if (!result.error.empty())
-        Log::warning("Preferences: {}", result.error);
-    markClean();
-    if (opened_ == Opened::Fresh)
+    if (result.ok)
+        markClean();
+    writeFinished(result.ok, result.error, lastTicket_);
+    if (result.ok && opened_ == Opened::Fresh)
         opened_ = Opened::Loaded;
-    return true;
+    return result.ok;
+}
+
+void FilePreferences::writeFinished(bool ok, const std::string& error, std::uint64_t ticket) {
+    if (ok && error.empty()) {
+        writeFailed_ = false;
+        return;
+    }
+    if (!ok && ticket == lastTicket_)
+        markChanged();  // the newest values are not on disk: the next flush tries again
+    // One notice (and one log line) while writing keeps failing: a full disk fails every write.
+    if (writeFailed_)
+        return;
+    writeFailed_ = true;
+    if (ok) {
+        Log::warning("Preferences: {}", error);
+        tell(PlayerNotice::Kind::WriteFailed,
+             "the preferences were written, but the disk did not confirm it (" + error +
+                 "); they may not survive a power cut");
+        return;
+    }
+    Log::error("Preferences: write failed, previous content kept: {}", error);
+    tell(PlayerNotice::Kind::WriteFailed,
+         "the preferences could not be written (" + error + "); the previous ones are kept");
 }
 
 }  // namespace engine

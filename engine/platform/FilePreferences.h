@@ -36,8 +36,15 @@ public:
     /// Writes every value to the file if anything changed since the last flush (a clean store
     /// returns true at once). False, with a logged error, when the write failed: the file
     /// then keeps its previous content and the values stay pending for the next flush. The
-    /// first failure after a success is also a notice for the player.
+    /// first failure after a success is also a notice for the player (see writeFinished).
     bool flush() override;
+
+    /// The outcome of a write of this file, from flush() itself or from the background
+    /// writer's completion (which the owner of the writer forwards here, on the main thread).
+    /// A failed write of the newest content leaves the values pending, so the next flush
+    /// writes them again. The player is told once when writing stops working (or a write is
+    /// in place but not made durable), and again only after a write has worked in between.
+    void writeFinished(bool ok, const std::string& error, std::uint64_t ticket);
 
     /// From now on flush() only builds the file's text and hands it to `writer`, whose thread
     /// writes it; write failures come back through the writer's completion. Null writes in

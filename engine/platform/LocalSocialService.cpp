@@ -24,7 +24,10 @@ LocalSocialService::Options completed(LocalSocialService::Options o) {
 
 LocalSocialService::LocalSocialService(Options options)
     : options_(completed(std::move(options))),
-      store_(options_.dataDir / kDatabaseName),
+      store_(options_.dataDir / kDatabaseName,
+             [this](const std::filesystem::path& kept, const std::string& damage) {
+                 tellKeptAside(kept, damage);
+             }),
       cloud_(options_.cloudDir),
       leaderboards_(store_, cloud_),
       achievements_(store_),
@@ -37,6 +40,19 @@ LocalSocialService::~LocalSocialService() {
 
 void LocalSocialService::defineAchievement(const std::string& id, int totalSteps, bool hidden) {
     achievements_.define(id, totalSteps, hidden);
+}
+
+void LocalSocialService::tellKeptAside(const std::filesystem::path& kept,
+                                       const std::string& damage) {
+    const std::string file = (options_.dataDir / kDatabaseName).string();
+    Log::warning("Social: {} is damaged ({}); kept as {}", file, damage, kept.string());
+    if (options_.notices) {
+        options_.notices->post(PlayerNotice::Kind::FileKeptAside,
+                               "the local social data in " + file +
+                                   " was damaged; it was kept as " + kept.string() +
+                                   " and a fresh one started (the cloud folder still holds the "
+                                   "account's data)");
+    }
 }
 
 std::int64_t LocalSocialService::now() const {

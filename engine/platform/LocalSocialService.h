@@ -11,6 +11,7 @@
 #include "engine/platform/LocalLeaderboards.h"
 #include "engine/platform/LocalSavedGames.h"
 #include "engine/platform/LocalSession.h"
+#include "engine/platform/PlayerNotices.h"
 #include "engine/platform/SocialCloud.h"
 #include "engine/platform/SocialService.h"
 #include "engine/platform/SocialStore.h"
@@ -28,7 +29,8 @@ namespace engine {
 ///
 /// The work of every call runs inside poll(), just before its completion; nothing touches the
 /// disk inside the call itself. A damaged database or cloud file gives the status Corrupt,
-/// never a crash.
+/// never a crash; a database found damaged when it is first opened is kept aside and a fresh
+/// one started (see SocialStore), and the player is told.
 class LocalSocialService : public SocialService {
 public:
     struct Options {
@@ -47,6 +49,9 @@ public:
         bool supported = true;
         /// Milliseconds since the Unix epoch; empty means the system clock.
         std::function<std::int64_t()> clock;
+        /// Where the player hears of a damaged database kept aside (null: the log only). It
+        /// must outlive the service.
+        PlayerNotices* notices = nullptr;
     };
 
     /// The database file's name inside the data folder.
@@ -103,6 +108,7 @@ private:
                                  const std::function<void(const LocalSession&)>& work);
     void signIn();
     std::int64_t now() const;
+    void tellKeptAside(const std::filesystem::path& kept, const std::string& damage);
 
     Options options_;
     SocialStore store_;

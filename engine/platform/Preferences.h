@@ -51,6 +51,8 @@ protected:
     void replaceAll(Values values) { values_ = std::move(values); }
     bool dirty() const { return dirty_; }
     void markClean() { dirty_ = false; }
+    /// Marks the values as not yet kept (a write of them failed).
+    void markChanged() { dirty_ = true; }
 
 private:
     bool store(std::string_view key, Value value);

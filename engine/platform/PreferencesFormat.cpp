@@ -1,5 +1,6 @@
 #include "engine/platform/PreferencesFormat.h"
 
+#include <cmath>
 #include <limits>
 #include <nlohmann/json.hpp>
 
@@ -12,8 +13,13 @@ constexpr const char* kFormat = "halvo-preferences";
 std::optional<Preferences::Value> valueOf(const json& j) {
     if (j.is_string())
         return Preferences::Value{j.get<std::string>()};
-    if (j.is_number_float())
-        return Preferences::Value{static_cast<float>(j.get<double>())};
+    if (j.is_number_float()) {
+        // A number beyond the float range would become an infinity, which has no stored form.
+        const double v = j.get<double>();
+        if (!(std::fabs(v) <= std::numeric_limits<float>::max()))
+            return std::nullopt;
+        return Preferences::Value{static_cast<float>(v)};
+    }
     if (j.is_number_integer()) {
         auto v = j.get<std::int64_t>();
         if (v >= std::numeric_limits<int>::min() && v <= std::numeric_limits<int>::max()) {

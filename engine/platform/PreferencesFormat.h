@@ -16,7 +16,7 @@ public:
     /// What parse() could make of a text.
     struct Parsed {
         Preferences::Values values;
-        int skipped = 0;        ///< entries whose value had no supported type
+        int skipped = 0;        ///< entries of no supported type, or floats out of range
         std::string problem;    ///< empty when everything was read
         bool readable = false;  ///< false when nothing could be read at all
     };

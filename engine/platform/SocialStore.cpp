@@ -1,5 +1,7 @@
 #include "engine/platform/SocialStore.h"
 
+#include <ctime>
+
 #include "engine/platform/SqliteDatabase.h"
 #include "engine/platform/SqliteStatement.h"
 
@@ -53,19 +55,68 @@ AchievementState stateFrom(std::int64_t value) {
     }
 }
 
+// A free name beside `file` for its damaged content.
+std::filesystem::path asideName(const std::filesystem::path& file) {
+    std::time_t now = std::time(nullptr);
+    std::tm utc{};
+    gmtime_r(&now, &utc);
+    char stamp[32];
+    std::strftime(stamp, sizeof stamp, "%Y%m%dT%H%M%SZ", &utc);
+    std::filesystem::path base = file;
+    base += std::string(".unreadable-") + stamp;
+    std::filesystem::path candidate = base;
+    std::error_code ec;
+    for (int n = 1; std::filesystem::exists(candidate, ec); ++n) {
+        candidate = base;
+        candidate += "-" + std::to_string(n);
+    }
+    return candidate;
+}
+
+// Moves the database and its journal files aside; false when the database itself stayed.
+bool moveAside(const std::filesystem::path& file, const std::filesystem::path& aside) {
+    std::error_code ec;
+    std::filesystem::rename(file, aside, ec);
+    if (ec)
+        return false;
+    for (const char* suffix : {"-wal", "-shm", "-journal"}) {
+        std::filesystem::path journal = file;
+        journal += suffix;
+        std::filesystem::path keptJournal = aside;
+        keptJournal += suffix;
+        if (std::filesystem::exists(journal, ec))
+            std::filesystem::rename(journal, keptJournal, ec);
+    }
+    return true;
+}
+
 }  // namespace
 
-SocialStore::SocialStore(std::filesystem::path file) : file_(std::move(file)) {}
+SocialStore::SocialStore(std::filesystem::path file, KeptAside keptAside)
+    : file_(std::move(file)), keptAside_(std::move(keptAside)) {}
 
 SocialStore::~SocialStore() = default;
 
 SqliteDatabase& SocialStore::db() {
     if (!db_) {
-        auto db = std::make_unique<SqliteDatabase>(file_);
-        db->exec(kSchema);
-        db_ = std::move(db);
+        try {
+            db_ = open();
+        } catch (const SqliteError& e) {
+            const std::filesystem::path aside = asideName(file_);
+            if (!e.corrupt() || !moveAside(file_, aside))
+                throw;
+            db_ = open();
+            if (keptAside_)
+                keptAside_(aside, e.what());
+        }
     }
     return *db_;
+}
+
+std::unique_ptr<SqliteDatabase> SocialStore::open() {
+    auto db = std::make_unique<SqliteDatabase>(file_);
+    db->exec(kSchema);
+    return db;
 }
 
 void SocialStore::transaction(const std::function<void()>& body) {

@@ -19,7 +19,10 @@ class SqliteDatabase;
 /// holding the cached identity of each account used here, the leaderboard scores seen so
 /// far, the player's achievements and the saved-game versions written here that the cloud
 /// has not taken yet. The database is opened (and its schema made) on first use; every
-/// function throws SqliteError when the database fails, and the next call tries again.
+/// function throws SqliteError when the database fails, and the next call tries again. A file
+/// that is no database, or a damaged one, at that first use is moved aside (under a name
+/// ending in ".unreadable-" and a time stamp, with its journal files) and a fresh database
+/// takes its place: what it held lives on in the cloud folder.
 class SocialStore {
 public:
     struct Profile {
@@ -33,8 +36,12 @@ public:
         SavedGameVersion version;
     };
 
+    /// Told where a damaged database went when it was moved aside.
+    using KeptAside = std::function<void(const std::filesystem::path& kept, const std::string&)>;
+
     /// A store in the database file `file`, which is not touched until the first call.
-    explicit SocialStore(std::filesystem::path file);
+    /// `keptAside` (optional) hears of a damaged file moved aside, with the damage.
+    explicit SocialStore(std::filesystem::path file, KeptAside keptAside = nullptr);
     ~SocialStore();
 
     /// The identity last seen for the account, if any.
@@ -78,7 +85,10 @@ public:
 private:
     SqliteDatabase& db();
 
+    std::unique_ptr<SqliteDatabase> open();
+
     std::filesystem::path file_;
+    KeptAside keptAside_;
     std::unique_ptr<SqliteDatabase> db_;
 };
 

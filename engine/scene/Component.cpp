@@ -29,6 +29,18 @@ void Component::setEnabled(bool on) {
         engine().runDisableHook(this);
 }
 
+void Component::setHookWanted(std::uint8_t hook, bool wanted) {
+    if (!wanted) {
+        emptyHooks_ |= hook;  // each pass drops it from its list as it walks past
+        return;
+    }
+    if (mayHandle(hook))
+        return;
+    emptyHooks_ &= static_cast<std::uint8_t>(~hook);
+    if (owner_)
+        engine().hooksWantedAgain();
+}
+
 RoutineId Component::startRoutine(Routine routine) {
     if (!isActiveAndEnabled()) {
         Log::warning("routine not started: component on '{}' is inactive or destroyed",

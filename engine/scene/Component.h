@@ -71,6 +71,14 @@ public:
     /// body has run.
     bool mayHandle(std::uint8_t hook) const { return (emptyHooks_ & hook) == 0; }
 
+protected:
+    /// Takes this component out of the work of a FrequentHook (`wanted` false: the engine and
+    /// the physics skip that hook of it, as after an empty default body) or puts it back in
+    /// (true: called again from the next pass on). For a component whose hook has nothing to
+    /// do for a while, such as a look that waits for a setting to change.
+    void setHookWanted(std::uint8_t hook, bool wanted);
+
+public:
 private:
     friend class GameObject;
     friend class Engine;

@@ -86,20 +86,45 @@ void Engine::forEachLiveComponent(Pass pass, Hook hook) {
 }
 
 std::vector<Component*>& Engine::passList(Pass pass) {
+    // Only started components are in the lists: those waiting on inactive objects never start,
+    // and a board's worth of them would otherwise be walked past in every pass.
     if (passListsStale_) {
         passListsStale_ = false;
+        startedSince_.clear();
         for (auto& l : passLists_)
             l.clear();
         for (Component* c : components_) {
-            if (!c)
+            if (!c || !c->started_)
                 continue;
             for (std::size_t k = 0; k < kPassHooks.size(); ++k) {
                 if (c->mayHandle(kPassHooks[k]))
                     passLists_[k].push_back(c);
             }
         }
+    } else if (!startedSince_.empty()) {
+        addStartedToPassLists();
     }
     return passLists_[pass];
+}
+
+void Engine::addStartedToPassLists() {
+    // Those that started since the lists were made join them in creation order, as a merge of
+    // two short sorted lists: no walk over every component for a few new ones.
+    const auto byCreation = [](const Component* a, const Component* b) {
+        return a->creationIndex_ < b->creationIndex_;
+    };
+    std::sort(startedSince_.begin(), startedSince_.end(), byCreation);
+    for (std::size_t k = 0; k < kPassHooks.size(); ++k) {
+        std::vector<Component*>& list = passLists_[k];
+        const std::size_t old = list.size();
+        for (Component* c : startedSince_) {
+            if (!c->destroyed_ && c->mayHandle(kPassHooks[k]))
+                list.push_back(c);
+        }
+        std::inplace_merge(list.begin(), list.begin() + static_cast<std::ptrdiff_t>(old),
+                           list.end(), byCreation);
+    }
+    startedSince_.clear();
 }
 
 void Engine::runStartPhase() {
@@ -120,6 +145,7 @@ void Engine::runStartPhase() {
             continue;
         }
         c->started_ = true;
+        startedSince_.push_back(c);
         c->start();
     }
 }
@@ -195,8 +221,7 @@ void Engine::componentAttached(Component* c) {
     c->creationIndex_ = nextComponentIndex_++;
     components_.push_back(c);
     componentOrder_.push_back(c->creationIndex_);
-    passListsStale_ = true;
-    unstarted_.push_back(c);
+    unstarted_.push_back(c);  // the pass lists take it once it has started
     startPassNeeded_ = true;
     if (c->owner_->markedForDestroy_)
         c->markedForDestroy_ = true;
@@ -299,7 +324,8 @@ void Engine::collectSubtree(GameObject* root, std::vector<GameObject*>& out) {
 
 void Engine::finishComponent(Component* c) {
     c->destroyed_ = true;
-    passListsStale_ = true;  // the pass lists must not keep it once it is freed
+    if (c->started_)
+        passListsStale_ = true;  // the pass lists must not keep it once it is freed
     if (c->awoken_)
         c->onDestroy();
     scheduler_.stopOwnedBy(c);

@@ -144,6 +144,8 @@ public:
     void activationChanged(GameObject& root, bool nowActive);
     void runEnableHook(Component* c);
     void runDisableHook(Component* c);
+    /// A component asked for a frequent hook again: the pass lists are made again.
+    void hooksWantedAgain() { passListsStale_ = true; }
 
 private:
     void runStartPhase();
@@ -153,6 +155,7 @@ private:
     template <typename Hook>
     void forEachLiveComponent(Pass pass, Hook hook);
     std::vector<Component*>& passList(Pass pass);
+    void addStartedToPassLists();
     void awaken(Component* c);
     void processDestruction();
     void destroyNow(GameObject* object);
@@ -183,6 +186,7 @@ private:
                                                                Component::FrequentHook::LateUpdate};
     std::array<std::vector<Component*>, kPassHooks.size()> passLists_;
     bool passListsStale_ = true;
+    std::vector<Component*> startedSince_;  // started since the pass lists were last made
     std::vector<std::vector<Component*>> pendingAwake_;
     std::vector<GameObject*> destroyQueue_;
     std::vector<Component*> componentDestroyQueue_;

@@ -27,6 +27,13 @@ public:
         localRotation_ = degrees;
         markChanged();
     }
+    /// Sets the plane position (depth stays) and the rotation relative to the parent at once.
+    void setLocalPlacement(Vec2 p, float degrees) {
+        localPosition_.x = p.x;
+        localPosition_.y = p.y;
+        localRotation_ = degrees;
+        markChanged();
+    }
     Vec3 localScale() const { return localScale_; }
     void setLocalScale(Vec3 s) {
         localScale_ = s;

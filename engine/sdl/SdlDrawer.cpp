@@ -17,6 +17,8 @@ SdlDrawer::SdlDrawer(SDL_Renderer* renderer, const SpriteLibrary* sprites,
                      const std::string& fontFile)
     : renderer_(renderer), textures_(renderer, sprites), text_(renderer, fontFile) {}
 
+SdlDrawer::~SdlDrawer() = default;
+
 void SdlDrawer::setClip(const DrawItem& item) {
     if (!item.clip) {
         SDL_RenderSetClipRect(renderer_, nullptr);
@@ -35,8 +37,9 @@ void SdlDrawer::drawMesh(const DrawItem& item) {
     SDL_Texture* tex = item.sprite.empty() ? nullptr : textures_.get(item.sprite);
     if (!item.sprite.empty() && !tex)
         return;
-    std::vector<SDL_Vertex> verts;
-    verts.reserve(item.vertices.size());
+    // One buffer for every mesh of every frame: it keeps its room, so drawing allocates nothing.
+    std::vector<SDL_Vertex>& verts = vertices_;
+    verts.clear();
     for (const auto& v : item.vertices) {
         verts.push_back({{v.position.x, v.position.y},
                          {byte(v.color.r), byte(v.color.g), byte(v.color.b), byte(v.color.a)},

@@ -7,6 +7,7 @@
 #include "engine/sdl/SdlTextRenderer.h"
 
 struct SDL_Renderer;
+struct SDL_Vertex;
 
 namespace engine {
 
@@ -16,6 +17,9 @@ class SdlDrawer {
 public:
     /// Throws FontError when no font can be found.
     SdlDrawer(SDL_Renderer* renderer, const SpriteLibrary* sprites, const std::string& fontFile);
+    ~SdlDrawer();
+    SdlDrawer(const SdlDrawer&) = delete;
+    SdlDrawer& operator=(const SdlDrawer&) = delete;
 
     /// Draws the whole list into the back buffer (does not present).
     void draw(const DrawList& list);
@@ -28,6 +32,7 @@ private:
     SDL_Renderer* renderer_;
     SdlSpriteTextures textures_;
     SdlTextRenderer text_;
+    std::vector<SDL_Vertex> vertices_;
 };
 
 }  // namespace engine

@@ -22,13 +22,54 @@ bool ColourSymbol::AidOn() {
 }
 
 void ColourSymbol::refresh() {
-    shown_ = source ? source() : colourClass;
-    visible_ = shown_ >= 0 && AidOn();
+    const int shown = source ? source() : colourClass;
+    const bool visible = shown >= 0 && AidOn();
+    // A symbol that follows a source looks at it after each update only while it is shown;
+    // hidden, it waits for the settings to change. A fixed class is a field anyone may set, so
+    // it is compared after each update, shown or not (the interface's few pictures).
+    setHookWanted(FrequentHook::LateUpdate, visible || !source);
+    if (written_ && shown == shown_ && visible == visible_)
+        return;
+    const bool pictureChanged = !written_ || shown != shown_;
+    shown_ = shown;
+    visible_ = visible;
+    written_ = true;
     engine::Color c = tint;
     if (!visible_)
         c.a = 0;
     // A hidden symbol keeps its last picture, so showing it again changes only the alpha.
-    write(shown_ >= 0 ? SpriteFor(shown_) : std::string(), c);
+    write(pictureChanged && shown_ >= 0 ? SpriteFor(shown_) : std::string(), c);
+}
+
+void ColourSymbol::lateUpdate() {
+    ++frameCalls_;
+    if ((source ? source() : colourClass) != shown_)
+        refresh();
+}
+
+ColourSymbol::~ColourSymbol() {
+    unsubscribe();
+}
+
+void ColourSymbol::onEnable() {
+    if (!settingsListener_)
+        settingsListener_ = SavedSettings::Changed().add([this] {
+            if (started())
+                refresh();
+        });
+    // The settings may have changed while it was inactive.
+    if (started())
+        refresh();
+}
+
+void ColourSymbol::onDisable() {
+    unsubscribe();
+}
+
+void ColourSymbol::unsubscribe() {
+    if (settingsListener_)
+        SavedSettings::Changed().remove(settingsListener_);
+    settingsListener_ = 0;
 }
 
 void ColourSymbol::write(const std::string& sprite, engine::Color color) {

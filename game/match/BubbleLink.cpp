@@ -7,6 +7,8 @@
 
 namespace Halvo {
 
+std::vector<BubbleLink> BubbleLink::Links;
+
 void BubbleLink::Add(engine::DistanceJoint2D* joint, engine::GameObject* source,
                      engine::GameObject* target) {
     Links.push_back({joint, source, target});

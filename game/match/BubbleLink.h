@@ -17,8 +17,9 @@ struct BubbleLink {
     engine::Handle<engine::GameObject> source;  // the element with the smaller id
     engine::Handle<engine::GameObject> target;
 
-    /// Every link of the match, in creation order.
-    static inline std::vector<BubbleLink> Links;
+    /// Every link of the match, in creation order (defined out of line: the type is not
+    /// complete here).
+    static std::vector<BubbleLink> Links;
 
     static void Add(engine::DistanceJoint2D* joint, engine::GameObject* source,
                     engine::GameObject* target);

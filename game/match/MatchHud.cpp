@@ -23,7 +23,10 @@ void MatchHud::showLives(int lives, int total) {
 
 void MatchHud::showCountdown(float secondsLeft, float totalSeconds) {
     const int s = static_cast<int>(std::ceil(std::max(secondsLeft, 0.0f)));
-    countdown->text = fmt::format("{}:{:02}", s / 60, s % 60);
+    if (s != shownSeconds) {
+        countdown->text = fmt::format("{}:{:02}", s / 60, s % 60);
+        shownSeconds = s;
+    }
     countdownRing->fillAmount =
         totalSeconds > 0 ? std::clamp(secondsLeft / totalSeconds, 0.0f, 1.0f) : 0;
 }

@@ -31,6 +31,10 @@ struct MatchHud {
     void showLives(int lives, int total = -1);
     /// Shows whole seconds left as m:ss and the ring as the share left.
     void showCountdown(float secondsLeft, float totalSeconds);
+
+    /// The whole seconds the countdown text shows (negative: none yet); the text is written
+    /// again only when they change.
+    int shownSeconds = -1;
 };
 
 }  // namespace Halvo

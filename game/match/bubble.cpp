@@ -65,6 +65,8 @@ void bubble::awake() {
         dock = engine().find("Dock");
     findParts();
     timerDuration = p.dangerTimerDuration;
+    // Staying in a trigger area matters only while the danger countdown runs.
+    setHookWanted(FrequentHook::TriggerStay, timerActive);
     livingBubbles[id] = this;
     attackingBubbles.push_back(this);
 }

@@ -142,6 +142,7 @@ void bubble::setTimer(float duration) {
     if (!alive())
         return;
     timerActive = true;
+    setHookWanted(FrequentHook::TriggerStay, true);
     timerEnd = static_cast<float>(engine().clock().time()) + duration;
     if (countdownSubscription_ == 0)
         countdownSubscription_ = updateDelegate.add([this] { countdownStep(); });
@@ -167,6 +168,7 @@ void bubble::countdownStep() {
 
 void bubble::stopTimer() {
     timerActive = false;
+    setHookWanted(FrequentHook::TriggerStay, false);
     if (countdownSubscription_ != 0) {
         updateDelegate.remove(countdownSubscription_);
         countdownSubscription_ = 0;

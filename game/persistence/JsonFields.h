@@ -1,6 +1,7 @@
 #pragma once
 
 #include <limits>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
@@ -29,6 +30,18 @@ struct JsonFields {
             return false;
         out = static_cast<int>(v);
         return true;
+    }
+    /// The 32-bit integer member `key`, or `fallback` when there is none. Throws
+    /// std::invalid_argument for a member that is no integer in range (a fraction, 1e70), so
+    /// the record it belongs to is reported as damaged instead of read as a wrapped number.
+    static int integerOr(const nlohmann::json& j, std::string_view key, int fallback) {
+        const nlohmann::json* m = member(j, key);
+        if (!m)
+            return fallback;
+        int out = 0;
+        if (!read(j, key, out))
+            throw std::invalid_argument("\"" + std::string(key) + "\" is no 32-bit integer");
+        return out;
     }
     /// Reads a non-negative 32-bit integer (a count); false leaves `out` alone.
     static bool readCount(const nlohmann::json& j, std::string_view key, int& out) {

@@ -3,7 +3,9 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <climits>
 #include <stdexcept>
+#include <variant>
 
 #include "engine/core/Log.h"
 #include "engine/scene/Engine.h"
@@ -12,6 +14,7 @@
 #include "game/persistence/KeptSave.h"
 #include "game/persistence/LocalSaveSystem.h"
 #include "game/persistence/SaveContent.h"
+#include "game/persistence/SaveDocument.h"
 #include "game/persistence/SaveNotices.h"
 #include "game/persistence/SecurePlayerPrefs.h"
 
@@ -55,6 +58,32 @@ std::string documentAfterVersion() {
     return out;
 }
 
+// The text of a value the preferences hold under the slot where the save's (encrypted) text
+// belongs, when it is no text.
+std::optional<std::string> nonTextValue(const std::string& slot) {
+    const auto& values = LocalSaveSystem::Instance().preferences().values();
+    auto it = values.find(SecurePlayerPrefs::GenerateMD5(slot));
+    if (it == values.end() || std::holds_alternative<std::string>(it->second))
+        return std::nullopt;
+    return std::visit([](auto v) { return nlohmann::json(v).dump(); }, it->second);
+}
+
+// A stored document that cannot be read whole is kept before any write may replace it.
+bool keepUnreadable(const std::string& slot, const std::string& stored, const std::string& reason,
+                    const std::optional<std::string>& decrypted = std::nullopt) {
+    SaveManager::hasLoadedOnce = true;
+    KeptSave::keep(slot, stored, reason, decrypted);
+    SaveManager::lastLoadOutcome = SaveManager::LoadOutcome::KeptUnreadable;
+    return false;
+}
+
+// The document's version when it is one a save can carry.
+std::optional<int> validVersion(const nlohmann::json& doc) {
+    if (!SaveDocument::versionProblem(doc, 0, INT_MAX).empty())
+        return std::nullopt;
+    return static_cast<int>(doc["version"].get<long long>());
+}
+
 std::string withVersion(int version, const std::string& rest) {
     return "{\"version\":" + std::to_string(version) + rest;
 }
@@ -90,6 +119,11 @@ void SaveManager::AfterUpdate() {
         return;
     try {
         ActualSave(kData);
+    } catch (const std::overflow_error& e) {
+        if (!versionOverflowTold)
+            SaveNotices::tell(std::string("Your progress can no longer be saved: ") + e.what() +
+                              "; the last saved progress is kept.");
+        versionOverflowTold = true;
     } catch (const std::exception& e) {
         engine::Log::error("{} Saving failed: {}", FrameStamp::prefix(), e.what());
     }
@@ -103,6 +137,10 @@ void SaveManager::ActualSave(const std::string& dataname) {
     if (!hasLoadedOnce) {
         markForSaving = false;
         throw std::logic_error("Trying to Save before any loading!");
+    }
+    if (version >= INT_MAX) {
+        markForSaving = false;
+        throw std::overflow_error("the save's version cannot grow past " + std::to_string(INT_MAX));
     }
     const std::string rest = documentAfterVersion();
     std::string json = withVersion(version, rest);
@@ -132,31 +170,32 @@ void SaveManager::ActualSave(const std::string& dataname) {
 bool SaveManager::Load(const std::string& dataname, bool sameUser) {
     alternateSave = dataname != kData;
     const std::string stored = SecurePlayerPrefs::GetStoredText(dataname);
-    std::string json = SecurePlayerPrefs::GetString(dataname, password());
-    if (json.empty()) {
+    if (stored.empty()) {
+        if (std::optional<std::string> other = nonTextValue(dataname))
+            return keepUnreadable(dataname, *other, "it holds a number, not a saved document");
         hasLoadedOnce = true;
         lastLoadOutcome = LoadOutcome::Empty;
-        if (!stored.empty()) {
-            // The slot holds something that cannot be decrypted: keep it before any write.
-            KeptSave::keep(dataname, stored, "it cannot be decrypted with this game's pass phrase");
-            lastLoadOutcome = LoadOutcome::KeptUnreadable;
-        }
         return false;
     }
-    nlohmann::json parsed = nlohmann::json::parse(json, nullptr, false);
-    if (!parsed.is_object()) {
-        hasLoadedOnce = true;
-        KeptSave::keep(dataname, stored, "its document is not valid JSON", json);
-        lastLoadOutcome = LoadOutcome::KeptUnreadable;
-        return false;
-    }
+    std::string json = SecurePlayerPrefs::GetString(dataname, password());
+    if (json.empty())
+        return keepUnreadable(dataname, stored,
+                              "it cannot be decrypted with this game's pass phrase");
+    SaveDocument::Read read = SaveDocument::parse(json);
+    // Every stored document was written with a version above the start's 1.
+    if (read.ok())
+        read.problem = SaveDocument::versionProblem(read.doc, 2, INT_MAX);
+    if (!read.ok())
+        return keepUnreadable(dataname, stored, "its document cannot be read: " + read.problem,
+                              json);
     return ProcessLoadedData(json, sameUser, false);
 }
 
 bool SaveManager::ProcessLoadedData(const std::string& jsonSave, bool sameUser,
                                     bool bypassVersionCheck) {
-    nlohmann::json doc = nlohmann::json::parse(jsonSave, nullptr, false);
-    if (!doc.is_object()) {
+    SaveDocument::Read read = SaveDocument::parse(jsonSave);
+    const nlohmann::json& doc = read.doc;
+    if (!read.ok()) {
         if (sameUser) {
             hasLoadedOnce = true;
             return false;
@@ -166,10 +205,9 @@ bool SaveManager::ProcessLoadedData(const std::string& jsonSave, bool sameUser,
     }
     if (alternateSave)
         bypassVersionCheck = true;
-    int docVersion = 0;
-    const bool hasVersion = doc.contains("version") && doc["version"].is_number_integer();
-    if (hasVersion)
-        docVersion = doc["version"].get<int>();
+    const std::optional<int> validDocVersion = validVersion(doc);
+    const bool hasVersion = validDocVersion.has_value();
+    const int docVersion = validDocVersion.value_or(0);
     if (!bypassVersionCheck && !(version < docVersion)) {
         hasLoadedOnce = true;
         lastLoadOutcome = LoadOutcome::NotNewer;
@@ -205,16 +243,16 @@ bool SaveManager::ProcessLoadedData(const std::string& jsonSave, bool sameUser,
 }
 
 std::vector<std::string> SaveManager::ImportDocument(const std::string& json) {
-    nlohmann::json doc = nlohmann::json::parse(json, nullptr, false);
-    if (!doc.is_object())
-        return {"the document is not a JSON object"};
+    SaveDocument::Read read = SaveDocument::parse(json);
+    if (read.ok())
+        read.problem = SaveDocument::versionProblem(read.doc, 0);
+    if (!read.ok())
+        throw std::invalid_argument("the document cannot be imported: " + read.problem);
+    const nlohmann::json& doc = read.doc;
     std::vector<std::string> problems;
     if (content)
         problems = content->apply(doc, true);
-    int docVersion = 0;
-    if (doc.contains("version") && doc["version"].is_number_integer())
-        docVersion = doc["version"].get<int>();
-    version = std::max(version, docVersion);
+    version = std::max(version, *validVersion(doc));
     if (doc.contains("cloudSaveID") && doc["cloudSaveID"].is_string())
         lastLinkedCloudSaveId = doc["cloudSaveID"].get<std::string>();
     hasLoadedOnce = true;
@@ -243,6 +281,7 @@ void SaveManager::ResetForNewRun() {
     saveRequests = 0;
     dataWrites = 0;
     lastLoadOutcome = LoadOutcome::NotLoaded;
+    versionOverflowTold = false;
 }
 
 }  // namespace Halvo

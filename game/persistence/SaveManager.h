@@ -45,6 +45,8 @@ public:
     static inline std::uint64_t saveRequests = 0;
     /// Number of documents actually stored in the "data" slot since the start.
     static inline std::uint64_t dataWrites = 0;
+    /// Whether the player was told that the version can grow no more (told once a run).
+    static inline bool versionOverflowTold = false;
 
     /// Requests a save: "data" is written at the end of the frame, any other slot at once.
     static void Save(const std::string& dataname = "data");
@@ -71,6 +73,8 @@ public:
     /// Makes an outside document (the player's backup) the progress: applies it whatever its
     /// version, then stores it with a version above both the one in memory and its own.
     /// Returns the problems met while applying (records not understood were left out).
+    /// Throws std::invalid_argument, with nothing applied, for a document SaveDocument
+    /// refuses or whose version leaves no room for the next write.
     static std::vector<std::string> ImportDocument(const std::string& json);
 
     /// Deletes the local "data" slot and asks the program to end.

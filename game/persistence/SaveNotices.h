@@ -2,6 +2,10 @@
 
 #include <string>
 
+namespace engine {
+class Engine;
+}
+
 namespace Halvo {
 
 /// What the save manager must tell the player: in the information dialog and on standard
@@ -14,6 +18,9 @@ struct SaveNotices {
     /// A document from the cloud (or another account's) replaced the progress in memory; the
     /// game returns to the main menu.
     static void moreAdvancedSaveLoaded();
+    /// Opens the dialog for each notice the device's storage left for the player in the
+    /// engine's PlayerNotices (they are on standard error already). Once a frame.
+    static void showDeviceNotices(engine::Engine& engine);
     /// The signed-in user changed and nothing could be loaded for them: the game must close.
     static void userChanged();
 };

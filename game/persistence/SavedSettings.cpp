@@ -25,8 +25,14 @@ SavedSettings& SavedSettings::Instance() {
     return *s;
 }
 
+engine::Event<>& SavedSettings::Changed() {
+    static engine::Event<> changed;
+    return changed;
+}
+
 void SavedSettings::ResetForNewRun() {
     slot().reset();
+    Changed().invoke();
 }
 
 void SavedSettings::Register(const std::string& name, bool defaultValue, Reaction reaction) {
@@ -35,6 +41,7 @@ void SavedSettings::Register(const std::string& name, bool defaultValue, Reactio
     order_.push_back(name);
     peristantBoolDictionary[name] = defaultValue;
     peristantBoolActions[name] = std::move(reaction);
+    Changed().invoke();
 }
 
 bool SavedSettings::IsRegistered(const std::string& name) const {
@@ -65,6 +72,7 @@ void SavedSettings::Write(const std::string& name, bool value) {
     Reaction reaction = peristantBoolActions[name];
     if (reaction)
         reaction(value);
+    Changed().invoke();
     RequestSave("data");
 }
 
@@ -96,6 +104,7 @@ void SavedSettings::Load(const Save& record) {
         if (it != s.peristantBoolDictionary.end())
             it->second = record.BoolsValues[i];
     }
+    Changed().invoke();
 }
 
 void to_json(nlohmann::json& j, const SavedSettings::Save& s) {

@@ -7,6 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/Event.h"
 #include "game/persistence/SettingsBoolEnum.h"
 
 namespace Halvo {
@@ -37,6 +38,10 @@ public:
     };
 
     static SavedSettings& Instance();
+    /// Fires after values may have changed: a write, a load of stored values, a registration
+    /// or a new run. Lives as long as the program, so what shows a setting may listen to it
+    /// across runs instead of reading the setting every frame.
+    static engine::Event<>& Changed();
     /// Forgets every registered setting (a new run in the same process).
     static void ResetForNewRun();
 

@@ -2,8 +2,9 @@
 
 #include <stdexcept>
 
-#include "game/progression/Achievement.h"
+#include "game/persistence/JsonFields.h"
 #include "game/persistence/SaveManager.h"
+#include "game/progression/Achievement.h"
 
 namespace Halvo {
 
@@ -48,8 +49,8 @@ void to_json(nlohmann::json& j, const Achievement::thisSavable& s) {
 }
 
 void from_json(const nlohmann::json& j, Achievement::thisSavable& s) {
-    s.id = j.value("id", 0);
-    s.rank = j.value("rank", 0);
+    s.id = JsonFields::integerOr(j, "id", 0);
+    s.rank = JsonFields::integerOr(j, "rank", 0);
     s.unlocked = j.value("unlocked", false);
     s.gpgSync = j.value("gpgSync", false);
 }

@@ -2,8 +2,9 @@
 
 #include <algorithm>
 
-#include "game/progression/DailyObjective.h"
+#include "game/persistence/JsonFields.h"
 #include "game/persistence/SaveManager.h"
+#include "game/progression/DailyObjective.h"
 
 namespace Halvo {
 
@@ -53,9 +54,9 @@ void to_json(nlohmann::json& j, const DailyObjective::thisSavable& s) {
 }
 
 void from_json(const nlohmann::json& j, DailyObjective::thisSavable& s) {
-    s.index = j.value("index", 0);
+    s.index = JsonFields::integerOr(j, "index", 0);
     s.completed = j.value("completed", false);
-    s.type = j.value("type", 0);
+    s.type = JsonFields::integerOr(j, "type", 0);
 }
 
 void to_json(nlohmann::json& j, const DailyObjective::Save& s) {

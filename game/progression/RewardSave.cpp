@@ -2,8 +2,9 @@
 
 #include <stdexcept>
 
-#include "game/progression/Reward.h"
+#include "game/persistence/JsonFields.h"
 #include "game/persistence/SaveManager.h"
+#include "game/progression/Reward.h"
 
 namespace Halvo {
 
@@ -45,8 +46,8 @@ void to_json(nlohmann::json& j, const Reward::thisSavable& s) {
 }
 
 void from_json(const nlohmann::json& j, Reward::thisSavable& s) {
-    s.id = j.value("id", 0);
-    s.rank = j.value("rank", 0);
+    s.id = JsonFields::integerOr(j, "id", 0);
+    s.rank = JsonFields::integerOr(j, "rank", 0);
     s.shownAsNew = j.value("shownAsNew", false);
     s.bought = j.value("bought", false);
     s.active = j.value("active", false);

@@ -73,24 +73,46 @@ void addTextView(engine::GameObject& o) {
 
 }  // namespace
 
+void LookView::findParts() {
+    // Its parts are made with it, before its first update: looked up once, not every frame.
+    found_ = true;
+    engine::GameObject& o = gameObject();
+    look_ = engine::Handle<SpriteLook>(o.getComponent<SpriteLook>());
+    pulse_ = engine::Handle<PulseLook>(o.getComponent<PulseLook>());
+    renderer_ = engine::Handle<engine::SpriteRenderer>(o.getComponent<engine::SpriteRenderer>());
+    trail_ = engine::Handle<engine::ParticleEmitter>(o.getComponent<engine::ParticleEmitter>());
+}
+
 void LookView::lateUpdate() {
-    auto* look = gameObject().getComponent<SpriteLook>();
+    if (!found_)
+        findParts();
+    const SpriteLook* look = look_.get();
     if (!look)
         return;
     engine::Color c = look->color;
-    if (auto* pulse = gameObject().getComponent<PulseLook>(); pulse && pulse->duration > 0) {
+    if (const PulseLook* pulse = pulse_.get(); pulse && pulse->duration > 0) {
         const float half = ReducedFlashes::BlinkHalfPeriod(pulse->duration);
         float t = static_cast<float>(std::fmod(engine().clock().time(), 2.0 * half));
         float k = t < half ? t / half : 2 - t / half;
         c = engine::lerp(pulse->baseColor, engine::Palette::danger(), k);
     }
-    if (auto* r = gameObject().getComponent<engine::SpriteRenderer>()) {
+    if (written_ && c == shownColor_ && look->sprite == shownSprite_)
+        return;
+    show(c, look->sprite);
+}
+
+void LookView::show(engine::Color c, const std::string& sprite) {
+    written_ = true;
+    shownColor_ = c;
+    if (auto* r = renderer_.get()) {
         r->color = c;
         // Pictures outside the match's table (a colour symbol) may change with the look.
-        if (r->sprite != look->sprite && artTable().find(look->sprite) == artTable().end())
-            r->sprite = look->sprite;
+        if (sprite != shownSprite_ && r->sprite != sprite &&
+            artTable().find(sprite) == artTable().end())
+            r->sprite = sprite;
     }
-    if (auto* p = gameObject().getComponent<engine::ParticleEmitter>()) {
+    shownSprite_ = sprite;
+    if (auto* p = trail_.get()) {
         p->startColor = {c.r, c.g, c.b, 0.6f};
         p->endColor = {c.r, c.g, c.b, 0};
     }

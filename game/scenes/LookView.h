@@ -1,20 +1,42 @@
 #pragma once
 
+#include <string>
+
+#include "engine/core/Handle.h"
+#include "engine/core/Math.h"
 #include "engine/scene/Component.h"
 
 namespace engine {
 class Engine;
 class GameObject;
+class ParticleEmitter;
+class SpriteRenderer;
 }  // namespace engine
 
 namespace Halvo {
 
+class PulseLook;
+class SpriteLook;
+
 /// Draws the match's plain looks: after every update it copies a SpriteLook's picture and
 /// colour into the sprite renderer of the same object (the picture names of the match mapped
-/// onto the procedural art, at the size of the match's shapes), and blinks a PulseLook.
+/// onto the procedural art, at the size of the match's shapes), and blinks a PulseLook. What
+/// did not change is not written again: a still look costs a comparison a frame.
 class LookView : public engine::Component {
 public:
     void lateUpdate() override;
+
+private:
+    void findParts();
+    void show(engine::Color c, const std::string& sprite);
+    bool found_ = false;
+    bool written_ = false;
+    engine::Handle<SpriteLook> look_;
+    engine::Handle<PulseLook> pulse_;
+    engine::Handle<engine::SpriteRenderer> renderer_;
+    engine::Handle<engine::ParticleEmitter> trail_;
+    engine::Color shownColor_;
+    std::string shownSprite_;
 };
 
 /// Gives every object at or below `root` the views its looks need: a LookView and a sprite

@@ -14,7 +14,7 @@
 namespace Halvo {
 
 class IAchievementReporter;
-struct MatchHandOff;
+class MatchHandOff;
 struct RootOnline;
 class SaveContainer;
 class XpManager;

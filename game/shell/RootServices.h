@@ -13,7 +13,7 @@ class Engine;
 namespace Halvo {
 
 class GameManager;
-struct MatchHandOff;
+class MatchHandOff;
 class XpManager;
 
 /// The real outward services of the running game: analytics into the data folder, save

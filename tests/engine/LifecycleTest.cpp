@@ -36,10 +36,12 @@ TEST(Lifecycle, FrameRunsUpdateThenRoutinesThenLateUpdateThenTweens) {
         jj.push_back("routine");
     }(j));
     float value = 0;
-    e.tweens().floatTo([&] { return value; }, [&](float v) {
-        value = v;
-        j.push_back("tween");
-    }, 1, 10);
+    e.tweens().floatTo([&] { return value; },
+                       [&](float v) {
+                           value = v;
+                           j.push_back("tween");
+                       },
+                       1, 10);
     e.tick(0.001f);  // no fixed step in this frame
     EXPECT_EQ(j, (Journal{"a:update", "routine", "a:late", "tween"}));
 }
@@ -50,7 +52,8 @@ TEST(Lifecycle, ObjectCreatedDuringUpdateStartsNextFrame) {
     auto* spawner = e.createObject("spawner")->addComponent<Recorder>(j, "s");
     bool spawned = false;
     spawner->onUpdate = [&] {
-        if (spawned) return;
+        if (spawned)
+            return;
         spawned = true;
         e.createObject("child")->addComponent<Recorder>(j, "c", true);
     };
@@ -73,7 +76,8 @@ TEST(Lifecycle, DestroyMarksAndRunsDisableThenDestroyAtTheEndOfTheFrame) {
     auto* killer = e.createObject("k")->addComponent<Recorder>(j, "k");
     bool stillReadable = false;
     killer->onUpdate = [&] {
-        if (!hp) return;
+        if (!hp)
+            return;
         e.destroy(parent);
         stillReadable = hp && hp->markedForDestroy();
     };
@@ -156,12 +160,10 @@ TEST(Lifecycle, TemplateBuildsWholeObjectBeforeItsCreateHooksAndKeepsLocalPlacem
 TEST(Lifecycle, SceneLoadHappensAtTheEndOfTheFrameAndKeepsSurvivors) {
     Engine e;
     Journal j;
-    e.registerScene("one", [&](Engine& en) {
-        en.createObject("local")->addComponent<Recorder>(j, "local");
-    });
-    e.registerScene("two", [&](Engine& en) {
-        en.createObject("other")->addComponent<Recorder>(j, "other");
-    });
+    e.registerScene(
+        "one", [&](Engine& en) { en.createObject("local")->addComponent<Recorder>(j, "local"); });
+    e.registerScene(
+        "two", [&](Engine& en) { en.createObject("other")->addComponent<Recorder>(j, "other"); });
     std::string loaded;
     e.sceneLoaded.add([&](const std::string& n) { loaded = n; });
     ASSERT_TRUE(e.loadScene("one"));
@@ -177,8 +179,8 @@ TEST(Lifecycle, SceneLoadHappensAtTheEndOfTheFrameAndKeepsSurvivors) {
         }
     };
     e.tick(kFrame);
-    EXPECT_EQ(j, (Journal{"local:start", "root:start", "requested", "local:disable", "local:destroy",
-                          "other:awake", "other:enable"}));
+    EXPECT_EQ(j, (Journal{"local:start", "root:start", "requested", "local:disable",
+                          "local:destroy", "other:awake", "other:enable"}));
     EXPECT_EQ(loaded, "two");
     EXPECT_EQ(e.find("local"), nullptr);
     EXPECT_NE(e.find("root"), nullptr);
@@ -197,7 +199,8 @@ TEST(Lifecycle, UnknownSceneIsRefusedAndNothingChanges) {
 TEST(Lifecycle, SecondsSinceSceneLoadRestartAtEveryLoad) {
     Engine e;
     e.registerScene("s", [](Engine&) {});
-    for (int i = 0; i < 30; ++i) e.tick(0.1f);
+    for (int i = 0; i < 30; ++i)
+        e.tick(0.1f);
     e.loadScene("s");
     e.tick(0.5f);
     EXPECT_NEAR(e.clock().timeSinceSceneLoad(), 0.5, 1e-6);
@@ -213,4 +216,34 @@ TEST(Lifecycle, ComponentDestroyLeavesTheObject) {
     EXPECT_FALSE(h);
     EXPECT_EQ(o->getComponent<Recorder>(), nullptr);
     EXPECT_EQ(j, (Journal{"r:awake", "r:enable", "r:disable", "r:destroy"}));
+}
+
+namespace {
+// Counts its late updates; leaves that pass when told to, and asks to come back.
+class Sleeper : public engine::Component {
+public:
+    int lateUpdates = 0;
+    void lateUpdate() override { ++lateUpdates; }
+    void want(bool on) { setHookWanted(FrequentHook::LateUpdate, on); }
+};
+}  // namespace
+
+TEST(Lifecycle, AComponentLeavesAFrequentPassAndComesBackWhenItAsks) {
+    Engine e;
+    auto* a = e.createObject("a")->addComponent<Sleeper>();
+    auto* b = e.createObject("b")->addComponent<Sleeper>();
+    e.tick(kFrame);
+    ASSERT_EQ(a->lateUpdates, 1);
+    a->want(false);
+    EXPECT_FALSE(a->mayHandle(engine::Component::FrequentHook::LateUpdate));
+    for (int i = 0; i < 3; ++i)
+        e.tick(kFrame);
+    EXPECT_EQ(a->lateUpdates, 1);
+    EXPECT_EQ(b->lateUpdates, 4);  // the other one goes on as before
+    a->want(true);
+    a->want(true);  // asking twice changes nothing
+    e.tick(kFrame);
+    e.tick(kFrame);
+    EXPECT_EQ(a->lateUpdates, 3);
+    EXPECT_EQ(b->lateUpdates, 6);
 }

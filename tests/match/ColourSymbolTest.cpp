@@ -8,6 +8,7 @@
 #include "game/common/Looks.h"
 #include "game/feedback/ColourSymbol.h"
 #include "game/persistence/GameSettings.h"
+#include "game/persistence/SavedSettings.h"
 #include "tests/match/MatchFixture.h"
 
 using namespace match_test;
@@ -96,4 +97,47 @@ TEST_F(ColourSymbolTest, WithTheAidOffTheSymbolsAreHidden) {
     e.tick(kFrame);
     EXPECT_FALSE(symbolOf(b)->visible());
     EXPECT_EQ(look->color.a, 0);
+}
+
+// The aid reaches the symbols however it changes: set in the settings, or loaded with a save.
+TEST_F(ColourSymbolTest, AHiddenSymbolIsNeverCalledAndShowsAgainWhenTheAidComesBack) {
+    using Turn = void (*)(bool);
+    const std::vector<std::pair<const char*, Turn>> ways = {
+        {"setting", [](bool on) { Halvo::GameSettings::ColourBlindAid.Value(on); }},
+        {"loaded save",
+         [](bool on) {
+             Halvo::SavedSettings::Save record;
+             record.BoolsKeys = {Halvo::GameSettings::ColourBlindAid.key};
+             record.BoolsValues = {on};
+             record.hasKeys = record.hasValues = true;
+             Halvo::SavedSettings::Load(record);
+         }},
+    };
+    for (const auto& [way, turn] : ways) {
+        SCOPED_TRACE(way);
+        turn(true);
+        bubble* b = loose(2, 2);
+        e.tick(kFrame);
+        ASSERT_TRUE(symbolOf(b)->visible());
+        // A shown symbol follows its element's colour after each update.
+        std::uint64_t calls = ColourSymbol::FrameCalls();
+        e.tick(kFrame);
+        EXPECT_GT(ColourSymbol::FrameCalls(), calls);
+        turn(false);
+        EXPECT_FALSE(symbolOf(b)->visible());
+        e.tick(kFrame);
+        calls = ColourSymbol::FrameCalls();
+        b->colorClass = 4;
+        for (int i = 0; i < 10; ++i)
+            e.tick(kFrame);
+        EXPECT_EQ(ColourSymbol::FrameCalls(), calls);
+        // Back on: shown at once, with the symbol of the colour it took while hidden.
+        turn(true);
+        EXPECT_TRUE(symbolOf(b)->visible());
+        EXPECT_EQ(symbolOf(b)->shownClass(), 4);
+        EXPECT_EQ(pictureOf(b), ColourSymbol::SpriteFor(4));
+        EXPECT_GT(
+            b->gameObject().findChild("ColourSymbol")->getComponent<Halvo::SpriteLook>()->color.a,
+            0);
+    }
 }

@@ -62,6 +62,8 @@ public:
             buffer_.append(chunk, static_cast<std::size_t>(n));
         }
     }
+    /// The child's process id (-1 once it has ended).
+    pid_t pid() const { return pid_; }
     /// Sends the signal and waits for the child to end; returns its wait status.
     int kill(int signal) {
         if (pid_ <= 0)

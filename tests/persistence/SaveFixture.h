@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/platform/MemoryPreferences.h"
+#include "engine/platform/PlayerNotices.h"
 #include "engine/scene/Engine.h"
 #include "game/currency/IapMoney.h"
 #include "game/persistence/GameConfig.h"
@@ -36,8 +37,9 @@ protected:
         Halvo::SaveManager::ResetForNewRun();
     }
     void registerDevice(engine::Engine& e) {
-        e.setService<engine::Preferences>(&prefs);
+        e.setService<engine::Preferences>(storage);
         e.setService<Halvo::GameConfig>(&config);
+        e.setService<engine::PlayerNotices>(notices);
     }
 
     /// A new run of the game on the same preferences: a fresh engine and root.
@@ -70,6 +72,10 @@ protected:
     }
 
     engine::MemoryPreferences prefs;
+    /// The device preferences the game uses: `prefs` unless a test puts a file in their place.
+    engine::Preferences* storage = &prefs;
+    /// The device's notices for the player (none unless a test gives them).
+    engine::PlayerNotices* notices = nullptr;
     Halvo::GameConfig config;
     engine::Engine device;
     std::unique_ptr<engine::Engine> engine;

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include <fstream>
+#include <functional>
 #include <random>
 #include <sstream>
 
@@ -175,6 +176,92 @@ TEST(SaveAcrossRuns, ImportRefusesWhatIsNoSaveDocumentAndChangesNothing) {
         EXPECT_NE(r.err.find("halvo:"), std::string::npos) << name;
     }
     EXPECT_EQ(exported(tmp.path()).dump(), before);
+}
+
+struct RefusedImport {
+    const char* name;
+    std::function<std::string(nlohmann::json doc)> text;
+    const char* message;
+};
+
+class ImportRefused : public ::testing::TestWithParam<RefusedImport> {};
+
+TEST_P(ImportRefused, SaysWhyWithExitCodeTwoAndChangesNothing) {
+    TempFolder tmp;
+    ASSERT_EQ(run(tmp.path(), {"--mode", "BasicSA", "--frames", "60"}).code, 0);
+    const nlohmann::json before = exported(tmp.path());
+    writeText(tmp / "doc.json", GetParam().text(before));
+    RunResult r = run(tmp.path(), {"--import-save", (tmp / "doc.json").string()});
+    EXPECT_EQ(r.code, 2) << r.err;
+    EXPECT_NE(r.err.find(GetParam().message), std::string::npos) << r.err.substr(0, 500);
+    EXPECT_EQ(exported(tmp.path()).dump(), before.dump());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Documents, ImportRefused,
+    ::testing::Values(
+        RefusedImport{"AHundredThousandNestedBrackets",
+                      [](nlohmann::json doc) {
+                          std::string text = doc.dump();
+                          text.insert(1, "\"extra\":" + std::string(100000, '[') +
+                                             std::string(100000, ']') + ",");
+                          return text;
+                      },
+                      "is nested more than 32 levels deep"},
+        RefusedImport{"TheHighestVersion",
+                      [](nlohmann::json doc) {
+                          doc["version"] = 2147483647;
+                          return doc.dump();
+                      },
+                      "\"version\" is 2147483647; it must be a whole number from 0 to 2147483646"},
+        RefusedImport{"AVersionInText",
+                      [](nlohmann::json doc) {
+                          doc["version"] = "x";
+                          return doc.dump();
+                      },
+                      "\"version\" is a JSON text"},
+        RefusedImport{"AnArray", [](nlohmann::json) { return std::string("[1,2,3]"); },
+                      "it is a JSON array, not a JSON object"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(SaveTwoGames, ASecondGameOnAFolderInUseIsRefusedAndTheFirstKeepsItsProgress) {
+    TempFolder tmp;
+    const std::string game = std::string(HALVO_BINARY_DIR) + "/app/halvo";
+    ChildProcess first(game,
+                       {"--headless", "--mode", "BasicSA", "--autoplay", "--seconds", "3000",
+                        "--data-dir", tmp.path().string()},
+                       {"HALVO_SAVE_STRESS=1", "HOME=" + tmp.path().string()});
+    const std::string firstPid = std::to_string(first.pid());
+    std::string line;
+    int written = 0;
+    for (int seen = 0; seen < 5 && first.readLine(line, 5000);) {
+        if (line.rfind("written ", 0) == 0) {
+            written = std::stoi(line.substr(8));
+            ++seen;
+        }
+    }
+    ASSERT_GT(written, 0);
+    for (const std::vector<std::string>& second :
+         {std::vector<std::string>{"--mode", "BasicSA", "--frames", "60"},
+          std::vector<std::string>{"--export-save", "-"}}) {
+        RunResult r = run(tmp.path(), second);
+        EXPECT_EQ(r.code, 1) << second[0];
+        EXPECT_NE(r.err.find("is in use by another game (process " + firstPid + ")"),
+                  std::string::npos)
+            << r.err;
+        EXPECT_EQ(r.out, "") << second[0];
+    }
+    for (int seen = 0; seen < 3 && first.readLine(line, 5000);) {
+        if (line.rfind("written ", 0) == 0) {
+            written = std::stoi(line.substr(8));
+            ++seen;
+        }
+    }
+    const int status = first.kill(SIGTERM);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_GE(exported(tmp.path())["version"].get<int>(), written)
+        << "the first game's progress is whole once it has gone";
 }
 
 TEST(SaveCrash, AKilledGameAlwaysLeavesTheLastCompletedWriteOrANewerOne) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <sstream>
 
 #include "engine/platform/CompletionQueue.h"
 #include "engine/scene/Engine.h"
@@ -83,22 +84,37 @@ TEST(LocalSocialFailures, EveryCallNeedsASignedInPlayer) {
     EXPECT_EQ(device.remove("slot"), SocialStatus::NotAuthenticated);
 }
 
-TEST(LocalSocialFailures, ADamagedDatabaseIsAnErrorNeverACrash) {
+TEST(LocalSocialFailures, ADamagedDatabaseIsKeptAsideThePlayerToldAndAFreshOneStarted) {
     TempFolder tmp;
     std::filesystem::create_directories(tmp / "data");
     const std::string garbage(8192, '\x5a');
     std::ofstream(tmp / "data" / "social.sqlite", std::ios::binary) << garbage;
-    SocialTestDevice device(tmp / "data", tmp / "cloud");
-    auto [ok, error] = device.signIn();
-    EXPECT_FALSE(ok);
-    EXPECT_NE(error.find("social.sqlite"), std::string::npos) << error;
-    EXPECT_FALSE(std::filesystem::exists(tmp / "cloud" / "accounts"))
-        << "no account is made while the device cannot keep it";
-    EXPECT_EQ(device.report("b", 1), SocialStatus::NotAuthenticated);
-
-    std::ifstream in(tmp / "data" / "social.sqlite", std::ios::binary);
+    std::ostringstream echo;
+    engine::PlayerNotices notices(&echo);
+    {
+        SocialTestDevice device(tmp / "data", tmp / "cloud", "ada", nullptr, "device", &notices);
+        auto [ok, error] = device.signIn();
+        EXPECT_TRUE(ok) << error;
+        EXPECT_EQ(device.report("b", 1), SocialStatus::Success);
+    }
+    std::filesystem::path kept;
+    for (const auto& entry : std::filesystem::directory_iterator(tmp / "data")) {
+        if (entry.path().filename().string().rfind("social.sqlite.unreadable-", 0) == 0)
+            kept = entry.path();
+    }
+    ASSERT_FALSE(kept.empty()) << "the damaged file is kept aside";
+    std::ifstream in(kept, std::ios::binary);
     std::string left((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    EXPECT_EQ(left, garbage) << "the damaged file is left as it was";
+    EXPECT_EQ(left, garbage) << "byte for byte";
+    const auto told = notices.take();
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_EQ(told[0].kind, engine::PlayerNotice::Kind::FileKeptAside);
+    EXPECT_NE(told[0].text.find(kept.string()), std::string::npos) << told[0].text;
+    EXPECT_NE(echo.str().find("halvo: the local social data"), std::string::npos) << echo.str();
+
+    SocialTestDevice again(tmp / "data", tmp / "cloud", "ada", nullptr, "device", &notices);
+    EXPECT_TRUE(again.signIn().first);
+    EXPECT_EQ(notices.pending(), 0u) << "the fresh database opens without a word";
 }
 
 TEST(LocalSocialFailures, ADatabaseDamagedWhileInUseGivesCorrupt) {

@@ -36,7 +36,7 @@ class SocialTestDevice {
 public:
     SocialTestDevice(const std::filesystem::path& dataDir, const std::filesystem::path& cloudDir,
                      std::string account = "ada", std::shared_ptr<TestClock> clock = nullptr,
-                     std::string deviceName = "device")
+                     std::string deviceName = "device", engine::PlayerNotices* notices = nullptr)
         : clock_(clock ? std::move(clock) : std::make_shared<TestClock>()) {
         std::filesystem::create_directories(dataDir);
         engine::LocalSocialService::Options o;
@@ -45,6 +45,7 @@ public:
         o.accountName = std::move(account);
         o.deviceName = std::move(deviceName);
         o.clock = [c = clock_] { return c->nowMs; };
+        o.notices = notices;
         service = std::make_unique<engine::LocalSocialService>(std::move(o));
     }
 

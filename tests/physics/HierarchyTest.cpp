@@ -74,6 +74,33 @@ TEST_P(HierarchyTest, ADynamicChildIsCarriedByItsParentAndKeepsMoving) {
     expectNear(e->transform().localPosition().xy(), {1, 2 * kStep}, 1e-3f);
 }
 
+// The step writes a moving body's transform; a placement the game makes after that wins at the
+// next step, and a body left alone goes on from where the step put it.
+TEST_P(HierarchyTest, AMovingChildTakesThePlacementTheGameGivesItAfterAStep) {
+    rotator->transform().setLocalRotation(30);
+    GameObject* e = ball("e", {1, 0}, 0.5f, BodyType::Dynamic, rotator);
+    e->transform().setLocalPosition({1, 0, 0});
+    body(e)->setVelocity(Vec2{0, 1}.rotated(30));
+    steps(3);
+    expectNear(e->transform().localPosition().xy(), {1, 3 * kStep}, 1e-3f);
+    e->transform().setLocalPosition({-2, 0, 0});
+    steps(1);
+    expectNear(e->transform().localPosition().xy(), {-2, kStep}, 1e-3f);
+    expectNear(body(e)->position(), Vec2{-2, kStep}.rotated(30), 1e-3f);
+    // Grown while it moves: its shape keeps the new size step after step.
+    e->transform().setLocalScale({2, 2, 1});
+    steps(1);
+    expectNear(e->transform().localPosition().xy(), {-2, 2 * kStep}, 1e-3f);
+    steps(2);
+    EXPECT_FLOAT_EQ(e->getComponent<CircleCollider2D>()->worldRadius(), 1.0f);
+    e->transform().setLocalPosition({-2, 2 * kStep, 0});
+    // Carried by the turn, still moving as it moved in the world.
+    rotator->transform().rotate(60);
+    steps(1);
+    expectNear(body(e)->position(), Vec2{-2, 2 * kStep}.rotated(90) + Vec2{0, kStep}.rotated(30),
+               1e-3f);
+}
+
 TEST_P(HierarchyTest, ReparentingKeepsTheBodyWhereItIs) {
     rotator->transform().setLocalRotation(45);
     rotator->transform().setLocalPosition({3, 1, 0});
