@@ -8,7 +8,12 @@ PREFIX ?= /usr/local
 DESTDIR ?=
 
 
-.PHONY: deps configure build play server install uninstall test test-normal test-asan bench format clean
+.PHONY: deps configure build play server install uninstall test test-normal test-asan bench format clean \
+	web web-play
+# The browser build (emscripten): its folder, and where `make web-play` listens.
+WEB_BUILD ?= build-web
+WEB_HOST ?= 127.0.0.1
+WEB_PORT ?= 8787
 
 deps:
 	@bash scripts/install-deps.sh
@@ -28,6 +33,20 @@ server: build
 	@mkdir -p $(BUILD)/server-dev
 	@$(BUILD)/server/halvo-server --config server/dev-config.json \
 		--db $(BUILD)/server-dev/feedback.db --host 127.0.0.1 --port 8787
+# The game for the browser: installs emscripten and chromium when missing, builds the
+# libraries from Debian's sources once (cached outside the checkout), then the page in
+# $(WEB_BUILD)/site.
+web:
+	@bash scripts/web-build.sh $(WEB_BUILD) $(JOBS)
+
+# The browser build served with the game server on one origin; prints the address to open.
+web-play: web configure
+	@cmake --build $(BUILD) -j $(JOBS) --target halvo_server
+	@mkdir -p $(BUILD)/server-dev
+	@echo "Open http://$(WEB_HOST):$(WEB_PORT)/ in a browser (Ctrl+C stops the server)"
+	@$(BUILD)/server/halvo-server --config server/dev-config.json --web $(WEB_BUILD)/site \
+		--db $(BUILD)/server-dev/feedback.db --host $(WEB_HOST) --port $(WEB_PORT)
+
 install: build
 	@DESTDIR="$(DESTDIR)" cmake --install $(BUILD) --prefix "$(PREFIX)"
 
@@ -51,4 +70,4 @@ format:
 	@git ls-files '*.cpp' '*.h' | xargs clang-format -i
 
 clean:
-	@rm -rf $(BUILD) $(ASAN_BUILD) $(BUILD)-fuzz build-release
+	@rm -rf $(BUILD) $(ASAN_BUILD) $(BUILD)-fuzz build-release $(WEB_BUILD)

@@ -1,6 +1,25 @@
 # halvo_library(NAME DIRS dir... [DEPS target...])
 # A static library made of every .cpp under the given folders. New files join the target
 # when CMake runs again (CONFIGURE_DEPENDS), so adding a source never touches this file.
+# A file `XBrowser.cpp` is the browser's variant of `X.cpp`: the browser build (HALVO_WEB)
+# takes it in place of `X.cpp`, every other build leaves it out.
+function(halvo_pick_variants var)
+  set(kept)
+  foreach(file IN LISTS ${var})
+    string(REGEX REPLACE "\\.cpp$" "Browser.cpp" variant "${file}")
+    if(file MATCHES "Browser\\.cpp$")
+      if(HALVO_WEB)
+        list(APPEND kept "${file}")
+      endif()
+    elseif(HALVO_WEB AND variant IN_LIST ${var})
+      # replaced by its browser variant
+    else()
+      list(APPEND kept "${file}")
+    endif()
+  endforeach()
+  set(${var} ${kept} PARENT_SCOPE)
+endfunction()
+
 function(halvo_library name)
   cmake_parse_arguments(ARG "" "" "DIRS;DEPS" ${ARGN})
   set(sources)
@@ -8,6 +27,7 @@ function(halvo_library name)
     file(GLOB_RECURSE found CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/${dir}/*.cpp")
     list(APPEND sources ${found})
   endforeach()
+  halvo_pick_variants(sources)
   if(NOT sources)
     # A layer with no code yet still carries its dependencies.
     add_library(${name} INTERFACE)

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the benchmarks in Release in the given folder (default build-release) and runs them:
 # the harness halvo-bench (every scenario; extra arguments go to it, e.g.
-# --benchmark_filter=match) and the rendered-frame program. Prints one line per figure with
+# --benchmark_filter=match), the rendered-frame program and the browser's benchmark beside the
+# window's (scripts/web-bench.sh). Prints one line per figure with
 # its goal; the harness's figures go to <folder>/bench/results-<machine name>.csv. Exits 1
 # when either program reports a missed goal or a failed scenario.
 set -euo pipefail
@@ -39,4 +40,9 @@ ALSOFT_DRIVERS=null "${run[@]}" "$BUILD/bench/halvo-bench" --csv="$csv" "$@" || 
 # The drawn frame of a busy board beside its bare SDL anchor; its figures join the CSV.
 ALSOFT_DRIVERS=null "${run[@]}" "$BUILD/bench/frame/halvo_frame_bench" --csv="$csv" || status=1
 echo "results: $csv"
+
+# The benchmark match in the browser beside the window's (HALVO_SKIP_WEB_BENCH=1 leaves it out).
+if [ -z "${HALVO_SKIP_WEB_BENCH:-}" ]; then
+  bash scripts/web-bench.sh "$BUILD" || status=1
+fi
 exit "$status"

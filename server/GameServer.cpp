@@ -80,6 +80,8 @@ GameServer::GameServer(const ServerConfig& config, std::unique_ptr<FeedbackStore
     // writer writes it ({"d":…,"v":…,"um":false,"m":…}).
     nlohmann::ordered_json tail = {{"v", config_.version}, {"um", false}, {"m", config_.message}};
     dayTail_ = "," + tail.dump().substr(1);
+    if (!config_.webDir.empty())
+        site_ = std::make_unique<StaticSite>(config_.webDir);
     http_ = std::make_unique<HttpServer>(
         httpSettings(config_),
         [this](HttpRequest&& request, HttpReply reply) { handle(std::move(request), reply); },
@@ -103,7 +105,29 @@ void GameServer::handle(HttpRequest&& request, HttpReply reply) {
         return api(request, std::move(reply));
     if (request.path == "/healthz" && m == "GET")
         return reply(text("ok"));
+    if (site_ && m == "GET")
+        return reply(page(request));
     reply(refusal(404, "not found"));
+}
+
+HttpAnswer GameServer::page(const HttpRequest& request) const {
+    auto file = site_->find(request.path, request.acceptEncoding);
+    if (!file)
+        return refusal(404, "not found");
+    HttpAnswer out;
+    out.headers = {{"Cache-Control", "no-cache"},
+                   {"ETag", file->etag},
+                   {"Vary", "Accept-Encoding"},
+                   {"X-Content-Type-Options", "nosniff"}};
+    if (request.ifNoneMatch == file->etag) {
+        out.status = 304;
+        return out;
+    }
+    if (!file->contentEncoding.empty())
+        out.headers.emplace_back("Content-Encoding", file->contentEncoding);
+    out.contentType = std::move(file->contentType);
+    out.body = std::move(file->body);
+    return out;
 }
 
 HttpAnswer GameServer::day(const HttpRequest& request) const {

@@ -10,6 +10,7 @@
 #include "server/HttpServer.h"
 #include "server/RateLimiter.h"
 #include "server/ServerConfig.h"
+#include "server/StaticSite.h"
 
 namespace halvo_server {
 
@@ -22,7 +23,7 @@ std::int64_t dayNumber(std::int64_t unixSeconds);
 class GameServer {
 public:
     /// Builds the server (HTTPS when the configuration names a certificate and key). Throws
-    /// std::runtime_error when the certificate cannot be loaded.
+    /// std::runtime_error when the certificate cannot be loaded or the --web folder is unusable.
     GameServer(const ServerConfig& config, std::unique_ptr<FeedbackStore> store);
     ~GameServer();
 
@@ -40,12 +41,15 @@ private:
     /// and answers from there.
     void api(const HttpRequest& request, HttpReply reply);
     HttpAnswer store(const Form& form, const HttpRequest& request) const;
+    /// A file of the browser game (--web), or 404.
+    HttpAnswer page(const HttpRequest& request) const;
 
     ServerConfig config_;
     std::unique_ptr<FeedbackStore> store_;
     RateLimiter limiter_;
     AccessLog log_;
     std::string dayTail_;  ///< the day answer after its "d" member, closing brace included
+    std::unique_ptr<StaticSite> site_;  // with --web
     std::unique_ptr<HttpServer> http_;
 };
 

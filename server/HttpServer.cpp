@@ -156,6 +156,8 @@ private:
         request.path = pathOf(head.target());
         request.contentType = std::string(head[http::field::content_type]);
         request.remoteAddress = remote_;
+        request.acceptEncoding = std::string(head[http::field::accept_encoding]);
+        request.ifNoneMatch = std::string(head[http::field::if_none_match]);
         keepAlive_ = head.keep_alive();
         requestBytes_ = head.body().size();
         request.body = std::move(head.body());

@@ -16,6 +16,8 @@ struct HttpRequest {
     std::string contentType;
     std::string body;
     std::string remoteAddress;
+    std::string acceptEncoding;  ///< the Accept-Encoding header (the page's files)
+    std::string ifNoneMatch;     ///< the If-None-Match header (the page's files)
 };
 
 /// One answer. The server adds Content-Length, and "Connection: close" when it closes.

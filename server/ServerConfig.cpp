@@ -101,6 +101,8 @@ ServerConfig ServerConfig::fromArguments(const std::vector<std::string>& args) {
             c.keyFile = value();
         } else if (a == "--access-log") {
             c.accessLog = value();
+        } else if (a == "--web") {
+            c.webDir = value();
         } else {
             throw std::runtime_error("unknown argument " + a + " (see --help)");
         }
@@ -117,7 +119,7 @@ ServerConfig ServerConfig::fromArguments(const std::vector<std::string>& args) {
 std::string ServerConfig::usage() {
     return R"(halvo-server: the game's reference server
   halvo-server --config FILE [--db SPEC] [--host ADDR] [--port N] [--cert PEM --key PEM]
-               [--access-log FILE]
+               [--access-log FILE] [--web DIR]
   halvo-server --list-feedback --db SPEC
 
   --config FILE      JSON settings: checkSalt (required), offsetMin, offsetMax, version,
@@ -131,8 +133,11 @@ std::string ServerConfig::usage() {
                      on standard output as the first line
   --cert, --key      PEM files: serve HTTPS
   --access-log FILE  one line per request (default standard error)
+  --web DIR          also serve the game built for the browser (`make web`: build-web/site)
+                     at /, so the page and its server share one origin
   --list-feedback    print the stored feedback as JSON lines and exit
-Endpoints: POST /gameday.php, POST /api.php, GET /healthz. SIGTERM or SIGINT stops it.
+Endpoints: POST /gameday.php, POST /api.php, GET /healthz, and with --web the page's files.
+SIGTERM or SIGINT stops it.
 )";
 }
 

@@ -35,6 +35,7 @@ struct ServerConfig {
     std::string certFile;                ///< --cert (with --key: HTTPS)
     std::string keyFile;                 ///< --key
     std::string accessLog;               ///< --access-log; empty: standard error
+    std::string webDir;                  ///< --web: the built browser game to serve too
     bool listFeedback = false;           ///< --list-feedback
     bool help = false;                   ///< --help
 

@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace engine {
@@ -34,7 +35,13 @@ public:
         int startScore = 0;
         int endScore = 0;
         int maxLines = 100;
-        auto operator<=>(const League&) const = default;
+        bool operator==(const League&) const = default;
+        // Member by member, as a defaulted <=> would (spelled out: the browser build's
+        // standard library has no <=> for strings).
+        bool operator<(const League& o) const {
+            return std::tie(name, startScore, endScore, maxLines) <
+                   std::tie(o.name, o.startScore, o.endScore, o.maxLines);
+        }
     };
 
     /// One line of a board; rank 1 is the best.

@@ -7,6 +7,7 @@ namespace Halvo {
 const std::vector<std::string_view>& TermKeys::All() {
     static const std::vector<std::string_view> keys = {
         "Common/quit confirm",
+        "Common/tab can be closed",
         "save/Kept",
         "save/CloudNewer",
         "save/UserChanged",
