@@ -88,9 +88,8 @@ ScriptedInput::Step parseLine(const std::vector<std::string>& words, int line, d
         double notches = 0;
         if (!parseNumber(words[4], notches) || notches < -100 || notches > 100)
             throw InputScriptError(line,
-                                   "the wheel's notches must be a number from -100 to 100, "
-                                   "got '" +
-                                       words[4] + "'");
+                                   "the wheel's notches must be a number from -100 to 100, got " +
+                                       quotedForMessage(words[4]));
         step.wheel = static_cast<float>(notches);
     }
     return step;

@@ -71,6 +71,8 @@ INSTANTIATE_TEST_SUITE_P(
         ScriptCase{"AControlCharacterEscapedInTypedText", "1 type ab\\\x02",
                    "line 1: unknown escape '\\\\\\x02' in 'type' (expected \\n, \\b or "
                    "\\\\)"},
+        ScriptCase{"WheelNotchesWithAControlCharacter", "1 wheel 0.5 0.5 #\x10",
+                   "line 1: the wheel's notches must be a number from -100 to 100, got '#\\x10'"},
         ScriptCase{"TooManyWordsAfterAControlEvent", "1 \x1b[A",
                    "line 1: unknown event '\\x1B[A' (expected down, move, up, wheel, back, tap, "
                    "wait or type)"}),
