@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <fstream>
 
+#include "bench/CsvField.h"
 #include "bench/ScaleScene.h"
 
 namespace bench {
@@ -60,18 +61,6 @@ std::string verdict(const Figure& f) {
     return f.goal->met(f.value) ? "pass" : "MISS";
 }
 
-// Quotes a CSV field when it holds a separator or a quote.
-std::string csvField(const std::string& text) {
-    if (text.find_first_of(",\"") == std::string::npos)
-        return text;
-    std::string quoted = "\"";
-    for (char c : text) {
-        if (c == '"')
-            quoted += '"';
-        quoted += c;
-    }
-    return quoted + '"';
-}
 }  // namespace
 
 void FigureReporter::ReportRuns(const std::vector<Run>& runs) {

@@ -28,6 +28,7 @@
 #include <fstream>
 #include <optional>
 
+#include "bench/CsvField.h"
 #include "bench/frame/FrameClock.h"
 
 #include "engine/render/Camera.h"
@@ -49,6 +50,8 @@
 #include "engine/ui/UiText.h"
 
 namespace {
+
+using bench::csvField;
 
 using engine::Color;
 using engine::GameObject;
@@ -257,18 +260,6 @@ bool report(const std::string& name, double value, const char* unit, std::option
     std::printf("%s\n", line.c_str());
     rows().push_back({name, value, unit, goal, note});
     return met;
-}
-
-std::string csvField(const std::string& text) {
-    if (text.find_first_of(",\"") == std::string::npos)
-        return text;
-    std::string quoted = "\"";
-    for (char c : text) {
-        if (c == '"')
-            quoted += '"';
-        quoted += c;
-    }
-    return quoted + '"';
 }
 
 // Appends the rows to the harness's results file, in its columns.
