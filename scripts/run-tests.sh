@@ -4,7 +4,7 @@
 set -euo pipefail
 dir=${1:?build folder}
 kind=${2:?normal or asan}
-jobs=$(nproc)
+jobs=${JOBS:-$(nproc)}
 
 flags=(-DCMAKE_BUILD_TYPE=RelWithDebInfo)
 if [ "$kind" = asan ]; then
