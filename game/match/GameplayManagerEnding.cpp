@@ -11,7 +11,8 @@
 #include "game/match/MatchTrace.h"
 #include "game/match/Parameters.h"
 #include "game/match/bubble.h"
-#include "game/shell/GameManager.h"
+#include "game/services/GameServices.h"
+#include "game/shell/MatchRoot.h"
 
 namespace Halvo {
 
@@ -30,7 +31,7 @@ void GameplayManager::EndingGame(bool success) {
     if (!self)
         return;
     traceMatchEvent("end", {{"success", success}, {"score", score.value()}});
-    GameManager* gm = gameManager;
+    MatchRoot* gm = gameManager;
     if (gm) {
         // The average removal score of this game; a game without removals averages 0.
         const float count = gm->Stat_MatchingCount->CurrentGame();
@@ -78,7 +79,7 @@ void GameplayManager::clearBoardForEnding(bool success) {
 void GameplayManager::reportEnding(bool success) {
     const CurrentModeView mode = CurrentModeView::read();
     MatchHandOff& handOff = MatchHandOff::current();
-    GameManager* gm = gameManager;
+    MatchRoot* gm = gameManager;
     const MatchServiceRefs s = services();
     AnalyticsParameters params{
         {"IsGameSuccess", success},
