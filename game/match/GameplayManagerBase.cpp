@@ -61,7 +61,7 @@ void GameplayManagerBase::OnLifeChange(bool lifeLost) {
         services().audio->playEffect("Hurt");
         if (gameManager && gameManager->Stat_LivesLost)
             gameManager->Stat_LivesLost->Add(1);
-        MatchHandOff& handOff = MatchHandOff::current();
+        MatchHandOff& handOff = MatchHandOff::of(engine());
         if (handOff.isVibrateAllowed())
             services().audio->vibrate();
     }
@@ -246,7 +246,7 @@ void GameplayManagerBase::GameOver() {
     engine().clock().setTimeScale(1);
     services().audio->setMusicPitch(1);
     const CurrentModeView mode = CurrentModeView::read();
-    MatchHandOff& handOff = MatchHandOff::current();
+    MatchHandOff& handOff = MatchHandOff::of(engine());
     if (mode.isTutorial) {
         // The tutorial ends in the menu: no save and no game-over scene.
         services().experience->AddXp(1.15f);

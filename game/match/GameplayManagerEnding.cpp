@@ -40,7 +40,7 @@ void GameplayManager::EndingGame(bool success) {
     }
     clearBoardForEnding(success);
     const CurrentModeView mode = CurrentModeView::read();
-    MatchHandOff& handOff = MatchHandOff::current();
+    MatchHandOff& handOff = MatchHandOff::of(engine());
     if (mode.hasStages) {
         const int goal = Parameters::Common().goalScore;
         const int progress = goal > 0 ? static_cast<int>(std::floor(score * 100.0 / goal)) : 0;
@@ -78,7 +78,7 @@ void GameplayManager::clearBoardForEnding(bool success) {
 
 void GameplayManager::reportEnding(bool success) {
     const CurrentModeView mode = CurrentModeView::read();
-    MatchHandOff& handOff = MatchHandOff::current();
+    MatchHandOff& handOff = MatchHandOff::of(engine());
     MatchRoot* gm = gameManager;
     const MatchServiceRefs s = services();
     AnalyticsParameters params{
@@ -110,7 +110,7 @@ void GameplayManager::SetXpOnGameOver() {
         matchingScore = gameManager->Stat_MatchingScoreCount->CurrentGame();
         chains = gameManager->Stat_Chains->CurrentGame();
     }
-    MatchHandOff& handOff = MatchHandOff::current();
+    MatchHandOff& handOff = MatchHandOff::of(engine());
     const int cost = handOff.costToPlay();
     const int percent = static_cast<int>(Parameters::I().xpBonusAsMultiplier * 100) + 30 * cost;
     services().experience->AddFromTimePlayed(played + 0.1f * matchingScore + 3 * chains, percent);
