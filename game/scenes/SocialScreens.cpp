@@ -183,7 +183,7 @@ void showSave(SocialList& list, const engine::SavedGameMetadata& save) {
 void openSavedGames(engine::Engine& e) {
     SocialList& list = window(e);
     list.reset("social/SavedGames");
-    engine::SocialService* social = Service<engine::SocialService>();
+    engine::SocialService* social = e.service<engine::SocialService>();
     if (!social || !social->authenticated()) {
         list.say(social ? "social/SignedOut" : "social/Failed");
         return;
@@ -210,7 +210,7 @@ void openSavedGames(engine::Engine& e) {
 void openSocialLeaderboards(engine::Engine& e) {
     SocialList& list = window(e);
     list.reset("social/Leaderboards");
-    engine::SocialService* social = Service<engine::SocialService>();
+    engine::SocialService* social = e.service<engine::SocialService>();
     std::vector<Gamemode*> modes;
     for (Gamemode* m : Gamemode::thisSet())
         if (m->hybridLeaderboard && !m->hybridLeaderboard->leaderboardId.empty())
@@ -248,7 +248,7 @@ void openSocialLeaderboards(engine::Engine& e) {
 void openSocialAchievements(engine::Engine& e) {
     SocialList& list = window(e);
     list.reset("social/Achievements");
-    engine::SocialService* social = Service<engine::SocialService>();
+    engine::SocialService* social = e.service<engine::SocialService>();
     if (!social) {
         list.say("social/Failed");
         return;
