@@ -109,6 +109,8 @@ void MenuGameModeButton::showIcon(Gamemode& m) {
     const bool found =
         ListIcon::setIfPresent(*modeImage, "Sprites/Gamemodes/" + m.nameOfSpriteResourceInUi);
     modeImage->gameObject().setActive(found);
+    if (found)
+        modeImage->color = m.isEnabled ? engine::Color::white() : ListIcon::LockedTint;
 }
 
 void MenuGameModeButton::nameParts(Gamemode& m) {

@@ -22,7 +22,7 @@ void AchievementEntry::setEntry(const Achievement& a) {
     if (Icon &&
         ListIcon::setIfPresent(*Icon, "Sprites/Achievements/achievement_" + std::to_string(a.id) +
                                           "_" + std::to_string(a.rank)))
-        Icon->color = unlocked ? engine::Color::white() : LockedTint;
+        Icon->color = unlocked ? engine::Color::white() : ListIcon::LockedTint;
     if (CompletionCheck)
         CompletionCheck->setActive(unlocked);
     if (!Gauge)

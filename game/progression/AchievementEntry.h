@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/core/Math.h"
 #include "engine/scene/Component.h"
 
 namespace engine {
@@ -23,13 +22,9 @@ public:
     engine::UiImage* Gauge = nullptr;  // filled
     engine::GameObject* CompletionCheck = nullptr;
 
-    /// How a locked achievement's own picture is tinted: darker and see-through, so the
-    /// unlocked ones (untinted, in full colour) stand out.
-    static constexpr engine::Color LockedTint{0.5f, 0.5f, 0.56f, 0.65f};
-
     /// Fills the line from `achievement`; the gauge of a locked one grows to its progress
     /// over three seconds per whole completion. The icon is the achievement's own picture
-    /// when there is one, dimmed while the achievement is locked.
+    /// when there is one, dimmed (ListIcon::LockedTint) while the achievement is locked.
     void setEntry(const Achievement& achievement);
 };
 

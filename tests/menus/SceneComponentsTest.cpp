@@ -18,6 +18,7 @@
 #include "game/shell/GameOverManager.h"
 #include "game/shell/MenuGeneratorDailyObjective.h"
 #include "game/ui/ConfirmBox.h"
+#include "game/ui/ListIcon.h"
 #include "game/ui/OverlayWindow.h"
 #include "tests/menus/MenuGame.h"
 
@@ -127,6 +128,7 @@ TEST_F(SceneComponents, EachModeCardAndAchievementLineCarriesItsOwnPicture) {
     run(1);
     std::set<std::string> pictures;
     int cards = 0;
+    int locked = 0;
     for (Halvo::Gamemode* m : Halvo::Gamemode::GamemodesWithoutHidden()) {
         SCOPED_TRACE(m->nameOfSpriteResourceInUi);
         engine::GameObject* card = e.find("ModeList/" + m->nameOfSpriteResourceInUi);
@@ -135,10 +137,16 @@ TEST_F(SceneComponents, EachModeCardAndAchievementLineCarriesItsOwnPicture) {
         ASSERT_TRUE(b && b->modeImage);
         EXPECT_TRUE(b->modeImage->gameObject().activeSelf());
         EXPECT_EQ(b->modeImage->sprite, "Sprites/Gamemodes/" + m->nameOfSpriteResourceInUi);
+        // A mode still locked shows its icon dimmed.
+        EXPECT_EQ(b->modeImage->color,
+                  m->isEnabled ? engine::Color::white() : Halvo::ListIcon::LockedTint);
         pictures.insert(b->modeImage->sprite);
         ++cards;
+        locked += m->isEnabled ? 0 : 1;
     }
     EXPECT_EQ(pictures.size(), static_cast<std::size_t>(cards));
+    EXPECT_GT(locked, 0);
+    EXPECT_LT(locked, cards);
 
     ASSERT_TRUE(play("0 back\n0.8 wait Menu/Achievements\n0.9 tap Menu/Achievements\n", 5));
     int lines = 0;
@@ -157,7 +165,8 @@ TEST_F(SceneComponents, EachModeCardAndAchievementLineCarriesItsOwnPicture) {
     EXPECT_EQ(pictures.size(), static_cast<std::size_t>(cards + lines));
 }
 
-// A locked achievement's picture is dimmed, an unlocked one shows in full colour.
+// A locked achievement's picture is dimmed (darker and see-through), an unlocked one shows in
+// full colour.
 TEST_F(SceneComponents, ALockedAchievementsPictureIsDimmedAnUnlockedOneIsNot) {
     Halvo::Achievement* unlocked = Halvo::Achievement::thisSet().front();
     unlocked->Complete();
@@ -176,8 +185,9 @@ TEST_F(SceneComponents, ALockedAchievementsPictureIsDimmedAnUnlockedOneIsNot) {
             continue;
         }
         ++locked;
-        EXPECT_LT(c.a, 0.7f) << a->LogLine();
-        EXPECT_LT(std::max({c.r, c.g, c.b}), 0.6f) << a->LogLine();
+        EXPECT_EQ(c, Halvo::ListIcon::LockedTint) << a->LogLine();
+        EXPECT_LT(c.a, 0.7f) << "see-through";
+        EXPECT_LT(std::max({c.r, c.g, c.b}), 0.6f) << "darker";
     }
     EXPECT_EQ(locked, static_cast<int>(Halvo::Achievement::thisSet().size()) - 1);
 }
