@@ -273,6 +273,8 @@ const std::vector<std::string_view>& TermKeys::All() {
         "social/SavedGames",
         "social/SavesOf",
         "social/NoSaves",
+        "social/PlayTime",
+        "social/SavedOn",
         "social/SignedOut",
         "rewards/FirstBuyHint",
         "rewards/reward_Gamemode_hidden",

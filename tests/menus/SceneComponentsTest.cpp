@@ -1,15 +1,24 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <set>
 #include <string>
 
 #include "engine/ui/TextField.h"
+#include "engine/ui/UiImage.h"
 #include "game/currency/AdForIapMoney.h"
 #include "game/currency/UiIapMoneyText.h"
 #include "game/match/PauseBackKey.h"
+#include "game/modes/Gamemode.h"
+#include "game/modes/MenuGameModeButton.h"
+#include "game/progression/Achievement.h"
+#include "game/progression/AchievementEntry.h"
 #include "game/progression/ActivateBasedOnXpLevel.h"
 #include "game/shell/GameOverManager.h"
 #include "game/shell/MenuGeneratorDailyObjective.h"
+#include "game/ui/ConfirmBox.h"
+#include "game/ui/ListIcon.h"
 #include "game/ui/OverlayWindow.h"
 #include "tests/menus/MenuGame.h"
 
@@ -109,4 +118,76 @@ TEST_F(SceneComponents, TheSavedGamesScreenOpensFromTheTrophiesWindow) {
     EXPECT_NE(textOf("Social/Title"), "Trophies");
     ASSERT_TRUE(play("0 back\n", 0.5f));
     EXPECT_EQ(e.find("Social/Title"), nullptr) << "the back key closed the window";
+}
+
+// Every card of the mode list and every line of the achievements carries its own picture,
+// headless as in the window (only the window paints the pixels).
+TEST_F(SceneComponents, EachModeCardAndAchievementLineCarriesItsOwnPicture) {
+    ASSERT_TRUE(
+        play("0 wait Menu/Play\n0.1 tap Menu/Play\n0.2 wait ModeList/BasicStage/Play\n", 2));
+    run(1);
+    std::set<std::string> pictures;
+    int cards = 0;
+    int locked = 0;
+    for (Halvo::Gamemode* m : Halvo::Gamemode::GamemodesWithoutHidden()) {
+        SCOPED_TRACE(m->nameOfSpriteResourceInUi);
+        engine::GameObject* card = e.find("ModeList/" + m->nameOfSpriteResourceInUi);
+        ASSERT_NE(card, nullptr);
+        auto* b = card->getComponent<Halvo::MenuGameModeButton>();
+        ASSERT_TRUE(b && b->modeImage);
+        EXPECT_TRUE(b->modeImage->gameObject().activeSelf());
+        EXPECT_EQ(b->modeImage->sprite, "Sprites/Gamemodes/" + m->nameOfSpriteResourceInUi);
+        // A mode still locked shows its icon dimmed.
+        EXPECT_EQ(b->modeImage->color,
+                  m->isEnabled ? engine::Color::white() : Halvo::ListIcon::LockedTint);
+        pictures.insert(b->modeImage->sprite);
+        ++cards;
+        locked += m->isEnabled ? 0 : 1;
+    }
+    EXPECT_EQ(pictures.size(), static_cast<std::size_t>(cards));
+    EXPECT_GT(locked, 0);
+    EXPECT_LT(locked, cards);
+
+    ASSERT_TRUE(play("0 back\n0.8 wait Menu/Achievements\n0.9 tap Menu/Achievements\n", 5));
+    int lines = 0;
+    for (const Halvo::Achievement* a : Halvo::Achievement::thisSet()) {
+        const std::string id = std::to_string(a->id) + "_" + std::to_string(a->rank);
+        SCOPED_TRACE(id);
+        engine::GameObject* line =
+            e.find("Achievements/" + std::to_string(a->id) + "-" + std::to_string(a->rank));
+        ASSERT_NE(line, nullptr);
+        auto* entry = line->getComponent<Halvo::AchievementEntry>();
+        ASSERT_TRUE(entry && entry->Icon);
+        EXPECT_EQ(entry->Icon->sprite, "Sprites/Achievements/achievement_" + id);
+        pictures.insert(entry->Icon->sprite);
+        ++lines;
+    }
+    EXPECT_EQ(pictures.size(), static_cast<std::size_t>(cards + lines));
+}
+
+// A locked achievement's picture is dimmed (darker and see-through), an unlocked one shows in
+// full colour.
+TEST_F(SceneComponents, ALockedAchievementsPictureIsDimmedAnUnlockedOneIsNot) {
+    Halvo::Achievement* unlocked = Halvo::Achievement::thisSet().front();
+    unlocked->Complete();
+    ASSERT_TRUE(unlocked->IsUnlocked());
+    while (Halvo::ConfirmBox::ForceClose()) {
+    }
+    ASSERT_TRUE(play("0.2 wait Menu/Achievements\n0.3 tap Menu/Achievements\n", 5));
+    int locked = 0;
+    for (const Halvo::Achievement* a : Halvo::Achievement::thisSet()) {
+        engine::GameObject* line =
+            e.find("Achievements/" + std::to_string(a->id) + "-" + std::to_string(a->rank));
+        ASSERT_NE(line, nullptr);
+        const engine::Color c = line->getComponent<Halvo::AchievementEntry>()->Icon->color;
+        if (a->IsUnlocked()) {
+            EXPECT_EQ(c, engine::Color::white()) << a->LogLine();
+            continue;
+        }
+        ++locked;
+        EXPECT_EQ(c, Halvo::ListIcon::LockedTint) << a->LogLine();
+        EXPECT_LT(c.a, 0.7f) << "see-through";
+        EXPECT_LT(std::max({c.r, c.g, c.b}), 0.6f) << "darker";
+    }
+    EXPECT_EQ(locked, static_cast<int>(Halvo::Achievement::thisSet().size()) - 1);
 }
