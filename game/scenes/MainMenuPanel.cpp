@@ -21,6 +21,7 @@
 #include "game/ui/MenuSlide.h"
 #include "game/ui/SetTextWithVersionNumber.h"
 #include "game/ui/Terms.h"
+#include "game/ui/UiCopyPosition.h"
 #include "game/ui/Widgets.h"
 
 namespace Halvo {
@@ -85,6 +86,8 @@ void buildStatus(engine::Engine& e, engine::GameObject& main) {
     auto* star = Widgets::element(e, &money->gameObject(), "Menu/CurrencyIcon", {0, 0.5f}, {24, 0},
                                   {44, 44});
     Widgets::image(star, "icon_star", Palette::accent())->raycastTarget = false;
+    // Each pulse starts on the star wherever the layout has put it.
+    halo->gameObject().addComponent<UiCopyPosition>()->target = star;
     auto* count = Widgets::element(e, &money->gameObject(), "Menu/CurrencyText", {0, 0.5f},
                                    {100, 0}, {110, 56});
     auto* counter = count->gameObject().addComponent<UiIapMoneyText>();
