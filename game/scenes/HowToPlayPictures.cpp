@@ -139,7 +139,8 @@ void HowToPlayPictures::turning(engine::Engine& e, engine::GameObject* box) {
     held.finger(press, 54);
     engine::GameObject* up = &Widgets::fill(e, box, "HowToPlay/HoldUp")->gameObject();
     Sketch lifted(e, up);
-    lifted.sprite("halo", {press.x, press.y + 14}, 50, faded(Palette::text(), 0.25f));
+    lifted.sprite("halo", {press.x, press.y + 20}, 50, faded(Palette::text(), 0.3f));
+    lifted.sprite("disc", {press.x, press.y + 20}, 16, faded(Palette::text(), 0.4f));
     auto* turns = box->addComponent<AlternateDisplay>();
     turns->displayTime = 1.4f;
     turns->displayItems = {down, up};
