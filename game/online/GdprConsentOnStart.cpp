@@ -72,7 +72,7 @@ void buildNoticeText(engine::Engine& e, engine::GameObject* window) {
 
 // The link to the full privacy policy, when the game has one.
 void buildPolicyLink(engine::Engine& e, engine::GameObject* window) {
-    const std::string& url = GameConfig::Current().privacyPolicyUrl;
+    const std::string& url = GameConfig::Of(e).privacyPolicyUrl;
     if (url.empty())
         return;
     auto* at = Widgets::element(e, window, "GdprPrivacyLink", {0.5f, 0.5f}, {0, -190}, {400, 76});
