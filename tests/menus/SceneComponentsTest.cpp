@@ -10,6 +10,7 @@
 #include "engine/ui/TextField.h"
 #include "engine/ui/UiText.h"
 #include "game/currency/AdForIapMoney.h"
+#include "game/currency/IapMoney.h"
 #include "game/currency/UiIapMoneyText.h"
 #include "game/match/PauseBackKey.h"
 #include "game/modes/ImageLayeredGenerator.h"
@@ -19,6 +20,7 @@
 #include "game/shell/GameOverManager.h"
 #include "game/shell/GameStateObjectEnabler.h"
 #include "game/shell/MenuGeneratorDailyObjective.h"
+#include "game/ui/ActivateTogether.h"
 #include "game/ui/AlternateDisplay.h"
 #include "game/ui/CanvasGroupDelayDisplay.h"
 #include "game/ui/FixRotation.h"
@@ -26,6 +28,7 @@
 #include "game/ui/OverlayWindow.h"
 #include "game/ui/Rotation.h"
 #include "game/ui/UiCopyPosition.h"
+#include "game/ui/UiDashOnTarget.h"
 #include "game/ui/UiTextAutoScroll.h"
 #include "game/ui/UiTextUpdate.h"
 #include "tests/menus/MenuGame.h"
@@ -94,6 +97,15 @@ const Placed kPlaced[] = {
      [](engine::GameObject& o) {
          auto* copy = o.getComponent<Halvo::UiCopyPosition>();
          return copy && copy->target && copy->target->gameObject().name() == "Menu/CurrencyIcon";
+     }},
+    {"startmenu", "MainMenu", "Menu/CurrencyFlyer", "a star flying into the counter as it pulses",
+     [](engine::GameObject& o) {
+         auto* dash = o.getComponent<Halvo::UiDashOnTarget>();
+         engine::GameObject* pulse = descendant(o.parent(), "Menu/CurrencyPulse");
+         auto* together = pulse ? pulse->getComponent<Halvo::ActivateTogether>() : nullptr;
+         return dash && dash->targets.size() == 1 &&
+                dash->targets[0]->gameObject().name() == "Menu/CurrencyIcon" && together &&
+                together->objects.size() == 1 && together->objects[0].get() == &o;
      }},
     {"startmenu", "MainMenu", "HowToPlay/Page1", "the hold picture's two moments in turn",
      [](engine::GameObject& o) {
@@ -200,6 +212,32 @@ TEST_F(FirstStartComponents, ThePrivacyNoticeLinksToThePolicyAndScrollsALongText
     ASSERT_NE(scroll->MaskRect, nullptr);
     EXPECT_NE(scroll->MaskRect->gameObject().getComponent<engine::RectMask>(), nullptr);
     EXPECT_EQ(scroll->RectToScroll, text->getComponent<engine::RectTransform>());
+}
+
+// Stars earned on the menu: the counter pulses and a star flies from the middle of the screen
+// into it, then steps back out of sight.
+TEST_F(SceneComponents, StarsEarnedOnTheMenuFlyIntoTheCounter) {
+    engine::GameObject* flyer = e.findIncludingInactive("Menu/CurrencyFlyer");
+    engine::GameObject* icon = e.find("Menu/CurrencyIcon");
+    ASSERT_NE(flyer, nullptr);
+    ASSERT_NE(icon, nullptr);
+    ASSERT_FALSE(flyer->activeSelf());
+    auto centre = [](engine::GameObject* o) {
+        const auto c = o->getComponent<engine::RectTransform>()->worldCorners();
+        return (c[0] + c[2]) * 0.5f;
+    };
+    const engine::Vec2 start = centre(flyer);
+    Halvo::IapMoney::Instance().AddFromAdWatch(3);
+    for (int frame = 0; frame < 60 && !flyer->activeSelf(); ++frame)
+        run(menu_test::kFrame);
+    ASSERT_TRUE(flyer->activeSelf()) << "the pulse sent it";
+    run(0.3f);
+    const engine::Vec2 halfway = centre(flyer);
+    EXPECT_NEAR(halfway.x, (start.x + centre(icon).x) / 2, 12);
+    EXPECT_NEAR(halfway.y, (start.y + centre(icon).y) / 2, 12);
+    run(0.4f);
+    EXPECT_FALSE(flyer->activeSelf()) << "arrived, it hides";
+    EXPECT_EQ(centre(flyer), start) << "ready for the next stars";
 }
 
 // The saved-games screen opens from the social service's window, titled with the player.
