@@ -45,6 +45,16 @@ std::vector<std::vector<Piece>> splitLines(const TextRuns& runs) {
             start = nl + 1;
         }
     }
+    // A space before a line break takes no room: it would pull a centred line off centre.
+    for (auto& line : lines) {
+        while (!line.empty()) {
+            std::string& last = line.back().text;
+            last.erase(last.find_last_not_of(' ') + 1);
+            if (!last.empty())
+                break;
+            line.pop_back();
+        }
+    }
     return lines;
 }
 
