@@ -22,6 +22,8 @@ const std::vector<std::string_view>& TermKeys::All() {
         "ads/Get reward",
         "rating/Question",
         "gdpr/Notice",
+        "gdpr/PrivacyPolicy",
+        "error/DataFolderInUse",
         "Common/Later",
         "Common/OK",
         "Common/Close",

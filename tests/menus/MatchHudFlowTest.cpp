@@ -169,6 +169,19 @@ TEST_F(MatchHudFlow, TheInterfaceShowsTheMatchScoreTempoAndLives) {
     EXPECT_EQ(lit, 1);
 }
 
+// The pause button is there while the match is played, and only then.
+TEST_F(MatchHudFlow, ThePauseButtonStepsAsideWhilePausedAndComesBackOnResume) {
+    start("BasicStage", "en");
+    run(0.1f);
+    engine::GameObject* pause = e.findIncludingInactive(N::Pause);
+    ASSERT_NE(pause, nullptr);
+    EXPECT_TRUE(pause->activeSelf());
+    ASSERT_TRUE(tap(N::Pause));
+    EXPECT_FALSE(pause->activeSelf());
+    ASSERT_TRUE(tap(N::Resume));
+    EXPECT_TRUE(pause->activeSelf());
+}
+
 TEST_F(MatchHudFlow, EveryTextIsLocalisedAndEveryControlIsTallEnough) {
     struct Case {
         const char* language;
@@ -184,9 +197,10 @@ TEST_F(MatchHudFlow, EveryTextIsLocalisedAndEveryControlIsTallEnough) {
         ASSERT_TRUE(tap(N::Quit));
         EXPECT_EQ(text(std::string(N::Resume) + "Label"), c.resume);
         EXPECT_EQ(text(std::string(N::Quit) + "Label"), c.quit);
+        // The pause button steps aside while the panel is open: it is measured all the same.
         for (const char* name : {N::Pause, N::Power, N::Resume, N::Quit, N::QuitYes, N::QuitNo}) {
             SCOPED_TRACE(name);
-            engine::GameObject* o = e.find(name);
+            engine::GameObject* o = e.findIncludingInactive(name);
             ASSERT_NE(o, nullptr);
             EXPECT_GE(o->getComponent<engine::RectTransform>()->sizeDelta.y, 72);
         }

@@ -16,6 +16,7 @@
 #include "game/match/GameplayManager.h"
 #include "game/modes/Gamemode.h"
 #include "game/online/RateApp.h"
+#include "game/persistence/GameConfig.h"
 #include "game/persistence/GameSettings.h"
 #include "game/progression/Reward.h"
 #include "game/scenes/MenuPanels.h"
@@ -34,15 +35,26 @@ class ScreenLayout : public menu_test::MenuGame, public testing::WithParamInterf
 protected:
     std::string language() const override { return GetParam(); }
     bool firstStart() const override { return true; }
+    // The notice's link to the privacy policy is laid out with the rest.
+    void beforeStart() override {
+        config.privacyPolicyUrl = "https://halvo.example/privacy";
+        e.setService<Halvo::GameConfig>(&config);
+    }
     void SetUp() override {
         MenuGame::SetUp();
         run(0.4f);
+        ASSERT_NE(e.find("GdprPrivacyLink"), nullptr);
+    }
+    void TearDown() override {
+        e.setService<Halvo::GameConfig>(nullptr);
+        MenuGame::TearDown();
     }
     void expectTidy(const std::string& what) {
         for (const std::string& p :
              layout_check::problems(e, {"MainMenu", "Dialogs", "GdprCanvas"}))
             ADD_FAILURE() << what << ": " << p;
     }
+    Halvo::GameConfig config;
     engine::GameObject* panel(const std::string& id) {
         for (engine::GameObject* child : e.find("MainMenu")->children())
             if (child->name() == "Panel/" + id)

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "engine/platform/DataFolderLock.h"
 #include "engine/render/Palette.h"
 #include "tests/window/GameProcess.h"
 
@@ -267,6 +268,26 @@ TEST(Window, BadCommandsGiveTheSameMessageAndCodeHeadlessAndInTheWindow) {
         auto firstLine = [](const std::string& s) { return s.substr(0, s.find('\n')); };
         EXPECT_EQ(firstLine(window.errors), firstLine(headless.errors));
         EXPECT_EQ(window.errors.rfind("halvo: ", 0), 0u) << window.errors;
+    }
+}
+
+// The window tells a data folder in use in a message box too (here with no display to show one
+// on, so the run does not wait for a click); standard error and the exit code stay those of a
+// headless run.
+TEST(Window, ADataFolderInUseIsRefusedOnStandardErrorWithCodeOne) {
+    RunHome other;
+    const std::filesystem::path folder = std::filesystem::path(other.path()) / "halvo";
+    std::filesystem::create_directories(folder);
+    engine::DataFolderLock held(folder);
+    const std::string expected = "halvo: the data folder " + folder.string() +
+                                 " is in use by another game (process " +
+                                 std::to_string(::getpid()) + ")";
+    for (const char* frontEnd : {"", "--headless --mode BasicStage --seconds 1 "}) {
+        SCOPED_TRACE(*frontEnd ? "headless" : "window");
+        RunResult r = runGame(std::string(frontEnd) + "--data-dir '" + folder.string() + "'",
+                              "DISPLAY= SDL_VIDEODRIVER=dummy");
+        EXPECT_EQ(r.exitCode, 1);
+        EXPECT_EQ(r.errors.rfind(expected, 0), 0u) << r.errors;
     }
 }
 
