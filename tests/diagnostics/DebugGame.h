@@ -10,7 +10,6 @@
 #include "app/runner/App.h"
 #include "app/runner/GamePlatform.h"
 #include "app/runner/Options.h"
-#include "app/runner/RunnerScenes.h"
 #include "app/runner/RunnerServices.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/Camera.h"
@@ -25,6 +24,7 @@
 #include "game/ui/DebugNames.h"
 #include "tests/platform/TempFolder.h"
 #include "tests/support/ScriptSession.h"
+#include "tests/support/TestGame.h"
 
 // The game headless over a data folder of its own, with a menu scene that holds the debug
 // panel and its hidden control, as the main menu does.
@@ -38,15 +38,15 @@ public:
         physics_ = std::make_unique<engine::PhysicsWorld>(e);
         platform_.attach(e);
         installed_ = std::make_unique<halvo::app::ScopedGamemodeServices>(e, services_);
-        e.registerScene("startmenu", [](engine::Engine& en) { buildMenu(en); });
-        halvo::app::registerRunnerScenes(e);
-        halvo::app::createRoot(e);
+        game_ = std::make_unique<TestGame>(
+            e, TestGameStart{.platformLanguages = true, .menu = buildMenu});
         e.loadScene("startmenu");
         e.tick(kFrame);
     }
     ~DebugGame() {
         platform_.writeEverythingPending();
         platform_.detach(*engine_);
+        game_.reset();
         installed_.reset();
         physics_.reset();
         engine_.reset();
@@ -111,6 +111,7 @@ private:
     std::unique_ptr<engine::PhysicsWorld> physics_;
     halvo::app::RunnerServices services_;
     std::unique_ptr<halvo::app::ScopedGamemodeServices> installed_;
+    std::unique_ptr<TestGame> game_;
 };
 
 // The save as --export-save writes it.

@@ -43,7 +43,7 @@ protected:
     }
     // Opens every panel in turn (the mode list among them) and checks its texts.
     void expectEveryPanelIn(const std::string& code) {
-        text_check::LanguageCheck check(game->languages.tables(), code, categories());
+        text_check::LanguageCheck check(game->languages().tables(), code, categories());
         for (const Halvo::MenuPanelSpec& spec : Halvo::menuPanels()) {
             engine::GameObject* p = panel(spec.id);
             ASSERT_NE(p, nullptr) << spec.id;
@@ -81,12 +81,12 @@ TEST_F(LanguageSwitch, EveryPanelAndTheModeListFollowAChoiceAndAChoiceBack) {
     expectEveryPanelIn("en");
     const std::string englishName = Halvo::Gamemode::thisSet()[3]->modeName;
     choose("fr");
-    EXPECT_EQ(game->languages.tables().currentCode(), "fr");
+    EXPECT_EQ(game->languages().tables().currentCode(), "fr");
     expectCatalogues();
     EXPECT_NE(Halvo::Gamemode::thisSet()[3]->modeName, englishName);
     expectEveryPanelIn("fr");
     choose("en");
-    EXPECT_EQ(game->languages.tables().currentCode(), "en");
+    EXPECT_EQ(game->languages().tables().currentCode(), "en");
     expectCatalogues();
     EXPECT_EQ(Halvo::Gamemode::thisSet()[3]->modeName, englishName);
     expectEveryPanelIn("en");

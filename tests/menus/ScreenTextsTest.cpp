@@ -42,7 +42,7 @@ protected:
     bool firstStart() const override { return true; }
     void SetUp() override {
         MenuGame::SetUp();
-        check.emplace(game->languages.tables(), GetParam(), categories());
+        check.emplace(game->languages().tables(), GetParam(), categories());
         // The filler players of the offline leaderboards are names, in no table.
         std::ifstream fillers(engine::AssetsFolder::sourceTreeAssets() / "lb_filler.txt");
         for (std::string name; std::getline(fillers, name);)
@@ -122,8 +122,8 @@ TEST_P(ScreenTexts, EveryShownTextOfEveryScreenComesFromTheLanguagesTable) {
     ASSERT_NE(e.find("Leaderboard"), nullptr);
     expectFromTables("the offline leaderboard");
     EXPECT_GT(check->checked, 300) << "the walk reached every screen";
-    EXPECT_TRUE(game->languages.tables().missingKeys().empty())
-        << "asked for but in no table: " << *game->languages.tables().missingKeys().begin();
+    EXPECT_TRUE(game->languages().tables().missingKeys().empty())
+        << "asked for but in no table: " << *game->languages().tables().missingKeys().begin();
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, ScreenTexts, testing::Values("en", "fr"));
