@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "engine/core/Log.h"
-#include "engine/platform/AssetsFolder.h"
 #include "engine/platform/Localization.h"
 #include "engine/scene/Engine.h"
 #include "engine/ui/UiImage.h"
@@ -13,6 +12,7 @@
 #include "game/persistence/GameSettings.h"
 #include "game/persistence/SavedSettings.h"
 #include "game/scenes/FpsDisplayObject.h"
+#include "tests/support/TestLanguages.h"
 
 namespace {
 
@@ -44,8 +44,7 @@ protected:
     std::string text() const {
         return FPSDisplay::instance->fpsText ? FPSDisplay::instance->fpsText->text : "<none>";
     }
-    engine::Localization tables =
-        engine::Localization::loadFolder(engine::AssetsFolder::sourceTreeAssets() / "lang");
+    engine::Localization tables = TestLanguages::load();
     engine::Engine e;
     engine::GameObject* display = nullptr;
 };

@@ -8,10 +8,10 @@
 #include <string>
 
 #include "app/runner/App.h"
-#include "engine/platform/AssetsFolder.h"
 #include "engine/platform/Localization.h"
 #include "game/ui/TermKeys.h"
 #include "tests/platform/TempFolder.h"
+#include "tests/support/TestLanguages.h"
 #include "tests/support/TextCheck.h"
 
 namespace {
@@ -76,8 +76,7 @@ TEST_P(FrenchLists, GiveFrenchNamesAndTexts) {
     std::vector<std::pair<std::string, std::string>> found;
     texts(listed, GetParam(), found);
     EXPECT_GE(found.size(), 3u);
-    engine::Localization tables =
-        engine::Localization::loadFolder(engine::AssetsFolder::sourceTreeAssets() / "lang");
+    engine::Localization tables = TestLanguages::load();
     text_check::LanguageCheck check(tables, "fr", categories());
     for (const auto& [where, text] : found)
         for (const std::string& problem : check.textProblems(text, where))

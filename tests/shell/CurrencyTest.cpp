@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "engine/platform/AssetsFolder.h"
 #include "engine/platform/Localization.h"
 
 #include "engine/scene/Engine.h"
@@ -10,6 +9,7 @@
 #include "game/services/GameServices.h"
 #include "game/ui/ConfirmBox.h"
 #include "tests/support/SaveProbe.h"
+#include "tests/support/TestLanguages.h"
 
 using namespace Halvo;
 
@@ -41,9 +41,8 @@ TEST_F(CurrencyTest, NamedValuesTakeTheSingularBelowTwo) {
 }
 
 TEST_F(CurrencyTest, WithALocalisationTheLanguagesPluralRuleAndSeparatorsDecide) {
-    engine::Localization tables =
-        engine::Localization::loadFolder(engine::AssetsFolder::sourceTreeAssets() / "lang");
-    engine.setService<engine::Localization>(&tables);
+    TestLanguages languages(engine);
+    engine::Localization& tables = languages.tables();
     struct Case {
         const char* code;
         int value;

@@ -9,34 +9,9 @@
 #include <string>
 
 #include "app/runner/RunnerScenes.h"
-#include "engine/platform/AssetsFolder.h"
-#include "engine/platform/Localization.h"
 #include "engine/scene/Engine.h"
 #include "game/shell/ClassWideState.h"
-
-/// The source tree's language tables in `language`, registered in `e` while this lives.
-class TestLanguages {
-public:
-    explicit TestLanguages(engine::Engine& e, const std::string& language = "en")
-        : engine_(e),
-          tables_(std::make_unique<engine::Localization>(engine::Localization::loadFolder(
-              engine::AssetsFolder::sourceTreeAssets() / "lang"))) {
-        tables_->setLanguage(language);
-        e.setService<engine::Localization>(tables_.get());
-    }
-    ~TestLanguages() {
-        if (engine_.service<engine::Localization>() == tables_.get())
-            engine_.setService<engine::Localization>(nullptr);
-    }
-    TestLanguages(const TestLanguages&) = delete;
-    TestLanguages& operator=(const TestLanguages&) = delete;
-
-    engine::Localization& tables() { return *tables_; }
-
-private:
-    engine::Engine& engine_;
-    std::unique_ptr<engine::Localization> tables_;
-};
+#include "tests/support/TestLanguages.h"
 
 /// Class-wide state of earlier runs forgotten now and again when this goes, for tests that
 /// drive game classes without a root (the root forgets it itself when it is made).

@@ -11,6 +11,7 @@
 #include "game/progression/Trackables.h"
 #include "game/ui/TermKeys.h"
 #include "game/ui/Terms.h"
+#include "tests/support/TestLanguages.h"
 
 using Halvo::TermKeys;
 
@@ -19,7 +20,7 @@ namespace {
 const std::filesystem::path kSource(HALVO_SOURCE_DIR);
 
 engine::Localization shippedTables() {
-    return engine::Localization::loadFolder(kSource / "assets" / "lang");
+    return TestLanguages::load();
 }
 
 std::set<std::string> categories() {
