@@ -35,25 +35,13 @@ protected:
         ASSERT_TRUE(play("0.1 tap Menu/Language\n1.5 tap Language/" + code + "\n", 3));
         run(1.5f);
     }
-    engine::GameObject* panel(const std::string& id) {
-        for (engine::GameObject* child : e.find("MainMenu")->children())
-            if (child->name() == "Panel/" + id)
-                return child;
-        return nullptr;
-    }
     // Opens every panel in turn (the mode list among them) and checks its texts.
     void expectEveryPanelIn(const std::string& code) {
         text_check::LanguageCheck check(game->languages().tables(), code, categories());
-        for (const Halvo::MenuPanelSpec& spec : Halvo::menuPanels()) {
-            engine::GameObject* p = panel(spec.id);
-            ASSERT_NE(p, nullptr) << spec.id;
-            p->setActive(true);
-            run(1.5f);
-            for (const std::string& problem : check.problems(e, {"MainMenu"}, code + " " + spec.id))
+        ASSERT_NO_FATAL_FAILURE(throughEveryPanel([&](const std::string& id) {
+            for (const std::string& problem : check.problems(e, {"MainMenu"}, code + " " + id))
                 ADD_FAILURE() << problem;
-            p->getComponent<Halvo::MenuSlide>()->Back();
-            run(1.5f);
-        }
+        }));
         for (const std::string& problem : check.problems(e, {"MainMenu"}, code + " main menu"))
             ADD_FAILURE() << problem;
         EXPECT_GT(check.checked, 100);

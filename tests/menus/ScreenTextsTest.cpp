@@ -57,23 +57,6 @@ protected:
                              where))
             ADD_FAILURE() << p;
     }
-    engine::GameObject* panel(const std::string& id) {
-        for (engine::GameObject* child : e.find("MainMenu")->children())
-            if (child->name() == "Panel/" + id)
-                return child;
-        return nullptr;
-    }
-    void gameOver(const char* modeName) {
-        Halvo::Gamemode& mode = halvo::app::chooseMode(modeName, std::nullopt);
-        Halvo::Gamemode::currentMode = &mode;
-        Halvo::Gamemode::lastPlayed = mode.gameMode;
-        if (mode.hasStages)
-            mode.StageResult(false, 75);
-        Halvo::GameOverManager::isSessionSuccess = false;
-        Halvo::GameOverManager::score = 12345;
-        e.loadScene("gameover");
-        run(4);
-    }
 
     std::optional<text_check::LanguageCheck> check;
 };
@@ -81,27 +64,13 @@ protected:
 }  // namespace
 
 TEST_P(ScreenTexts, EveryShownTextOfEveryScreenComesFromTheLanguagesTable) {
-    expectFromTables("first start");
-    for (int page = 2; page < 12; ++page) {
-        engine::GameObject* next = e.find("HowToPlay/Next");
-        if (!next)
-            break;
-        next->getComponent<engine::Button>()->onClick.invoke();
-        run(0.2f);
-        expectFromTables("how to play, page " + std::to_string(page));
-    }
+    const auto fromTables = [this](const std::string& where) { expectFromTables(where); };
+    fromTables("first start");
+    throughHowToPlayPages(fromTables);
     Halvo::GameSettings::HasUserFinishedTutorial.Value(true);
     Halvo::GameManager::instance->HowToPlayPanel->setActive(false);
-    for (const Halvo::MenuPanelSpec& spec : Halvo::menuPanels()) {
-        engine::GameObject* p = panel(spec.id);
-        ASSERT_NE(p, nullptr) << spec.id;
-        p->setActive(true);
-        run(1.5f);
-        expectFromTables(spec.id);
-        p->getComponent<Halvo::MenuSlide>()->Back();
-        run(1.5f);
-    }
-    expectFromTables("main menu");
+    ASSERT_NO_FATAL_FAILURE(throughEveryPanel(fromTables));
+    fromTables("main menu");
     ASSERT_TRUE(play("0.1 back\n", 0.5f));
     expectFromTables("quit question");
 
@@ -111,7 +80,7 @@ TEST_P(ScreenTexts, EveryShownTextOfEveryScreenComesFromTheLanguagesTable) {
     ASSERT_TRUE(play("0.1 tap Hud/Pause\n", 0.5f));
     expectFromTables("pause");
     for (const char* modeName : {"BasicStage", "BasicSA"}) {
-        gameOver(modeName);
+        showLostGameOver(modeName);
         expectFromTables(std::string("game over of ") + modeName);
     }
     // The runner's services show no window: open the offline board as the root's services do.
