@@ -12,6 +12,7 @@
 #include "game/persistence/GameSettings.h"
 #include "game/persistence/SavedSettings.h"
 #include "game/scenes/FpsDisplayObject.h"
+#include "tests/support/ForgottenRun.h"
 #include "tests/support/TestLanguages.h"
 
 namespace {
@@ -28,8 +29,8 @@ int zone(const char* name) {
 
 class FpsDisplayTest : public testing::Test {
 protected:
+    ForgottenRun forgotten;  // class-wide state: forgotten before the test and after it
     void SetUp() override {
-        Halvo::SavedSettings::ResetForNewRun();
         Halvo::GameSettings::Init({});
         e.setService<engine::Localization>(&tables);
         display = Halvo::buildFpsDisplay(e);

@@ -16,6 +16,7 @@
 #include "game/services/GameServices.h"
 #include "game/shell/GameManager.h"
 #include "game/ui/ConfirmBox.h"
+#include "tests/support/ForgottenRun.h"
 
 namespace persistence_test {
 
@@ -26,16 +27,12 @@ inline const std::string kPass = "Kq7vR2pL9xWm";
 /// device's engine serves the preferences and the pass phrase.
 class SaveFixture : public ::testing::Test {
 protected:
+    ForgottenRun forgotten;  // class-wide state: forgotten before the test and after it
     void SetUp() override {
-        Halvo::SaveManager::ResetForNewRun();
-        Halvo::SecurePlayerPrefs::Reset();
         config.savePass = kPass;
         registerDevice(device);
     }
-    void TearDown() override {
-        stop();
-        Halvo::SaveManager::ResetForNewRun();
-    }
+    void TearDown() override { stop(); }
     void registerDevice(engine::Engine& e) {
         e.setService<engine::Preferences>(storage);
         e.setService<Halvo::GameConfig>(&config);

@@ -8,6 +8,7 @@
 #include "game/currency/UiIapMoneyText.h"
 #include "game/services/GameServices.h"
 #include "game/ui/ConfirmBox.h"
+#include "tests/support/ForgottenRun.h"
 #include "tests/support/SaveProbe.h"
 #include "tests/support/TestLanguages.h"
 
@@ -17,14 +18,12 @@ namespace {
 
 class CurrencyTest : public ::testing::Test {
 protected:
+    ForgottenRun forgotten;  // class-wide state: forgotten before the test and after it
     void SetUp() override {
-        IapMoney::ResetForNewRun();
-        UiIapMoneyText::initalBootDone = false;
         doubles.registerIn(engine);
         saves.loaded = true;
         IapMoney::Instance().SetName("star", "stars");
     }
-    void TearDown() override { IapMoney::ResetForNewRun(); }
     IapMoney& account() { return IapMoney::Instance(); }
 
     engine::Engine engine;

@@ -11,17 +11,8 @@
 #include "app/runner/RunnerScenes.h"
 #include "engine/scene/Engine.h"
 #include "game/shell/ClassWideState.h"
+#include "tests/support/ForgottenRun.h"
 #include "tests/support/TestLanguages.h"
-
-/// Class-wide state of earlier runs forgotten now and again when this goes, for tests that
-/// drive game classes without a root (the root forgets it itself when it is made).
-class ForgottenRun {
-public:
-    ForgottenRun() { Halvo::ForgetEarlierRun(); }
-    ~ForgottenRun() { Halvo::ForgetEarlierRun(); }
-    ForgottenRun(const ForgottenRun&) = delete;
-    ForgottenRun& operator=(const ForgottenRun&) = delete;
-};
 
 /// What a test's game does otherwise than the plain start.
 struct TestGameStart {
