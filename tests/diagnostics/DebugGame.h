@@ -12,16 +12,13 @@
 #include "app/runner/Options.h"
 #include "app/runner/RunnerServices.h"
 #include "engine/physics/PhysicsWorld.h"
-#include "engine/render/Camera.h"
 #include "engine/scene/Engine.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/RectTransform.h"
 #include "game/diagnostics/DebugMenu.h"
 #include "game/progression/XpManager.h"
-#include "game/scenes/DebugPanel.h"
 #include "game/shell/DayManager.h"
 #include "game/shell/GameManager.h"
 #include "game/ui/DebugNames.h"
+#include "tests/diagnostics/DebugMenuScene.h"
 #include "tests/platform/TempFolder.h"
 #include "tests/support/ScriptSession.h"
 #include "tests/support/TestGame.h"
@@ -94,17 +91,7 @@ private:
         o.configFile = std::move(configFile);
         return o;
     }
-    static void buildMenu(engine::Engine& e) {
-        e.beginConstruction();
-        e.createObject("Main Camera")->addComponent<engine::Camera>();
-        engine::GameObject* canvas = e.createObject("Menu");
-        canvas->addComponent<engine::Canvas>();
-        canvas->addComponent<engine::RectTransform>()->stretch(0);
-        engine::GameObject* slide = e.createObject("Menu/Main", canvas);
-        slide->addComponent<engine::RectTransform>()->stretch(0);
-        lastPanel = Halvo::buildDebugPanel(e, *canvas, *slide);
-        e.endConstruction();
-    }
+    static void buildMenu(engine::Engine& e) { lastPanel = buildDebugMenuScene(e); }
 
     halvo::app::GamePlatform platform_;
     std::unique_ptr<engine::Engine> engine_;

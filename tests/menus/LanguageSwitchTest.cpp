@@ -21,13 +21,6 @@
 
 namespace {
 
-std::set<std::string> categories() {
-    std::set<std::string> out;
-    for (auto key : Halvo::TermKeys::All())
-        out.insert(std::string(key.substr(0, key.find('/'))));
-    return out;
-}
-
 class LanguageSwitch : public menu_test::MenuGame {
 protected:
     // Picks `code` on the language panel, as a player does.
@@ -37,7 +30,8 @@ protected:
     }
     // Opens every panel in turn (the mode list among them) and checks its texts.
     void expectEveryPanelIn(const std::string& code) {
-        text_check::LanguageCheck check(game->languages().tables(), code, categories());
+        text_check::LanguageCheck check(game->languages().tables(), code,
+                                        text_check::termCategories());
         ASSERT_NO_FATAL_FAILURE(throughEveryPanel([&](const std::string& id) {
             for (const std::string& problem : check.problems(e, {"MainMenu"}, code + " " + id))
                 ADD_FAILURE() << problem;

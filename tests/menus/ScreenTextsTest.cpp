@@ -28,13 +28,6 @@
 
 namespace {
 
-std::set<std::string> categories() {
-    std::set<std::string> out;
-    for (auto key : Halvo::TermKeys::All())
-        out.insert(std::string(key.substr(0, key.find('/'))));
-    return out;
-}
-
 // The game at its first start in one language, walking every screen.
 class ScreenTexts : public menu_test::MenuGame, public testing::WithParamInterface<std::string> {
 protected:
@@ -42,7 +35,7 @@ protected:
     bool firstStart() const override { return true; }
     void SetUp() override {
         MenuGame::SetUp();
-        check.emplace(game->languages().tables(), GetParam(), categories());
+        check.emplace(game->languages().tables(), GetParam(), text_check::termCategories());
         // The filler players of the offline leaderboards are names, in no table.
         std::ifstream fillers(engine::AssetsFolder::sourceTreeAssets() / "lb_filler.txt");
         for (std::string name; std::getline(fillers, name);)

@@ -35,13 +35,6 @@ private:
     std::optional<std::string> before_;
 };
 
-std::set<std::string> categories() {
-    std::set<std::string> out;
-    for (auto key : Halvo::TermKeys::All())
-        out.insert(std::string(key.substr(0, key.find('/'))));
-    return out;
-}
-
 // Every text member of `j` ("name", "title", "help", "description", ...), with its path.
 void texts(const nlohmann::json& j, const std::string& path,
            std::vector<std::pair<std::string, std::string>>& out) {
@@ -77,7 +70,7 @@ TEST_P(FrenchLists, GiveFrenchNamesAndTexts) {
     texts(listed, GetParam(), found);
     EXPECT_GE(found.size(), 3u);
     engine::Localization tables = TestLanguages::load();
-    text_check::LanguageCheck check(tables, "fr", categories());
+    text_check::LanguageCheck check(tables, "fr", text_check::termCategories());
     for (const auto& [where, text] : found)
         for (const std::string& problem : check.textProblems(text, where))
             ADD_FAILURE() << problem;

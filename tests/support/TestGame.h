@@ -25,13 +25,20 @@ struct TestGameStart {
     engine::SceneBuilder menu;
 };
 
+/// The plain start in `language`.
+inline TestGameStart startIn(const std::string& language) {
+    TestGameStart start;
+    start.language = language;
+    return start;
+}
+
 /// The game on `e` with its scenes and root, nothing loaded yet. Register doubles, services
 /// and scenes of the test's own before making it (a scene already registered is kept); tick
 /// frames or load a scene after.
 class TestGame {
 public:
     explicit TestGame(engine::Engine& e, const std::string& language = "en")
-        : TestGame(e, withLanguage(language)) {}
+        : TestGame(e, startIn(language)) {}
     TestGame(engine::Engine& e, const TestGameStart& start) : engine_(e) {
         Halvo::ForgetEarlierRun();
         if (!start.platformLanguages)
@@ -57,12 +64,6 @@ public:
     TestLanguages& languages() { return *languages_; }
 
 private:
-    static TestGameStart withLanguage(const std::string& language) {
-        TestGameStart start;
-        start.language = language;
-        return start;
-    }
-
     engine::Engine& engine_;
     std::optional<TestLanguages> languages_;
     bool rootMade_ = false;

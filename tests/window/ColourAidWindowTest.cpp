@@ -4,7 +4,6 @@
 #include <string>
 
 #include "app/runner/ModeChoice.h"
-#include "app/runner/RunnerServices.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Engine.h"
 #include "game/feedback/ColourSymbol.h"
@@ -13,7 +12,6 @@
 #include "game/modes/Gamemode.h"
 #include "game/persistence/GameSettings.h"
 #include "game/ui/Terms.h"
-#include "tests/support/TestGame.h"
 #include "tests/window/WindowShot.h"
 
 using namespace window_test;
@@ -55,20 +53,14 @@ TEST(ColourAidWindow, ASixColourMatchShowsOneSymbolPerColour) {
     const std::string file = freshShot("colour-aid-classic.png");
     halvo::window::WindowOptions options;
     options.screenshots.push_back({file, 9});
-    halvo::app::RunnerServices services;
     SymbolsSeen seen;
-    std::unique_ptr<TestGame> game;
-    int code = runShotWindow(options, [&](halvo::window::WindowContext& ctx) {
-        ctx.engine.setService<Halvo::GamemodeServices>(&services);
-        game = std::make_unique<TestGame>(ctx.engine);
-        Halvo::GameSettings::ColourBlindAid.Value(true);
-        halvo::app::chooseMode("Classic8SA", std::nullopt).Play();
-        ctx.onClose = [&ctx, &seen, &game] {
-            seen = collect();
-            game.reset();
-            ctx.engine.setService<Halvo::GamemodeServices>(nullptr);
-        };
-    });
+    int code = runGameShot(
+        options, TestGameStart{},
+        [](engine::Engine&) {
+            Halvo::GameSettings::ColourBlindAid.Value(true);
+            halvo::app::chooseMode("Classic8SA", std::nullopt).Play();
+        },
+        [&seen] { seen = collect(); });
     ASSERT_EQ(code, 0);
     EXPECT_FALSE(loadPicture(file).empty());
     EXPECT_EQ(seen.colours, 6);

@@ -1,52 +1,25 @@
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <string>
 
-#include "app/runner/RunnerServices.h"
-#include "engine/render/Camera.h"
 #include "engine/scene/Engine.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/RectTransform.h"
 #include "game/diagnostics/DebugMenu.h"
-#include "game/scenes/DebugPanel.h"
-#include "tests/support/TestGame.h"
+#include "tests/diagnostics/DebugMenuScene.h"
 #include "tests/window/WindowShot.h"
 
 using namespace window_test;
 
 namespace {
 
-// A menu scene with the debug panel and its hidden control, as the main menu has them.
-void buildMenu(engine::Engine& e) {
-    e.beginConstruction();
-    e.createObject("Main Camera")->addComponent<engine::Camera>();
-    engine::GameObject* canvas = e.createObject("Menu");
-    canvas->addComponent<engine::Canvas>();
-    canvas->addComponent<engine::RectTransform>()->stretch(0);
-    engine::GameObject* slide = e.createObject("Menu/Main", canvas);
-    slide->addComponent<engine::RectTransform>()->stretch(0);
-    Halvo::buildDebugPanel(e, *canvas, *slide);
-    e.endConstruction();
-}
-
-// Runs the window on that scene with `script`; returns its exit code.
+// Runs the window on the debug panel's menu scene with `script`; returns its exit code.
 int runMenu(const std::string& script, const std::string& shot, double seconds) {
     halvo::window::WindowOptions options;
     options.seconds = seconds;
     options.inputScript = writeScript(shot + ".txt", script);
     options.screenshots.push_back({freshShot(shot), seconds - 0.2});
-    halvo::app::RunnerServices services;
-    std::unique_ptr<TestGame> game;
-    return runShotWindow(options, [&services, &game](halvo::window::WindowContext& ctx) {
-        ctx.engine.setService<Halvo::GamemodeServices>(&services);
-        game = std::make_unique<TestGame>(ctx.engine, TestGameStart{.menu = buildMenu});
-        ctx.engine.loadScene("startmenu");
-        ctx.onClose = [&ctx, &game] {
-            game.reset();
-            ctx.engine.setService<Halvo::GamemodeServices>(nullptr);
-        };
-    });
+    return runGameShot(options,
+                       TestGameStart{.menu = [](engine::Engine& e) { buildDebugMenuScene(e); }},
+                       [](engine::Engine& e) { e.loadScene("startmenu"); });
 }
 
 }  // namespace

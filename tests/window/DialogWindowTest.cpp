@@ -9,7 +9,6 @@
 #include "game/ui/DialogsBuilder.h"
 #include "game/ui/MessageAlert.h"
 #include "game/ui/Terms.h"
-#include "tests/support/TestGame.h"
 #include "tests/window/WindowShot.h"
 
 using namespace window_test;
@@ -41,13 +40,6 @@ Picture shootDialog(const std::string& name, const std::string& language, void (
         });
     EXPECT_EQ(code, 0);
     return loadPicture(file);
-}
-
-void expectColour(const Picture& p, int x, int y, engine::Color c, const char* what) {
-    const auto* px = p.at(x, y);
-    EXPECT_NEAR(px[0], c.r * 255, 14) << what;
-    EXPECT_NEAR(px[1], c.g * 255, 14) << what;
-    EXPECT_NEAR(px[2], c.b * 255, 14) << what;
 }
 
 void quitQuestionAndAlert() {

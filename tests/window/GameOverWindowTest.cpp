@@ -3,12 +3,10 @@
 #include <string>
 
 #include "app/runner/ModeChoice.h"
-#include "app/runner/RunnerServices.h"
 #include "engine/render/Palette.h"
 #include "engine/scene/Engine.h"
 #include "game/modes/Gamemode.h"
 #include "game/shell/GameOverManager.h"
-#include "tests/support/TestGame.h"
 #include "tests/window/WindowShot.h"
 
 using namespace window_test;
@@ -25,32 +23,17 @@ Picture shootGameOver(const std::string& language) {
     const std::string file = freshShot("gameover-" + language + ".png");
     halvo::window::WindowOptions options;
     options.screenshots.push_back({file, 2.5});
-    halvo::app::RunnerServices services;
-    std::unique_ptr<TestGame> game;
-    int code = runShotWindow(options, [&](halvo::window::WindowContext& ctx) {
-        ctx.engine.setService<Halvo::GamemodeServices>(&services);
-        game = std::make_unique<TestGame>(ctx.engine, language);
+    int code = runGameShot(options, startIn(language), [](engine::Engine& e) {
         Halvo::Gamemode& mode = halvo::app::chooseMode("BasicStage", 3);
         Halvo::Gamemode::currentMode = &mode;
         Halvo::Gamemode::lastPlayed = mode.gameMode;
         mode.StageResult(true, 99);
         Halvo::GameOverManager::isSessionSuccess = true;
         Halvo::GameOverManager::score = 40;
-        ctx.engine.loadScene("gameover");
-        ctx.onClose = [&ctx, &game] {
-            game.reset();
-            ctx.engine.setService<Halvo::GamemodeServices>(nullptr);
-        };
+        e.loadScene("gameover");
     });
     EXPECT_EQ(code, 0);
     return loadPicture(file);
-}
-
-void expectColour(const Picture& p, int x, int y, engine::Color c, const char* what) {
-    const auto* px = p.at(x, y);
-    EXPECT_NEAR(px[0], c.r * 255, 14) << what;
-    EXPECT_NEAR(px[1], c.g * 255, 14) << what;
-    EXPECT_NEAR(px[2], c.b * 255, 14) << what;
 }
 
 }  // namespace

@@ -3,16 +3,13 @@
 #include <cmath>
 #include <cstdint>
 #include <fstream>
-#include <memory>
 #include <string>
 
 #include "app/runner/ModeChoice.h"
-#include "app/runner/RunnerServices.h"
 #include "engine/render/Palette.h"
 #include "engine/scene/Engine.h"
 #include "game/modes/Gamemode.h"
 #include "game/shell/GameOverManager.h"
-#include "tests/support/TestGame.h"
 #include "tests/window/WindowShot.h"
 
 using namespace window_test;
@@ -35,22 +32,14 @@ Picture shootLeaderboard() {
     halvo::window::WindowOptions options;
     options.inputScript = taps;
     options.screenshots.push_back({file, 2.5});
-    halvo::app::RunnerServices services;
-    std::unique_ptr<TestGame> game;
-    int code = runShotWindow(options, [&services, &game](halvo::window::WindowContext& ctx) {
-        ctx.engine.setService<Halvo::GamemodeServices>(&services);
-        game = std::make_unique<TestGame>(ctx.engine);
+    int code = runGameShot(options, TestGameStart{}, [](engine::Engine& e) {
         Halvo::Gamemode& mode = halvo::app::chooseMode("BasicSA", std::nullopt);
         Halvo::Gamemode::currentMode = &mode;
         Halvo::Gamemode::lastPlayed = mode.gameMode;
         mode.SetHiscoreAndPlaycount(321);
         Halvo::GameOverManager::isSessionSuccess = false;
         Halvo::GameOverManager::score = 321;
-        ctx.engine.loadScene("gameover");
-        ctx.onClose = [&ctx, &game] {
-            game.reset();
-            ctx.engine.setService<Halvo::GamemodeServices>(nullptr);
-        };
+        e.loadScene("gameover");
     });
     EXPECT_EQ(code, 0);
     return loadPicture(file);

@@ -1,13 +1,19 @@
 #pragma once
 
 // The window tests that draw the game in this process: a screenshot file of their own, the
-// window opened as in a player's start but on whatever display the machine has, and the
-// picture read back.
+// window opened as in a player's start but on whatever display the machine has, the game
+// started in it as the tests start it, and the picture checked.
 
 #include <cstdlib>
+#include <functional>
+#include <memory>
 #include <string>
 
+#include "app/runner/RunnerServices.h"
 #include "app/window/WindowApp.h"
+#include "engine/core/Math.h"
+#include "engine/scene/Engine.h"
+#include "tests/support/TestGame.h"
 #include "tests/window/GameProcess.h"
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -47,6 +53,35 @@ inline int runShotWindow(halvo::window::WindowOptions options,
     options.fixedDelta = true;
     const LeakCheckPaused paused;
     return halvo::window::runWindowed(options, setup);
+}
+
+/// The game in the window as the tests start it (TestGame with `start`) on the runner's
+/// services; `open` then opens what the picture shows, and `beforeClose` runs after the last
+/// frame while the game still exists. Returns the window's exit code.
+inline int runGameShot(const halvo::window::WindowOptions& options, const TestGameStart& start,
+                       const std::function<void(engine::Engine&)>& open,
+                       const std::function<void()>& beforeClose = {}) {
+    halvo::app::RunnerServices services;
+    std::unique_ptr<TestGame> game;
+    return runShotWindow(options, [&](halvo::window::WindowContext& ctx) {
+        ctx.engine.setService<Halvo::GamemodeServices>(&services);
+        game = std::make_unique<TestGame>(ctx.engine, start);
+        open(ctx.engine);
+        ctx.onClose = [&ctx, &game, &beforeClose] {
+            if (beforeClose)
+                beforeClose();
+            game.reset();
+            ctx.engine.setService<Halvo::GamemodeServices>(nullptr);
+        };
+    });
+}
+
+/// Expects the pixel (x, y) of `p` to show `c`, each channel within 14 of 255.
+inline void expectColour(const Picture& p, int x, int y, engine::Color c, const char* what) {
+    const auto* px = p.at(x, y);
+    EXPECT_NEAR(px[0], c.r * 255, 14) << what;
+    EXPECT_NEAR(px[1], c.g * 255, 14) << what;
+    EXPECT_NEAR(px[2], c.b * 255, 14) << what;
 }
 
 }  // namespace window_test
