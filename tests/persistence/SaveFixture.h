@@ -17,6 +17,7 @@
 #include "game/shell/GameManager.h"
 #include "game/ui/ConfirmBox.h"
 #include "tests/support/ForgottenRun.h"
+#include "tests/support/TestGame.h"
 
 namespace persistence_test {
 
@@ -47,12 +48,14 @@ protected:
         doubles = Halvo::GameServices::Recording();
         doubles.experience.reset();  // the root's own experience manager
         doubles.registerIn(*engine);
-        root = engine->createObject("GameManager")->addComponent<Halvo::GameManager>();
+        game = std::make_unique<TestGame>(*engine);
+        root = Halvo::GameManager::instance;
     }
     void stop() {
         if (!engine)
             return;
         engine->destroy(&root->gameObject());
+        game.reset();
         engine.reset();
         root = nullptr;
     }
@@ -76,6 +79,7 @@ protected:
     Halvo::GameConfig config;
     engine::Engine device;
     std::unique_ptr<engine::Engine> engine;
+    std::unique_ptr<TestGame> game;
     Halvo::GameServices doubles;
     Halvo::GameManager* root = nullptr;
 };
