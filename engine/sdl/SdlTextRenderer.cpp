@@ -114,6 +114,9 @@ SdlTextRenderer::Strip* SdlTextRenderer::strip(const std::string& text, int styl
     if (!s.texture)
         return nullptr;
     SDL_SetTextureBlendMode(s.texture, SDL_BLENDMODE_BLEND);
+    // A strip is drawn a few per cent larger or smaller than its font size: nearest sampling
+    // would double or drop whole pixel columns of the glyphs.
+    SDL_SetTextureScaleMode(s.texture, SDL_ScaleModeLinear);
     return &strips_.emplace(key, s).first->second;
 }
 
