@@ -64,15 +64,15 @@ TEST(Window, StartsInARealWindowAndDrawsTheBoardOnTheDarkBackground) {
 }
 
 TEST(Window, ElementsFlyInAndStayOnTheBoard) {
-    // The first Basic stage at its slowest tempo: a flyer every two seconds, no touch.
+    // The first Basic stage at its slowest tempo: an element every two seconds, no touch.
     Picture early = takeOne("elements-early.png", 0.05);
     Picture later = takeOne("elements-later.png", 4.0);
     Picture latest = takeOne("elements-latest.png", 8.0);
     ASSERT_FALSE(early.empty());
     ASSERT_FALSE(later.empty());
     ASSERT_FALSE(latest.empty());
-    // Flyers have joined the starting ring (each element disc some 1,000 clearly coloured
-    // pixels inside its white ring and around its number)...
+    // Flying elements have joined the starting ring (each element disc some 1,000 clearly
+    // coloured pixels inside its white ring and around its number)...
     EXPECT_GT(colourfulPixels(later, kBoardTop, kBoardBottom),
               colourfulPixels(early, kBoardTop, kBoardBottom) + 3 * 1000);
     // ...and the docked elements below the dock stay where they are.
