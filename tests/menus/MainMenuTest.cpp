@@ -25,13 +25,8 @@ class MainMenu : public menu_test::MenuGame {
 protected:
     // A panel of the menu's canvas, shown or not.
     MenuSlide* panel(const std::string& id) {
-        engine::GameObject* canvas = e.find("MainMenu");
-        if (!canvas)
-            return nullptr;
-        for (engine::GameObject* child : canvas->children())
-            if (child->name() == "Panel/" + id)
-                return child->getComponent<MenuSlide>();
-        return nullptr;
+        engine::GameObject* o = menuPanel(id);
+        return o ? o->getComponent<MenuSlide>() : nullptr;
     }
     int shownPanels() {
         int n = 0;

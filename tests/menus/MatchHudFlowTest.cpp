@@ -4,12 +4,9 @@
 #include <string>
 
 #include "app/runner/ModeChoice.h"
-#include "app/runner/RunnerScenes.h"
 #include "app/runner/RunnerServices.h"
 #include "engine/input/ScriptedInput.h"
 #include "engine/physics/PhysicsWorld.h"
-#include "engine/platform/AssetsFolder.h"
-#include "engine/platform/Localization.h"
 #include "engine/render/Palette.h"
 #include "engine/scene/Engine.h"
 #include "engine/ui/RectTransform.h"
@@ -25,6 +22,7 @@
 #include "game/ui/MatchHudNames.h"
 #include "game/ui/Terms.h"
 #include "tests/support/ScriptSession.h"
+#include "tests/support/TestGame.h"
 
 namespace {
 
@@ -35,21 +33,14 @@ namespace N = Halvo::MatchHudNames;
 class MatchHudFlow : public testing::Test {
 protected:
     void SetUp() override {
-        tables = std::make_unique<engine::Localization>(
-            engine::Localization::loadFolder(engine::AssetsFolder::sourceTreeAssets() / "lang"));
         e.setService(&trace);
-        halvo::app::registerRunnerScenes(e);
-        halvo::app::createRoot(e);
+        game = std::make_unique<TestGame>(e);
         e.tick(kFrame);
     }
-    void TearDown() override {
-        e.setService<engine::Localization>(nullptr);
-        e.setService<Halvo::MatchTrace>(nullptr);
-    }
+    void TearDown() override { e.setService<Halvo::MatchTrace>(nullptr); }
 
     void start(const std::string& mode, const std::string& language = "en") {
-        tables->setLanguage(language);
-        e.setService<engine::Localization>(tables.get());
+        game->languages().tables().setLanguage(language);
         halvo::app::chooseMode(mode, std::nullopt).Play();
         run(0.5f);
         ASSERT_EQ(e.currentScene(), "gameplay");
@@ -85,7 +76,7 @@ protected:
     engine::PhysicsWorld physics{e};
     halvo::app::RunnerServices services;
     halvo::app::ScopedGamemodeServices installed{e, services};
-    std::unique_ptr<engine::Localization> tables;
+    std::unique_ptr<TestGame> game;
     std::vector<std::pair<std::string, nlohmann::ordered_json>> events;
     Halvo::MatchTrace trace{[this](const std::string& kind, const nlohmann::ordered_json& f) {
         events.push_back({kind, f});
