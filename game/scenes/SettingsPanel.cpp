@@ -31,7 +31,7 @@ constexpr float kTop = 150;
 constexpr float kRowHeight = 74;
 constexpr float kRowStep = 80;
 constexpr float kRowWidth = 484;
-constexpr float kLabelFont = 26;
+constexpr float kLabelFont = 24;
 constexpr float kSliderWidth = 196;
 constexpr float kReadoutWidth = 58;
 
@@ -42,14 +42,16 @@ struct ToggleRow {
     const char* term;
 };
 
-// A label as large as fits `width` (up to kLabelFont) in every language, left aligned.
+// A label left aligned in `width`, at the one size of every label of the panel: one too long for
+// its line wraps onto a second (and shrinks only if two lines do not fit either), so the rows do
+// not each take their own size.
 void label(engine::Engine& e, engine::GameObject* row, const std::string& name, const char* term,
            float width) {
-    const std::string text = Terms::Text(term);
-    const float unitWidth = engine::TextFit::size(text, 1, true).x;
-    const float size = unitWidth > 0 ? std::min(kLabelFont, width / unitWidth) : kLabelFont;
     auto* at = Widgets::element(e, row, name, {0, 0.5f}, {20, 0}, {width, kRowHeight}, {0, 0.5f});
-    Widgets::text(at, text, size, Palette::text(), true)->alignment = engine::TextAlign::Left;
+    engine::UiText* text = Widgets::text(at, Terms::Text(term), kLabelFont, Palette::text(), true);
+    text->alignment = engine::TextAlign::Left;
+    text->wrap = true;
+    text->shrinkToFit = true;
 }
 
 engine::RectTransform* row(engine::Engine& e, engine::GameObject& panel, const std::string& name,
