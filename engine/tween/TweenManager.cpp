@@ -61,8 +61,10 @@ TweenPtr TweenManager::dead(const TweenPtr& t) {
 }
 
 TweenPtr TweenManager::add(TweenPtr tween) {
-    if (tween && tween->isActive())
+    if (tween && tween->isActive()) {
         tweens_.push_back(tween);
+        targetsStale_ = true;
+    }
     return tween;
 }
 
@@ -140,6 +142,7 @@ SequencePtr TweenManager::sequence(const Object* target) {
     s->setManager(this);
     s->setTarget(target);
     tweens_.push_back(s);
+    targetsStale_ = true;
     return s;
 }
 
@@ -149,6 +152,16 @@ void TweenManager::detach(const Tween* tween) {
 
 void TweenManager::killAll(const Object* target, bool complete) {
     if (!target)
+        return;
+    if (targetsStale_ || targetsSeen_ != Tween::targetsSet()) {
+        targets_.clear();
+        for (const TweenPtr& t : tweens_)
+            targets_.push_back(t->target());
+        std::sort(targets_.begin(), targets_.end());
+        targetsStale_ = false;
+        targetsSeen_ = Tween::targetsSet();
+    }
+    if (!std::binary_search(targets_.begin(), targets_.end(), target))
         return;
     // Every destroyed object and component asks, and most have no tween: only the tweens of
     // the target are copied (killing runs callbacks, which may change the list).

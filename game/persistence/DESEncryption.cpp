@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/platform/Crypto.h"
+#include "game/persistence/SaveKeys.h"
 
 namespace Halvo {
 namespace {
@@ -10,6 +11,9 @@ namespace crypto = engine::crypto;
 constexpr std::size_t kBlock = 8;
 
 crypto::Bytes keyFor(std::string_view password, const crypto::Bytes& iv) {
+    // A text written lately by this process (the cloud's copy read back) has a known key.
+    if (std::optional<crypto::Bytes> known = SaveKeys::knownKey(password, iv))
+        return std::move(*known);
     return crypto::pbkdf2HmacSha1(password, iv, DESEncryption::Iterations, kBlock);
 }
 
@@ -27,12 +31,12 @@ std::string DESEncryption::Encrypt(std::string_view plainText, std::string_view 
     if (!crypto::isValidUtf8(plainText)) {
         throw std::invalid_argument("plainText is not valid UTF-8");
     }
-    crypto::Bytes iv = crypto::randomBytes(kBlock);
+    IvAndKey pair = SaveKeys::take(password);
     crypto::Bytes plain(plainText.begin(), plainText.end());
-    auto cipher = crypto::desCbcEncrypt(keyFor(password, iv), iv, plain);
+    auto cipher = crypto::desCbcEncrypt(pair.key, pair.iv, plain);
     if (!cipher)
         throw crypto::CryptoError("DES encryption failed");
-    crypto::Bytes stored = std::move(iv);
+    crypto::Bytes stored = std::move(pair.iv);
     stored.insert(stored.end(), cipher->begin(), cipher->end());
     return crypto::base64Encode(stored);
 }
