@@ -189,8 +189,10 @@ std::size_t TweenManager::activeCount() const {
 }
 
 void TweenManager::advance(float gameDelta, float realDelta) {
-    // Tweens created by callbacks during this pass start moving next frame.
-    auto current = tweens_;
+    // Tweens created by callbacks during this pass start moving next frame. The pass walks a
+    // copy of its own that keeps its room from frame to frame.
+    std::vector<TweenPtr>& current = advancing_;
+    current.assign(tweens_.begin(), tweens_.end());
     for (auto& t : current) {
         if (!t->isActive())
             continue;
@@ -201,6 +203,7 @@ void TweenManager::advance(float gameDelta, float realDelta) {
         if (t->advance(t->realTime() ? realDelta : gameDelta))
             t->finish();
     }
+    current.clear();
     std::erase_if(tweens_, [](const TweenPtr& t) { return !t->isActive(); });
 }
 

@@ -39,14 +39,14 @@ const std::map<std::string, Art, std::less<>>& artTable() {
     return t;
 }
 
-void addSpriteView(engine::GameObject& o, const SpriteLook& look) {
+void addSpriteView(engine::GameObject& o, SpriteLook& look) {
     if (look.sprite() == "trail") {
         auto* trail = o.addComponent<engine::ParticleEmitter>();
         trail->startSize = 0.5f;
         trail->startSpeed = 0.1f;
         trail->emissionRate = 40;
         trail->sortingOrder = 0;
-        o.addComponent<LookView>();
+        o.addComponent<LookView>()->bind(look, nullptr, trail);
         return;
     }
     auto it = artTable().find(look.sprite());
@@ -58,7 +58,7 @@ void addSpriteView(engine::GameObject& o, const SpriteLook& look) {
     } else if (look.sprite().rfind("symbol_", 0) == 0) {
         r->sortingOrder = 4;  // over the element and its rings, under its number
     }
-    o.addComponent<LookView>();
+    o.addComponent<LookView>()->bind(look, r, nullptr);
 }
 
 void addTextView(engine::GameObject& o) {
@@ -75,17 +75,33 @@ void addTextView(engine::GameObject& o) {
 
 void LookView::findParts() {
     // Its parts are made with it, before its first update: looked up once, not every frame.
+    // The blink may be added after the view, so it is looked for here even for a bound view.
     found_ = true;
     engine::GameObject& o = gameObject();
-    look_ = engine::Handle<SpriteLook>(o.getComponent<SpriteLook>());
     pulse_ = engine::Handle<PulseLook>(o.getComponent<PulseLook>());
+    if (bound_)
+        return;
+    look_ = engine::Handle<SpriteLook>(o.getComponent<SpriteLook>());
     renderer_ = engine::Handle<engine::SpriteRenderer>(o.getComponent<engine::SpriteRenderer>());
     trail_ = engine::Handle<engine::ParticleEmitter>(o.getComponent<engine::ParticleEmitter>());
     if (SpriteLook* look = look_.get())
-        look->changed = [view = engine::Handle<LookView>(this)] {
-            if (LookView* v = view.get())
-                v->lookChanged();
-        };
+        listen(*look);
+}
+
+void LookView::bind(SpriteLook& look, engine::SpriteRenderer* renderer,
+                    engine::ParticleEmitter* trail) {
+    bound_ = true;
+    look_ = engine::Handle<SpriteLook>(&look);
+    renderer_ = engine::Handle<engine::SpriteRenderer>(renderer);
+    trail_ = engine::Handle<engine::ParticleEmitter>(trail);
+    listen(look);
+}
+
+void LookView::listen(SpriteLook& look) {
+    look.changed = [view = engine::Handle<LookView>(this)] {
+        if (LookView* v = view.get())
+            v->lookChanged();
+    };
 }
 
 bool LookView::blinks() const {

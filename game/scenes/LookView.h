@@ -30,13 +30,18 @@ public:
     /// How many times any view's frame hook ran (for tests that count a frame's work).
     static std::uint64_t FrameCalls() { return frameCalls_; }
 
+    /// Hands the view the parts it draws, as they are made with it: nothing to look up later.
+    void bind(SpriteLook& look, engine::SpriteRenderer* renderer, engine::ParticleEmitter* trail);
+
 private:
     void findParts();
+    void listen(SpriteLook& look);
     void lookChanged();
     void refresh();
     bool blinks() const;
     void show(engine::Color c, const std::string& sprite);
     bool found_ = false;
+    bool bound_ = false;
     bool written_ = false;
     engine::Handle<SpriteLook> look_;
     engine::Handle<PulseLook> pulse_;
