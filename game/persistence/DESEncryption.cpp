@@ -43,7 +43,7 @@ public:
     }
 
 private:
-    static constexpr std::size_t kKept = 4;
+    static constexpr std::size_t kKept = 8;  // a cloud sync's copy and the saves since
     struct Text {
         std::string password, stored, plain;
     };

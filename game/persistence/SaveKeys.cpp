@@ -16,8 +16,8 @@ namespace crypto = engine::crypto;
 constexpr std::size_t kBlock = 8;
 std::uint64_t gOnTheSpot = 0;
 
-constexpr std::size_t kStock = 3;       // pairs kept ready: a burst of saves finds them
-constexpr std::size_t kRemembered = 8;  // pairs handed out whose key a read may ask for
+constexpr std::size_t kStock = 8;        // pairs kept ready: a burst of saves finds them
+constexpr std::size_t kRemembered = 12;  // pairs handed out whose key a read may ask for
 
 // Keeps a few pairs ready for the last password asked for, and remembers the last ones handed
 // out, so that reading back a text this process wrote (the cloud's copy of the save) needs no
