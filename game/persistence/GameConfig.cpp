@@ -42,6 +42,7 @@ GameConfig GameConfig::From(const engine::Config& config) {
     c.adsGameId = config.string("ads.gameId");
     c.rewardedPlacement = config.string("ads.rewardedPlacement");
     c.desktopStoreUrl = config.string("app.desktopStoreUrl");
+    c.privacyPolicyUrl = config.string("app.privacyPolicyUrl");
     c.adsFill = config.boolean("ads.fill");
     c.adsResult = config.string("ads.result");
     c.adsCountdownSeconds = config.integer("ads.countdownSeconds");
@@ -52,10 +53,16 @@ GameConfig GameConfig::From(const engine::Config& config) {
     return c;
 }
 
+const GameConfig& GameConfig::Of(const engine::Engine& engine) {
+    static const GameConfig valueLess;
+    const GameConfig* registered = engine.service<GameConfig>();
+    return registered ? *registered : valueLess;
+}
+
 const GameConfig& GameConfig::Current() {
     static const GameConfig valueLess;
-    const GameConfig* registered = Service<GameConfig>();
-    return registered ? *registered : valueLess;
+    const engine::Engine* engine = engine::Engine::current();
+    return engine ? Of(*engine) : valueLess;
 }
 
 }  // namespace Halvo

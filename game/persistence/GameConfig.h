@@ -5,6 +5,10 @@
 
 #include "engine/platform/Config.h"
 
+namespace engine {
+class Engine;
+}
+
 namespace Halvo {
 
 /// The configuration values the game's classes read, taken from the configuration file once
@@ -25,7 +29,8 @@ struct GameConfig {
     std::string rewardedPlacement;
     std::string
         desktopStoreUrl;  ///< the store page a desktop opens after a high rating; empty: none
-    bool adsFill = true;  ///< the simulated advertisement service has advertisements
+    std::string privacyPolicyUrl;  ///< the privacy policy the notice links to; empty: no link
+    bool adsFill = true;           ///< the simulated advertisement service has advertisements
     std::string adsResult =
         "finished";               ///< how simulated advertisements end: finished, failed, skipped
     int adsCountdownSeconds = 5;  ///< length of the simulated advertisement in the window
@@ -43,6 +48,8 @@ struct GameConfig {
     /// value-less record (every text empty) stands in, which makes encryption refuse to work
     /// rather than use a wrong pass phrase.
     static const GameConfig& Current();
+    /// The same for code that holds its engine (a component asks its own).
+    static const GameConfig& Of(const engine::Engine& engine);
 };
 
 }  // namespace Halvo

@@ -17,10 +17,13 @@
 #include "game/progression/XpJauge.h"
 #include "game/scenes/MenuPanels.h"
 #include "game/shell/GameManager.h"
+#include "game/ui/ActivateTogether.h"
 #include "game/ui/MenuActions.h"
 #include "game/ui/MenuSlide.h"
 #include "game/ui/SetTextWithVersionNumber.h"
 #include "game/ui/Terms.h"
+#include "game/ui/UiCopyPosition.h"
+#include "game/ui/UiDashOnTarget.h"
 #include "game/ui/Widgets.h"
 
 namespace Halvo {
@@ -62,7 +65,13 @@ void buildXpJauge(engine::Engine& e, engine::GameObject& main, Vec2 pos, Vec2 si
     jauge->valuePrefix = Terms::Text("menu/LevelPrefix");
 }
 
-void buildStatus(engine::Engine& e, engine::GameObject& main) {
+// The counter's star and the pulse that swells over it.
+struct CurrencyPieces {
+    engine::RectTransform* star;
+    engine::GameObject* pulse;
+};
+
+CurrencyPieces buildStatus(engine::Engine& e, engine::GameObject& main) {
     auto* title = Widgets::element(e, &main, "Menu/Title", {0.5f, 1}, {0, -90}, {480, 110});
     engine::UiText* name =
         Widgets::text(title, Terms::Text("menu/GameName"), 80, Palette::accent(), true);
@@ -85,11 +94,27 @@ void buildStatus(engine::Engine& e, engine::GameObject& main) {
     auto* star = Widgets::element(e, &money->gameObject(), "Menu/CurrencyIcon", {0, 0.5f}, {24, 0},
                                   {44, 44});
     Widgets::image(star, "icon_star", Palette::accent())->raycastTarget = false;
+    // Each pulse starts on the star wherever the layout has put it.
+    halo->gameObject().addComponent<UiCopyPosition>()->target = star;
     auto* count = Widgets::element(e, &money->gameObject(), "Menu/CurrencyText", {0, 0.5f},
                                    {100, 0}, {110, 56});
     auto* counter = count->gameObject().addComponent<UiIapMoneyText>();
     counter->text = Widgets::text(count, "", 32, Palette::text(), true);
     counter->VisualAnimation = pulse;
+    return {star, &halo->gameObject()};
+}
+
+// A star that flies from the middle of the screen into the counter each time the counter
+// pulses: the stars just earned arrive. Made last, so it passes over the buttons.
+void buildCurrencyFlyer(engine::Engine& e, engine::GameObject& main, const CurrencyPieces& to) {
+    auto* flyer = Widgets::element(e, &main, "Menu/CurrencyFlyer", {0.5f, 0.5f}, {0, 0}, {44, 44});
+    Widgets::image(flyer, "icon_star", Palette::accent())->raycastTarget = false;
+    auto* dash = flyer->gameObject().addComponent<UiDashOnTarget>();
+    dash->targets = {&to.star->transform()};
+    dash->durationInSeconds = 0.6f;
+    dash->deactivateOnFinish = true;
+    flyer->gameObject().setActive(false);
+    to.pulse->addComponent<ActivateTogether>()->objects.emplace_back(&flyer->gameObject());
 }
 
 // Statistics, and so achievements, count from the level at which they start: until then the
@@ -108,8 +133,6 @@ void levelBadge(engine::Engine& e, engine::GameObject& button) {
     gate->LockedText = text;
 }
 
-// The labels of one row of the grid share the smaller of their fitted sizes, so that a long
-// word does not leave its neighbour in larger letters.
 engine::UiText* labelOf(engine::Button* button) {
     for (engine::GameObject* child : button->gameObject().children()) {
         if (auto* text = child->getComponent<engine::UiText>())
@@ -118,21 +141,29 @@ engine::UiText* labelOf(engine::Button* button) {
     return nullptr;
 }
 
-// The grid's buttons are made in reading order, two a row, after the Play button.
-void evenRows(engine::GameObject& main) {
-    std::vector<engine::Button*> grid;
+// Every label of the grid is drawn at one size, the largest at which each one-word label fits
+// on its line: a label of several words that is too long for it wraps onto two lines instead
+// of leaving the grid in letters of many sizes.
+void evenGrid(engine::GameObject& main) {
+    std::vector<engine::UiText*> labels;
     for (engine::GameObject* child : main.children()) {
         auto* button = child->getComponent<engine::Button>();
-        if (button && child->name() != "Menu/Play")
-            grid.push_back(button);
-    }
-    for (std::size_t i = 0; i + 1 < grid.size(); i += 2) {
-        engine::UiText* left = labelOf(grid[i]);
-        engine::UiText* right = labelOf(grid[i + 1]);
-        if (!left || !right)
+        if (!button || child->name() == "Menu/Play")
             continue;
-        const float size = std::min(left->fontSize, right->fontSize);
-        left->fontSize = right->fontSize = size;
+        if (engine::UiText* label = labelOf(button))
+            labels.push_back(label);
+    }
+    float size = 0;
+    for (const engine::UiText* label : labels)
+        size = std::max(size, label->fontSize);
+    for (const engine::UiText* label : labels) {
+        if (label->text.find(' ') == std::string::npos)
+            size = std::min(size, label->fontSize);
+    }
+    for (engine::UiText* label : labels) {
+        label->fontSize = size;
+        label->wrap = true;
+        label->shrinkToFit = true;
     }
 }
 
@@ -186,7 +217,7 @@ void buildButtons(engine::Engine& e, engine::GameObject& main, MenuActions& acti
         if (act)
             act->QuitGame();
     });
-    evenRows(main);
+    evenGrid(main);
 }
 
 }  // namespace
@@ -196,11 +227,12 @@ engine::GameObject& buildMainMenuPanel(engine::Engine& e, engine::GameObject& ca
     engine::RectTransform* rt = Widgets::fill(e, &canvas, "Panel/Main");
     engine::GameObject& main = rt->gameObject();
     main.addComponent<engine::CanvasGroup>();
-    buildStatus(e, main);
+    const CurrencyPieces currency = buildStatus(e, main);
     buildButtons(e, main, *canvas.getComponent<MenuActions>(), panels);
     auto* version = Widgets::element(e, &main, "Menu/Version", {0.5f, 0}, {0, 30}, {480, 30});
     Widgets::text(version, "", 18, Palette::text(), false)->color.a = 0.6f;
     version->gameObject().addComponent<SetTextWithVersionNumber>()->stringFormat = "Halvo {0}";
+    buildCurrencyFlyer(e, main, currency);
     main.addComponent<MenuSlide>();
     return main;
 }
