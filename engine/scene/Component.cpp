@@ -13,10 +13,6 @@ Engine& Component::engine() const {
     return owner_->engine();
 }
 
-bool Component::isActiveAndEnabled() const {
-    return enabled_ && !destroyed_ && owner_ && owner_->activeInHierarchy();
-}
-
 void Component::setEnabled(bool on) {
     if (enabled_ == on || destroyed_)
         return;

@@ -136,4 +136,10 @@ private:
     mutable bool handledHooksStale_ = true;
 };
 
+// Asked for every component in every pass: defined here, where the owner is complete, so
+// that it inlines.
+inline bool Component::isActiveAndEnabled() const {
+    return enabled_ && !destroyed_ && owner_ && owner_->activeInHierarchy();
+}
+
 }  // namespace engine
