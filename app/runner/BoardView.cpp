@@ -10,7 +10,7 @@
 #include "game/match/Parameters.h"
 #include "game/match/Rotator2d.h"
 #include "game/match/bubble.h"
-#include "game/shell/GameManager.h"
+#include "game/shell/MatchRoot.h"
 
 namespace halvo::app {
 namespace {
@@ -84,7 +84,7 @@ TapPower tapPower() {
 }
 
 bool playing(const Halvo::GameplayManager& match) {
-    const Halvo::GameManager* root = match.gameManager;
+    const Halvo::MatchRoot* root = match.gameManager;
     return root && root->State && root->State->IsCurrentState(Halvo::GameStates::Playing);
 }
 

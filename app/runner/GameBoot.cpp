@@ -28,7 +28,7 @@ std::unique_ptr<Halvo::GamemodeServices> modesServices(PriceAnswers prices) {
 void presentAdvertisements(engine::Engine& e) {
     if (auto* ads = dynamic_cast<engine::LocalRewardedAds*>(e.service<engine::RewardedAds>()))
         ads->setPresenter(
-            Halvo::AdvertisementPresenter(e, Halvo::GameConfig::Current().adsCountdownSeconds));
+            Halvo::AdvertisementPresenter(e, Halvo::GameConfig::Of(e).adsCountdownSeconds));
 }
 
 }  // namespace

@@ -45,6 +45,16 @@ std::vector<std::vector<Piece>> splitLines(const TextRuns& runs) {
             start = nl + 1;
         }
     }
+    // A space before a line break takes no room: it would pull a centred line off centre.
+    for (auto& line : lines) {
+        while (!line.empty()) {
+            std::string& last = line.back().text;
+            last.erase(last.find_last_not_of(' ') + 1);
+            if (!last.empty())
+                break;
+            line.pop_back();
+        }
+    }
     return lines;
 }
 
@@ -114,6 +124,9 @@ SdlTextRenderer::Strip* SdlTextRenderer::strip(const std::string& text, int styl
     if (!s.texture)
         return nullptr;
     SDL_SetTextureBlendMode(s.texture, SDL_BLENDMODE_BLEND);
+    // A strip is drawn a few per cent larger or smaller than its font size: nearest sampling
+    // would double or drop whole pixel columns of the glyphs.
+    SDL_SetTextureScaleMode(s.texture, SDL_ScaleModeLinear);
     return &strips_.emplace(key, s).first->second;
 }
 

@@ -40,10 +40,10 @@ void AdForIapMoney::start() {
                                            : 0.0f);
         return;
     }
-    engine::RewardedAds* ads = Service<engine::RewardedAds>();
+    engine::RewardedAds* ads = engine().service<engine::RewardedAds>();
     if (ads && !ads->isInitialized()) {
         engine::Log::message("Ad manual initializing...");
-        ads->initialize(GameConfig::Current().adsGameId);
+        ads->initialize(GameConfig::Of(engine()).adsGameId);
     }
     if (RewardValueText)
         RewardValueText->text = "+" + std::to_string(target);
@@ -53,7 +53,7 @@ void AdForIapMoney::start() {
 // Shows the button once an advertisement is ready, asking again every half second of real
 // time (menus may be paused) for as long as the component lives.
 void AdForIapMoney::offerWhenReady() {
-    engine::RewardedAds* ads = Service<engine::RewardedAds>();
+    engine::RewardedAds* ads = engine().service<engine::RewardedAds>();
     if (ads && ads->isInitialized() && ads->isReady(Placement())) {
         showButton();
         return;
@@ -64,7 +64,7 @@ void AdForIapMoney::offerWhenReady() {
 }
 
 void AdForIapMoney::ShowRewardedAd() {
-    engine::RewardedAds* ads = Service<engine::RewardedAds>();
+    engine::RewardedAds* ads = engine().service<engine::RewardedAds>();
     const std::string placement = Placement();
     if (!ads || !ads->isReady(placement))
         return;
@@ -83,7 +83,7 @@ void AdForIapMoney::HandleShowResult(engine::AdShowResult result) {
     IapMoney::Instance().AddFromAdWatch(iapMoneyToRewardTarget);
     iapMoneyToRewardAcquired = 0;
     if (goToMainMenuOnSuccess) {
-        if (IAppRoot* root = Service<IAppRoot>())
+        if (IAppRoot* root = engine().service<IAppRoot>())
             root->ReturnToMainMenu();
     } else
         setActive(watchButton, false);

@@ -28,7 +28,7 @@ void ImageFillVisualIntensity::setIntensity(float v, float d) {
 void MaterialTintVisualIntensity::awake() {
     if (material)
         initialColor = material->getColor("_Tint");
-    if (IAppRoot* root = Service<IAppRoot>(); resetOnGameOver && root)
+    if (IAppRoot* root = engine().service<IAppRoot>(); resetOnGameOver && root)
         gameOverHandler_ = root->GameOverEntered().add([this] { restore(); });
 }
 
@@ -39,7 +39,7 @@ void MaterialTintVisualIntensity::restore() {
 
 void MaterialTintVisualIntensity::onDestroy() {
     restore();
-    if (IAppRoot* root = Service<IAppRoot>(); gameOverHandler_ && root)
+    if (IAppRoot* root = engine().service<IAppRoot>(); gameOverHandler_ && root)
         root->GameOverEntered().remove(gameOverHandler_);
     gameOverHandler_ = 0;
     VisualIntensityControllerBase::onDestroy();

@@ -16,7 +16,7 @@
 #include "game/match/SoundBpm.h"
 #include "game/match/SpawnLayout.h"
 #include "game/match/bubble.h"
-#include "game/shell/GameManager.h"
+#include "game/shell/MatchRoot.h"
 
 namespace Halvo {
 
@@ -56,7 +56,7 @@ void GameplayManager::publish(const engine::Handle<VisualIntensityManager>& to, 
 }
 
 void GameplayManager::OnStart() {
-    gameManager = GameManager::instance;
+    gameManager = engine().service<MatchRoot>();
     if (gameManager && gameManager->State)
         gameManager->State->SetState(GameStates::Playing);
     frameSubscription_ = updateDelegate.add([this] { frameStep(); });

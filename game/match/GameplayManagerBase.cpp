@@ -13,8 +13,7 @@
 #include "game/match/Parameters.h"
 #include "game/services/GameServices.h"
 #include "game/services/Services.h"
-#include "game/shell/GameManager.h"
-#include "game/shell/GameOverManager.h"
+#include "game/shell/MatchRoot.h"
 
 namespace Halvo {
 
@@ -62,7 +61,7 @@ void GameplayManagerBase::OnLifeChange(bool lifeLost) {
         services().audio->playEffect("Hurt");
         if (gameManager && gameManager->Stat_LivesLost)
             gameManager->Stat_LivesLost->Add(1);
-        MatchHandOff& handOff = MatchHandOff::current();
+        MatchHandOff& handOff = MatchHandOff::of(engine());
         if (handOff.isVibrateAllowed())
             services().audio->vibrate();
     }
@@ -178,12 +177,22 @@ void GameplayManagerBase::pauseGame() {
 }
 
 void GameplayManagerBase::Quit() {
+    // The question outlives the match scene: the answer finds the root again.
+    engine::Engine* e = &engine();
     services().dialogs->Confirm(
-        "Common/quit confirm", [] { GameManager::GoToMainMenu(); }, [] {});
+        "Common/quit confirm",
+        [e] {
+            if (MatchRoot* root = e->service<MatchRoot>())
+                root->ReturnToMainMenu();
+        },
+        [] {});
 }
 
 void GameplayManagerBase::GoToMainMenu() {
-    GameManager::GoToMainMenu();
+    if (gameManager)
+        gameManager->ReturnToMainMenu();
+    else
+        engine::Log::error("GoToMainMenu: there is no root object");
 }
 
 void GameplayManagerBase::StartAlterMotion(float factor) {
@@ -226,7 +235,7 @@ void GameplayManagerBase::reportBenchmark() {
     services().analytics->Send("Benchmark", {{"fps", static_cast<float>(result.fps)}});
     services().dialogs->Information(result.text, "", "");
     BenchmarkResult::Last() = std::move(result);
-    GameManager::GoToMainMenu();
+    GoToMainMenu();
 }
 
 void GameplayManagerBase::GameOver() {
@@ -237,12 +246,12 @@ void GameplayManagerBase::GameOver() {
     engine().clock().setTimeScale(1);
     services().audio->setMusicPitch(1);
     const CurrentModeView mode = CurrentModeView::read();
-    MatchHandOff& handOff = MatchHandOff::current();
+    MatchHandOff& handOff = MatchHandOff::of(engine());
     if (mode.isTutorial) {
         // The tutorial ends in the menu: no save and no game-over scene.
         services().experience->AddXp(1.15f);
         handOff.setHasUserFinishedTutorial(true);
-        GameManager::GoToMainMenu();
+        GoToMainMenu();
         return;
     }
     if (!mode.hasStages) {
@@ -261,9 +270,9 @@ void GameplayManagerBase::SetXpOnGameOver() {
 }
 
 void GameplayManagerBase::SetGameOverValues() {
-    GameOverManager::isSessionSuccess = isSessionSuccess;
-    GameOverManager::score = score;
-    GameOverManager::completionInfo = scoreBox ? scoreBox->text() : std::string();
+    if (gameManager)
+        gameManager->HandGameOver(isSessionSuccess, score,
+                                  scoreBox ? scoreBox->text() : std::string());
 }
 
 }  // namespace Halvo

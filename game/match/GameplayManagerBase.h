@@ -10,7 +10,7 @@
 
 namespace Halvo {
 
-class GameManager;
+class MatchRoot;
 struct MatchServiceRefs;
 
 /// The parameterless notification of the match: handlers run in subscription order.
@@ -20,7 +20,7 @@ using gameplayDelegateType = engine::Event<>;
 /// of the results. The element game derives from it.
 class GameplayManagerBase : public engine::Component {
 public:
-    GameManager* gameManager = nullptr;
+    MatchRoot* gameManager = nullptr;
     gameplayDelegateType updateDelegate;
     gameplayDelegateType onScoreChangeDelegate;
     int benchmarkFramecount = 0;

@@ -11,7 +11,8 @@
 #include "game/match/MatchTrace.h"
 #include "game/match/Parameters.h"
 #include "game/match/bubble.h"
-#include "game/shell/GameManager.h"
+#include "game/services/GameServices.h"
+#include "game/shell/MatchRoot.h"
 
 namespace Halvo {
 
@@ -30,7 +31,7 @@ void GameplayManager::EndingGame(bool success) {
     if (!self)
         return;
     traceMatchEvent("end", {{"success", success}, {"score", score.value()}});
-    GameManager* gm = gameManager;
+    MatchRoot* gm = gameManager;
     if (gm) {
         // The average removal score of this game; a game without removals averages 0.
         const float count = gm->Stat_MatchingCount->CurrentGame();
@@ -39,7 +40,7 @@ void GameplayManager::EndingGame(bool success) {
     }
     clearBoardForEnding(success);
     const CurrentModeView mode = CurrentModeView::read();
-    MatchHandOff& handOff = MatchHandOff::current();
+    MatchHandOff& handOff = MatchHandOff::of(engine());
     if (mode.hasStages) {
         const int goal = Parameters::Common().goalScore;
         const int progress = goal > 0 ? static_cast<int>(std::floor(score * 100.0 / goal)) : 0;
@@ -77,8 +78,8 @@ void GameplayManager::clearBoardForEnding(bool success) {
 
 void GameplayManager::reportEnding(bool success) {
     const CurrentModeView mode = CurrentModeView::read();
-    MatchHandOff& handOff = MatchHandOff::current();
-    GameManager* gm = gameManager;
+    MatchHandOff& handOff = MatchHandOff::of(engine());
+    MatchRoot* gm = gameManager;
     const MatchServiceRefs s = services();
     AnalyticsParameters params{
         {"IsGameSuccess", success},
@@ -109,7 +110,7 @@ void GameplayManager::SetXpOnGameOver() {
         matchingScore = gameManager->Stat_MatchingScoreCount->CurrentGame();
         chains = gameManager->Stat_Chains->CurrentGame();
     }
-    MatchHandOff& handOff = MatchHandOff::current();
+    MatchHandOff& handOff = MatchHandOff::of(engine());
     const int cost = handOff.costToPlay();
     const int percent = static_cast<int>(Parameters::I().xpBonusAsMultiplier * 100) + 30 * cost;
     services().experience->AddFromTimePlayed(played + 0.1f * matchingScore + 3 * chains, percent);

@@ -14,7 +14,7 @@
 #include "game/match/Parameters.h"
 #include "game/match/ScoreFloating.h"
 #include "game/match/bubble.h"
-#include "game/shell/GameManager.h"
+#include "game/shell/MatchRoot.h"
 #include "game/ui/Terms.h"
 
 namespace Halvo {
@@ -68,7 +68,7 @@ void GameplayManager::removeEnemies(int colorClass, int toGroupId, int bonusScor
     auto& list = attackerTree[colorClass][toGroupId];
     const RemovedGroup g = collect(list);
     const int N = static_cast<int>(g.members.size());
-    GameManager* gm = gameManager;
+    MatchRoot* gm = gameManager;
     if (gm) {
         gm->Stat_BubblesMatchedAtOnce->Input(static_cast<float>(N));
         gm->Stat_BubbleMatchedAnyColor->Add(N);

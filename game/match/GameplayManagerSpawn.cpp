@@ -8,7 +8,7 @@
 #include "game/match/PreviewNextBubble.h"
 #include "game/match/SpawnLayout.h"
 #include "game/match/bubble.h"
-#include "game/shell/GameManager.h"
+#include "game/shell/MatchRoot.h"
 
 namespace Halvo {
 

@@ -1,7 +1,7 @@
 #include "game/match/MatchHandOff.h"
 
+#include "engine/scene/Engine.h"
 #include "game/modes/Gamemode.h"
-#include "game/services/Services.h"
 
 namespace Halvo {
 
@@ -30,9 +30,9 @@ int MatchHandOff::costToPlay() const {
     return m ? m->costToPlay : 0;
 }
 
-MatchHandOff& MatchHandOff::current() {
+MatchHandOff& MatchHandOff::of(const engine::Engine& engine) {
     static MatchHandOff modeOnly;
-    MatchHandOff* registered = Service<MatchHandOff>();
+    MatchHandOff* registered = engine.service<MatchHandOff>();
     return registered ? *registered : modeOnly;
 }
 

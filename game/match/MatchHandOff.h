@@ -1,5 +1,9 @@
 #pragma once
 
+namespace engine {
+class Engine;
+}
+
 namespace Halvo {
 
 /// What the match hands back to the mode it played and to the settings, and the few mode values
@@ -19,9 +23,9 @@ public:
     virtual bool isVibrateAllowed() const { return false; }
     virtual void setHasUserFinishedTutorial(bool) {}
 
-    /// The hand-off registered in the running engine (Engine::setService<MatchHandOff>), or
-    /// the current mode's alone without one.
-    static MatchHandOff& current();
+    /// The hand-off registered in `engine` (Engine::setService<MatchHandOff>), or the current
+    /// mode's alone without one.
+    static MatchHandOff& of(const engine::Engine& engine);
 };
 
 }  // namespace Halvo

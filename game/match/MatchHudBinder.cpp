@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/scene/Engine.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiText.h"
@@ -10,19 +11,19 @@
 #include "game/match/GameplayManager.h"
 #include "game/match/Parameters.h"
 #include "game/match/Timer.h"
-#include "game/shell/GameManager.h"
+#include "game/shell/MatchRoot.h"
 #include "game/ui/Terms.h"
 
 namespace Halvo {
 
-bool MatchHudBinder::IsPaused() {
-    const GameManager* root = GameManager::instance;
+bool MatchHudBinder::IsPaused(const engine::Engine& engine) {
+    const MatchRoot* root = engine.service<MatchRoot>();
     return root && root->State && root->State->IsCurrentState(GameStates::Pause);
 }
 
 void MatchHudBinder::SetPaused(bool on) {
     // The match's own pause toggles: it is asked only for a change.
-    if (GameplayManager* gm = match.get(); gm && IsPaused() != on)
+    if (GameplayManager* gm = match.get(); gm && IsPaused(engine()) != on)
         gm->pauseGame();
 }
 
@@ -58,7 +59,7 @@ void MatchHudBinder::showPower() {
 }
 
 void MatchHudBinder::showPause() {
-    const bool paused = IsPaused();
+    const bool paused = IsPaused(engine());
     if (hud.pausePanel->activeSelf() == paused)
         return;
     hud.pausePanel->setActive(paused);

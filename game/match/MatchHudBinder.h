@@ -16,8 +16,8 @@ public:
     MatchHud hud;
     engine::Handle<GameplayManager> match;
 
-    /// True while the game is in its pause state.
-    static bool IsPaused();
+    /// True while the game run by `engine` is in its pause state.
+    static bool IsPaused(const engine::Engine& engine);
     /// Pauses (`on`) or resumes the match; nothing when it already is so.
     void SetPaused(bool on);
 

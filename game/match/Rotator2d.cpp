@@ -9,7 +9,7 @@
 #include "game/match/CurrentModeView.h"
 #include "game/match/Parameters.h"
 #include "game/services/GameServices.h"
-#include "game/shell/GameManager.h"
+#include "game/shell/MatchRoot.h"
 
 namespace Halvo {
 namespace {
@@ -50,7 +50,7 @@ float Rotator2d::fingerAngle(engine::Vec2 world) const {
 
 void Rotator2d::awake() {
     if (!gameManager)
-        gameManager = GameManager::instance;
+        gameManager = engine().service<MatchRoot>();
     if (!rb)
         rb = gameObject().getComponent<engine::Rigidbody2D>();
     const auto& p = Parameters::I();

@@ -15,7 +15,7 @@
 
 namespace Halvo {
 
-class GameManager;
+class MatchRoot;
 
 /// Turns the dock with one finger. Dragging: the dock follows the finger's angle round the
 /// centre, at most maxMoveAngle degrees per real second, and keeps spinning after release
@@ -32,7 +32,7 @@ public:
     using IntensityDisplay = std::function<void(float)>;
 
     // Scene values; the defaults apply when the scene does not change them.
-    GameManager* gameManager = nullptr;
+    MatchRoot* gameManager = nullptr;
     bool inertia = true;
     bool holdMode = true;
     float holdSpeed = 200;

@@ -107,7 +107,7 @@ void MenuGameModeButton::showIcon(Gamemode& m) {
         return;
     // Icons are optional art: a mode without one shows none.
     const std::string name = "Sprites/Gamemodes/" + m.nameOfSpriteResourceInUi;
-    const auto* library = Service<engine::SpriteLibrary>();
+    const auto* library = engine().service<engine::SpriteLibrary>();
     const bool found = library && library->contains(name);
     if (found)
         modeImage->sprite = name;

@@ -16,7 +16,7 @@
 namespace Halvo {
 
 void GdprConsentOnStart::start() {
-    engine::Preferences* prefs = Service<engine::Preferences>();
+    engine::Preferences* prefs = engine().service<engine::Preferences>();
     if (prefs && prefs->getInt(kPreference) == 1) {
         engine().destroy(&gameObject());
         return;
@@ -26,7 +26,7 @@ void GdprConsentOnStart::start() {
 }
 
 void GdprConsentOnStart::sawConsent() {
-    if (engine::Preferences* prefs = Service<engine::Preferences>()) {
+    if (engine::Preferences* prefs = engine().service<engine::Preferences>()) {
         prefs->setInt(kPreference, 1);
         prefs->flush();
     }

@@ -75,7 +75,7 @@ void RateApp::ProcessLowRating() {
                                 : optionalComment ? optionalComment->text
                                                   : std::string();
     if (engine::utf8::characters(comment) > 2) {
-        if (ServerAPI* api = Service<ServerAPI>())
+        if (ServerAPI* api = engine().service<ServerAPI>())
             api->SendFeedback(comment);
     }
     CloseRateDialog(true);
@@ -100,10 +100,10 @@ void RateApp::CloseRateDialog(bool hasUserRated) {
 void RateApp::GoToAppStore() {
     // The phone stores' links (market://, the iOS link) have no meaning on a desktop; its
     // store page is the configured https address, opened by the system's browser.
-    const std::string& url = GameConfig::Current().desktopStoreUrl;
+    const std::string& url = GameConfig::Of(engine()).desktopStoreUrl;
     if (url.empty())
         return;
-    if (engine::UrlOpener* opener = Service<engine::UrlOpener>())
+    if (engine::UrlOpener* opener = engine().service<engine::UrlOpener>())
         opener->open(url);
 }
 

@@ -52,10 +52,16 @@ GameConfig GameConfig::From(const engine::Config& config) {
     return c;
 }
 
+const GameConfig& GameConfig::Of(const engine::Engine& engine) {
+    static const GameConfig valueLess;
+    const GameConfig* registered = engine.service<GameConfig>();
+    return registered ? *registered : valueLess;
+}
+
 const GameConfig& GameConfig::Current() {
     static const GameConfig valueLess;
-    const GameConfig* registered = Service<GameConfig>();
-    return registered ? *registered : valueLess;
+    const engine::Engine* engine = engine::Engine::current();
+    return engine ? Of(*engine) : valueLess;
 }
 
 }  // namespace Halvo

@@ -5,6 +5,10 @@
 
 #include "engine/platform/Config.h"
 
+namespace engine {
+class Engine;
+}
+
 namespace Halvo {
 
 /// The configuration values the game's classes read, taken from the configuration file once
@@ -43,6 +47,8 @@ struct GameConfig {
     /// value-less record (every text empty) stands in, which makes encryption refuse to work
     /// rather than use a wrong pass phrase.
     static const GameConfig& Current();
+    /// The same for code that holds its engine (a component asks its own).
+    static const GameConfig& Of(const engine::Engine& engine);
 };
 
 }  // namespace Halvo

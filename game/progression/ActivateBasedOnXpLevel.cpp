@@ -25,7 +25,7 @@ void ActivateBasedOnXpLevel::onDisable() {
 }
 
 void ActivateBasedOnXpLevel::UpdateObjects() {
-    const XpManager* xp = Service<XpManager>();
+    const XpManager* xp = engine().service<XpManager>();
     const int level = xp ? xp->Level() : 0;
     const bool show = ActivateBellowLevel ? level < Level : level >= Level;
     for (auto& o : objects) {

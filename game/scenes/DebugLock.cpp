@@ -73,7 +73,7 @@ void buildKeys(engine::Engine& e, engine::GameObject* lock, std::shared_ptr<Type
 }  // namespace
 
 engine::GameObject* buildDebugLock(engine::Engine& e, engine::GameObject& panel) {
-    const GameConfig& config = GameConfig::Current();
+    const GameConfig& config = GameConfig::Of(e);
     if (config.debugLockSalt.empty() || config.debugLockHash.empty())
         return nullptr;
     auto* rt = Widgets::fill(e, &panel, N::Lock);

@@ -108,8 +108,6 @@ void levelBadge(engine::Engine& e, engine::GameObject& button) {
     gate->LockedText = text;
 }
 
-// The labels of one row of the grid share the smaller of their fitted sizes, so that a long
-// word does not leave its neighbour in larger letters.
 engine::UiText* labelOf(engine::Button* button) {
     for (engine::GameObject* child : button->gameObject().children()) {
         if (auto* text = child->getComponent<engine::UiText>())
@@ -118,21 +116,29 @@ engine::UiText* labelOf(engine::Button* button) {
     return nullptr;
 }
 
-// The grid's buttons are made in reading order, two a row, after the Play button.
-void evenRows(engine::GameObject& main) {
-    std::vector<engine::Button*> grid;
+// Every label of the grid is drawn at one size, the largest at which each one-word label fits
+// on its line: a label of several words that is too long for it wraps onto two lines instead
+// of leaving the grid in letters of many sizes.
+void evenGrid(engine::GameObject& main) {
+    std::vector<engine::UiText*> labels;
     for (engine::GameObject* child : main.children()) {
         auto* button = child->getComponent<engine::Button>();
-        if (button && child->name() != "Menu/Play")
-            grid.push_back(button);
-    }
-    for (std::size_t i = 0; i + 1 < grid.size(); i += 2) {
-        engine::UiText* left = labelOf(grid[i]);
-        engine::UiText* right = labelOf(grid[i + 1]);
-        if (!left || !right)
+        if (!button || child->name() == "Menu/Play")
             continue;
-        const float size = std::min(left->fontSize, right->fontSize);
-        left->fontSize = right->fontSize = size;
+        if (engine::UiText* label = labelOf(button))
+            labels.push_back(label);
+    }
+    float size = 0;
+    for (const engine::UiText* label : labels)
+        size = std::max(size, label->fontSize);
+    for (const engine::UiText* label : labels) {
+        if (label->text.find(' ') == std::string::npos)
+            size = std::min(size, label->fontSize);
+    }
+    for (engine::UiText* label : labels) {
+        label->fontSize = size;
+        label->wrap = true;
+        label->shrinkToFit = true;
     }
 }
 
@@ -186,7 +192,7 @@ void buildButtons(engine::Engine& e, engine::GameObject& main, MenuActions& acti
         if (act)
             act->QuitGame();
     });
-    evenRows(main);
+    evenGrid(main);
 }
 
 }  // namespace

@@ -162,7 +162,7 @@ std::string savedGameLabel(const engine::SavedGameMetadata& save) {
 void openSavedGames(engine::Engine& e) {
     SocialList& list = window(e);
     list.reset("social/SavedGames");
-    engine::SocialService* social = Service<engine::SocialService>();
+    engine::SocialService* social = e.service<engine::SocialService>();
     if (!social || !social->authenticated()) {
         list.say(social ? "social/SignedOut" : "social/Failed");
         return;
@@ -192,7 +192,7 @@ void openSavedGames(engine::Engine& e) {
 void openSocialLeaderboards(engine::Engine& e) {
     SocialList& list = window(e);
     list.reset("social/Leaderboards");
-    engine::SocialService* social = Service<engine::SocialService>();
+    engine::SocialService* social = e.service<engine::SocialService>();
     std::vector<Gamemode*> modes;
     for (Gamemode* m : Gamemode::thisSet())
         if (m->hybridLeaderboard && !m->hybridLeaderboard->leaderboardId.empty())
@@ -230,7 +230,7 @@ void openSocialLeaderboards(engine::Engine& e) {
 void openSocialAchievements(engine::Engine& e) {
     SocialList& list = window(e);
     list.reset("social/Achievements");
-    engine::SocialService* social = Service<engine::SocialService>();
+    engine::SocialService* social = e.service<engine::SocialService>();
     if (!social) {
         list.say("social/Failed");
         return;

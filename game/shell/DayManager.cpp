@@ -108,13 +108,13 @@ void DayManager::DayChangedCheckAsynchronous() {
 }
 
 void DayManager::startServerCheck(int newDay) {
-    auto* http = Service<engine::HttpClient>();
+    auto* http = engine().service<engine::HttpClient>();
     if (!http) {
         engine::Log::warning("{} Day check: no HTTP client", FrameStamp::prefix());
         return;
     }
     std::erase_if(requests_, [](const engine::HttpRequestHandle& r) { return !r.pending(); });
-    const GameConfig& config = GameConfig::Current();
+    const GameConfig& config = GameConfig::Of(engine());
     const int offset = DayRequest::DrawOffset(config.dayOffsetMin, config.dayOffsetMax);
     const std::string url = dayEndpoint() + DayRequest::UniqueQuery(Now());
     engine::Log::message("{} Server Call to <i>{}</i>", FrameStamp::prefix(), url);
@@ -167,12 +167,12 @@ void DayManager::accept(const serverAnswer& a, int newDay) {
     OnDayChanged.invoke(newDay);
     if (!a.m.empty()) {
         const std::string message = serverMessage(a.m);
-        if (auto* dialogs = Service<IDialogs>())
+        if (auto* dialogs = engine().service<IDialogs>())
             dialogs->Information(message, "", "");
         else
             ConfirmBox::Information(message);
     }
-    if (auto* save = Service<ISaveRequests>())
+    if (auto* save = engine().service<ISaveRequests>())
         save->Save("data");
     else
         RequestSave("data");

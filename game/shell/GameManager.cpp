@@ -21,6 +21,7 @@
 #include "game/services/Services.h"
 #include "game/shell/ClassWideState.h"
 #include "game/shell/GameManagerOnline.h"
+#include "game/shell/GameOverManager.h"
 #include "game/shell/RootServices.h"
 #include "game/shell/SaveContainer.h"
 #include "game/shell/SaveFrame.h"
@@ -51,9 +52,9 @@ void GameManager::awake() {
     // Class-wide state belongs to one run; a process that runs the game again (the tests, the
     // headless runner) starts each root from a clean slate.
     ForgetEarlierRun();
-    dailyUrl = GameConfig::Current().dailyUrl;
+    dailyUrl = GameConfig::Of(engine()).dailyUrl;
     // The save says which build wrote it.
-    SaveManager::buildVersion = GameConfig::Current().versionName;
+    SaveManager::buildVersion = GameConfig::Of(engine()).versionName;
     createServices();
     createOnline();
     GameSettings::Init(rootSettingsReactions(*this));
@@ -82,8 +83,9 @@ void GameManager::createServices() {
     // The progress widgets read the experience and its displayed values.
     engine().setService<XpManager>(xp_.get());
     engine().setService<IAppRoot>(this);
+    engine().setService<MatchRoot>(this);
     if (!engine().service<IAchievementReporter>()) {
-        achievementReporter_ = makeAchievementReporter();
+        achievementReporter_ = makeAchievementReporter(engine());
         engine().setService<IAchievementReporter>(achievementReporter_.get());
     }
     if (!engine().service<MatchHandOff>()) {
@@ -154,6 +156,8 @@ void GameManager::onDestroy() {
         engine().setService<XpManager>(nullptr);
     if (engine().service<IAppRoot>() == this)
         engine().setService<IAppRoot>(nullptr);
+    if (engine().service<MatchRoot>() == this)
+        engine().setService<MatchRoot>(nullptr);
     if (achievementReporter_ &&
         engine().service<IAchievementReporter>() == achievementReporter_.get())
         engine().setService<IAchievementReporter>(nullptr);
@@ -174,6 +178,13 @@ void GameManager::GoToMainMenu() {
     }
     instance->State->SetState(GameStates::MainMenu);
     instance->engine().loadScene(instance->mainmenuSceneName);
+}
+
+void GameManager::HandGameOver(bool isSessionSuccess, int score,
+                               const std::string& completionInfo) {
+    GameOverManager::isSessionSuccess = isSessionSuccess;
+    GameOverManager::score = score;
+    GameOverManager::completionInfo = completionInfo;
 }
 
 void GameManager::Quit() {
@@ -204,7 +215,7 @@ void GameManager::BenchmarkMode(bool on) {
     RunningState& menu = State->getRunningState(GameStates::MainMenu);
     if (on) {
         TrackableFloat::ignoreMode = true;
-        if (IFrameCounters* counters = Service<IFrameCounters>())
+        if (IFrameCounters* counters = engine().service<IFrameCounters>())
             counters->RestartCounting();
     } else {
         CheckIfTrackableFloatShouldBeActive();

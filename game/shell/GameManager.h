@@ -6,10 +6,9 @@
 #include "engine/core/Event.h"
 #include "engine/scene/Component.h"
 #include "game/modes/GamemodeCatalogue.h"
-#include "game/progression/Trackables.h"
 #include "game/services/AppRoot.h"
 #include "game/services/GameServices.h"
-#include "game/shell/GameState.h"
+#include "game/shell/MatchRoot.h"
 
 namespace Halvo {
 
@@ -25,24 +24,20 @@ class XpManager;
 /// menu. It also owns the scene names, the sign-in, the quit question, the bonus-on-start
 /// offer and the rate prompt.
 class GameManager : public engine::Component,
-                    public Trackables,
+                    public MatchRoot,
                     public GamemodeCatalogue,
                     public IAppRoot {
 public:
     /// The live root; null before the first creation and after it is gone.
     static inline GameManager* instance = nullptr;
 
-    std::unique_ptr<GameState> State;
     std::string gameplaySceneName = "gameplay";
     std::string mainmenuSceneName = "startmenu";
-    std::string gameoverSceneName = "gameover";
     /// The day endpoint (a configuration value).
     std::string dailyUrl;
     /// The tutorial panel of the menu scene, shown in the first frame until the tutorial is done.
     engine::Handle<engine::GameObject> HowToPlayPanel;
 
-    int benchmarkFramesCount = 0;
-    float benchmarkDuration = 0;
     bool isGooglePlayGamesActive = false;
     /// Raised after every sign-in success and every sign-out.
     engine::Event<> onGooglePlayGamesStateChanges;
@@ -52,6 +47,7 @@ public:
     /// Asks whether to leave the game; yes ends the program.
     void Quit() override;
     void ReturnToMainMenu() override { GoToMainMenu(); }
+    void HandGameOver(bool isSessionSuccess, int score, const std::string& completionInfo) override;
     void PlayBenchmark() override;
     /// The panel counts while it is shown: a player who left the tutorial match keeps the back
     /// key on the menu's panels.

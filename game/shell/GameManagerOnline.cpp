@@ -53,7 +53,7 @@ RootOnline::RootOnline(engine::Engine& e) : engine(e) {
     if (!engine.service<ServerAPI>()) {
         serverApi = std::make_unique<ServerAPI>(
             *engine.service<engine::HttpClient>(),
-            ServerAPI::FromConfig(GameConfig::Current(), ServerAPI::RuntimePlatform(),
+            ServerAPI::FromConfig(GameConfig::Of(engine), ServerAPI::RuntimePlatform(),
                                   deviceModel(), "English"));
         serverApi->currentLanguage = [] {
             engine::Localization* lang = Terms::Installed();
@@ -62,7 +62,7 @@ RootOnline::RootOnline(engine::Engine& e) : engine(e) {
         engine.setService<ServerAPI>(serverApi.get());
     }
     if (!engine.service<engine::RewardedAds>()) {
-        ads = std::make_unique<engine::LocalRewardedAds>(adsBehaviour(GameConfig::Current()));
+        ads = std::make_unique<engine::LocalRewardedAds>(adsBehaviour(GameConfig::Of(engine)));
         engine.setService<engine::RewardedAds>(ads.get());
     }
     if (!engine.service<engine::UrlOpener>()) {
@@ -121,7 +121,7 @@ void GameManager::wireDayChanged() {
 void GameManager::initializeAds() {
     engine::RewardedAds* ads = engine().service<engine::RewardedAds>();
     if (ads && !ads->isInitialized())
-        ads->initialize(GameConfig::Current().adsGameId);
+        ads->initialize(GameConfig::Of(engine()).adsGameId);
 }
 
 void GameManager::destroyOnline() {

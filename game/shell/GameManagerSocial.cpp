@@ -15,7 +15,7 @@
 namespace Halvo {
 
 void GameManager::SocialServiceActivate() {
-    engine::SocialService* social = Service<engine::SocialService>();
+    engine::SocialService* social = engine().service<engine::SocialService>();
     const bool signedIn = social && social->authenticated();
     if (signedIn || !GameSettings::isSocialServiceAllowed) {
         engine::Log::message("{} SocialService won't activate... Authenticated: {} ;GPGactive: {}",
@@ -27,7 +27,7 @@ void GameManager::SocialServiceActivate() {
 }
 
 void GameManager::GooglePlayGamesActivate(bool on) {
-    engine::SocialService* social = Service<engine::SocialService>();
+    engine::SocialService* social = engine().service<engine::SocialService>();
     if (!social || !social->supported())
         return;
     if (!on) {
@@ -63,7 +63,7 @@ void GameManager::onAuthenticated(bool ok, const std::string& error) {
 }
 
 void GameManager::SocialServiceAllowedChanged(bool on) {
-    engine::SocialService* social = Service<engine::SocialService>();
+    engine::SocialService* social = engine().service<engine::SocialService>();
     if (on && (!social || !social->supported())) {
         ConfirmBox::Information(Terms::Text("social/NotInstalled"));
         return;

@@ -41,12 +41,13 @@ void dropIfRegistered(const engine::Engine& engine, std::shared_ptr<T>& s) {
 
 class SocialAchievementReporter : public IAchievementReporter {
 public:
+    explicit SocialAchievementReporter(const engine::Engine& engine) : engine_(engine) {}
     bool canReport() const override {
-        engine::SocialService* social = Service<engine::SocialService>();
+        engine::SocialService* social = engine_.service<engine::SocialService>();
         return GameSettings::isSocialServiceAllowed && social && social->authenticated();
     }
     void report(const std::string& id, double percent, std::function<void(bool)> done) override {
-        engine::SocialService* social = Service<engine::SocialService>();
+        engine::SocialService* social = engine_.service<engine::SocialService>();
         if (!social) {
             if (done)
                 done(false);
@@ -57,12 +58,15 @@ public:
                 done(status == engine::SocialStatus::Success);
         });
     }
+
+private:
+    const engine::Engine& engine_;
 };
 
 }  // namespace
 
-std::unique_ptr<IAchievementReporter> makeAchievementReporter() {
-    return std::make_unique<SocialAchievementReporter>();
+std::unique_ptr<IAchievementReporter> makeAchievementReporter(const engine::Engine& engine) {
+    return std::make_unique<SocialAchievementReporter>(engine);
 }
 
 namespace {
@@ -115,8 +119,8 @@ SettingsReactions rootSettingsReactions(GameManager& root) {
             audio->setGlobalVolume(on ? 1.0f : 0.0f);
     };
     r.saveBattery = [g](bool on) { g->engine().setTargetFrameRate(on ? 30 : 60); };
-    r.fpsDisplayed = [](bool on) {
-        if (IFrameCounters* counters = Service<IFrameCounters>())
+    r.fpsDisplayed = [g](bool on) {
+        if (IFrameCounters* counters = g->engine().service<IFrameCounters>())
             counters->ShowFrameRate(on);
     };
     r.simplifiedGameplay = [](bool on) {

@@ -26,7 +26,7 @@ GameServices makeRootServices(engine::Engine& engine, std::shared_ptr<XpManager>
 void keepRegisteredServices(const engine::Engine& engine, GameServices& services);
 
 /// The achievements' reports to the social games service, allowed by the player's setting.
-std::unique_ptr<IAchievementReporter> makeAchievementReporter();
+std::unique_ptr<IAchievementReporter> makeAchievementReporter(const engine::Engine& engine);
 
 /// The match's hand-off of the running game: the mode entries bound to the current mode, the
 /// vibration asked of the player's setting, the tutorial's end kept in its setting.

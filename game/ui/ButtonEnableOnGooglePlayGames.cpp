@@ -7,13 +7,13 @@
 namespace Halvo {
 
 void ButtonEnableOnGooglePlayGames::onEnable() {
-    if (IAppRoot* root = Service<IAppRoot>())
+    if (IAppRoot* root = engine().service<IAppRoot>())
         subscription_ = root->GooglePlayGamesStateChanges().add([this] { refreshState(); });
     refreshState();
 }
 
 void ButtonEnableOnGooglePlayGames::onDisable() {
-    if (IAppRoot* root = Service<IAppRoot>())
+    if (IAppRoot* root = engine().service<IAppRoot>())
         root->GooglePlayGamesStateChanges().remove(subscription_);
     subscription_ = 0;
 }
@@ -21,7 +21,7 @@ void ButtonEnableOnGooglePlayGames::onDisable() {
 void ButtonEnableOnGooglePlayGames::refreshState() {
     if (button)
         button->interactable =
-            Service<IAppRoot>() && Service<IAppRoot>()->IsGooglePlayGamesActive();
+            engine().service<IAppRoot>() && engine().service<IAppRoot>()->IsGooglePlayGamesActive();
 }
 
 }  // namespace Halvo

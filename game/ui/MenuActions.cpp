@@ -14,7 +14,7 @@ void MenuActions::awake() {
 }
 
 void MenuActions::start() {
-    gameManager = Service<IAppRoot>();
+    gameManager = engine().service<IAppRoot>();
 }
 
 void MenuActions::onDestroy() {
@@ -40,7 +40,7 @@ void MenuActions::ShowGooglePlayAchievements() {
 }
 
 IAppRoot* MenuActions::root() const {
-    return gameManager ? gameManager : Service<IAppRoot>();
+    return gameManager ? gameManager : engine().service<IAppRoot>();
 }
 
 void MenuActions::GoToMainMenu() {

@@ -83,7 +83,7 @@ void MenuSlide::Open() {
 }
 
 void MenuSlide::playOpenSound() const {
-    IAudioChannels* audio = Service<IAudioChannels>();
+    IAudioChannels* audio = engine().service<IAudioChannels>();
     if (!audio)
         return;
     const char* clip = mainMenu.get() == this ? "UiBack" : "UiOpenPanel";
@@ -220,7 +220,7 @@ void MenuSlide::handleBackKey() {
         ConfirmBox::ForceClose();
         return;
     }
-    IAppRoot* root = Service<IAppRoot>();
+    IAppRoot* root = engine().service<IAppRoot>();
     if (mainMenu.get() == this) {
         if (root)
             root->Quit();

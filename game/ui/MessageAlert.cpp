@@ -81,7 +81,7 @@ engine::Routine MessageAlert::Show(thisSpecs alert) {
     SetStyle(alert.type);
     if (anim)
         anim->play();
-    IAudioChannels* audio = Service<IAudioChannels>();
+    IAudioChannels* audio = engine().service<IAudioChannels>();
     if (!audioSource.empty() && audio)
         ExtensionMethods::PlayAsEffect(audio->clipNamed(audioSource));
     do {

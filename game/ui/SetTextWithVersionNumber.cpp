@@ -12,7 +12,7 @@ void SetTextWithVersionNumber::awake() {
         text = gameObject().getComponent<engine::UiText>();
     if (text) {
         text->text = engine::Localization::formatPositional(stringFormat,
-                                                            {GameConfig::Current().versionName});
+                                                            {GameConfig::Of(engine()).versionName});
     }
 }
 

@@ -1,5 +1,6 @@
 // The game's folders include each other in the order the README's layout section gives, with
-// only the upward calls it lists, and no header includes itself through others.
+// only the upward calls it lists, each through the one header it names, and no header includes
+// itself through others.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -19,16 +20,18 @@ namespace fs = std::filesystem;
 const fs::path kSource = HALVO_SOURCE_DIR;
 
 struct Rules {
-    std::vector<std::string> order;                        // lower folders first
-    std::set<std::pair<std::string, std::string>> upward;  // (from, to) allowed against the order
+    std::vector<std::string> order;  // lower folders first
+    // (from, to) allowed against the order, and the one header of `to` it goes through
+    std::map<std::pair<std::string, std::string>, std::string> upward;
 };
 
-// The README's rules: one "    order: a b c" line and "    up: from -> to  why" lines.
+// The README's rules: one "    order: a b c" line and "    up: from -> to via Header.h  why"
+// lines.
 Rules readRules() {
     std::ifstream readme(kSource / "README.md");
     Rules rules;
     std::string line;
-    const std::regex up(R"(^    up: (\w+) -> (\w+)\b.*)");
+    const std::regex up(R"(^    up: (\w+) -> (\w+) via (\S+)\s.*)");
     while (std::getline(readme, line)) {
         std::smatch m;
         if (line.rfind("    order: ", 0) == 0) {
@@ -36,7 +39,7 @@ Rules readRules() {
             for (std::string w; words >> w;)
                 rules.order.push_back(w);
         } else if (std::regex_match(line, m, up)) {
-            rules.upward.insert({m[1], m[2]});
+            rules.upward[{m[1], m[2]}] = "game/" + m[2].str() + "/" + m[3].str();
         }
     }
     return rules;
@@ -100,13 +103,21 @@ TEST(FolderRules, AFolderIncludesOnlyLowerFoldersAndTheListedUpwardCalls) {
         if (rank(i.toFolder) < rank(i.fromFolder))
             continue;
         used.insert({i.fromFolder, i.toFolder});
-        EXPECT_TRUE(rules.upward.count({i.fromFolder, i.toFolder}))
-            << i.file << " includes " << i.target << ": " << i.fromFolder << " -> " << i.toFolder
-            << " goes up, and the README does not list it";
+        const auto allowed = rules.upward.find({i.fromFolder, i.toFolder});
+        if (allowed == rules.upward.end()) {
+            ADD_FAILURE() << i.file << " includes " << i.target << ": " << i.fromFolder << " -> "
+                          << i.toFolder << " goes up, and the README does not list it";
+        } else {
+            EXPECT_EQ(i.target, allowed->second)
+                << i.file << " goes up to " << i.toFolder << " through another header than the "
+                << "one the README names";
+        }
     }
-    for (const auto& [from, to] : rules.upward)
+    for (const auto& [pair, header] : rules.upward) {
+        const auto& [from, to] = pair;
         EXPECT_TRUE(used.count({from, to})) << "the README allows " << from << " -> " << to
                                             << ", which nothing uses any more: remove it";
+    }
 }
 
 // Depth-first search over the headers' includes of one another.

@@ -171,3 +171,24 @@ TEST_F(MainMenu, TheBenchmarkButtonPlaysTheBenchmarkMatch) {
     ASSERT_NE(Halvo::Gamemode::currentMode, nullptr);
     EXPECT_EQ(Halvo::Gamemode::currentMode->gameMode, Halvo::GameModesEnum::Benchmark);
 }
+
+// Before, each row of the grid took its own size, so "Rewards" shrank beside "Daily
+// challenges" while "Benchmark" stayed large below it.
+TEST_F(MainMenu, TheGridsLabelsShareOneSizeInEveryLanguage) {
+    for (const std::string language : {"en", "fr"}) {
+        SCOPED_TRACE(language);
+        if (language == "fr") {
+            ASSERT_TRUE(
+                play("0.1 tap Menu/Language\n1.5 tap Language/fr\n1.6 tap Back/Language\n", 3.0f));
+        }
+        std::vector<std::pair<std::string, float>> sizes;
+        for (engine::GameObject* child : e.find("Panel/Main")->children()) {
+            engine::GameObject* label = e.find(child->name() + "Label");
+            if (child->name() != "Menu/Play" && label && label->getComponent<engine::UiText>())
+                sizes.push_back({child->name(), label->getComponent<engine::UiText>()->fontSize});
+        }
+        ASSERT_GE(sizes.size(), 10u);
+        for (const auto& [name, size] : sizes)
+            EXPECT_EQ(size, sizes.front().second) << name << " against " << sizes.front().first;
+    }
+}
