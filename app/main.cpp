@@ -11,6 +11,7 @@
 #include "app/window/BenchmarkWindow.h"
 #include "app/window/WindowApp.h"
 #include "app/window/WindowMatch.h"
+#include "engine/sdl/ErrorBox.h"
 
 namespace {
 
@@ -54,6 +55,7 @@ int runWindow(const halvo::app::Options& options, halvo::app::GamePlatform& plat
 }  // namespace
 
 int main(int argc, char** argv) {
-    return halvo::app::runApp(std::vector<std::string>(argv + 1, argv + argc), std::cout, std::cerr,
-                              std::nullopt, runWindow);
+    return halvo::app::runApp(
+        std::vector<std::string>(argv + 1, argv + argc), std::cout, std::cerr, std::nullopt,
+        runWindow, [](const std::string& message) { engine::ErrorBox::show("Halvo", message); });
 }

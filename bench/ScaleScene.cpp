@@ -28,8 +28,8 @@ constexpr float kElementDamping = 0.5f;
 constexpr float kJointShare = 0.98f;
 // Centres closer than this (of the diameter) touch on the rings' layout.
 constexpr float kTouchShare = 1.2f;
-// Landing flyers start this far outside the board's edge, so that a flight takes the same time
-// at every size; bouncing ones start on a ring of a fixed radius.
+// Landing flying elements start this far outside the board's edge, so that a flight takes the same
+// time at every size; bouncing ones start on a ring of a fixed radius.
 constexpr float kSpawnGap = 6.0f;
 constexpr float kCrowdSpawnRadius = 14.0f;
 constexpr float kLaunchSpeed = 6.0f;
@@ -42,7 +42,7 @@ public:
     void update() override { transform().rotate(kTurnPerStep); }
 };
 
-// Launches its body at the board from its start when its schedule says; a landing flyer is
+// Launches its body at the board from its start when its schedule says; a landing flying element is
 // taken off by its first touch of the board, to fly again at the next step.
 class Flyer : public engine::Component {
 public:
@@ -61,7 +61,7 @@ public:
     }
 
     void onCollisionEnter(const engine::Collision& c) override {
-        // Only the board holds a flyer, not another flyer.
+        // Only the board holds a flying element, not another flying element.
         if (lands_ && c.other && !c.other->getComponent<Flyer>())
             landed_ = true;
     }
@@ -193,13 +193,13 @@ int EngineScale::bodyCount() const {
 
 // ---- in Box2D alone ----
 
-// Notes the flyers that touched the board during a step.
+// Notes the flying elements that touched the board during a step.
 class RawScale::Landings : public b2ContactListener {
 public:
     void BeginContact(b2Contact* contact) override {
         b2Body* a = contact->GetFixtureA()->GetBody();
         b2Body* b = contact->GetFixtureB()->GetBody();
-        // Flyers carry their number plus one; the board's bodies carry none.
+        // Flying elements carry their number plus one; the board's bodies carry none.
         const bool flyerA = a->GetUserData().pointer != 0, flyerB = b->GetUserData().pointer != 0;
         if (flyerA && !flyerB)
             landed.push_back(a);

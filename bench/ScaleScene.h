@@ -25,14 +25,15 @@ namespace bench {
 
 constexpr float kStep = 0.02f;
 constexpr float kTurnPerStep = 2.0f;    // degrees
-constexpr int kRelaunchPeriod = 90;     // steps between two launches of one flyer
+constexpr int kRelaunchPeriod = 90;     // steps between two launches of one flying element
 constexpr int kScaleWarmUpSteps = 200;  // past the first launches, into a steady board
 /// The engine's frame may cost at most this much more than the Box2D twin doing the same work.
 constexpr double kEngineOverBox2DGoal = 1.3;
 
-/// The two loads: a board as the game has one, and a crowd of flyers that never land.
+/// The two loads: a board as the game has one, and a crowd of flying elements that never land.
 enum class Flyers {
-    /// All but kBoardFlyers elements are docked; the flyers land: the first touch of the board
+    /// All but kBoardFlyers elements are docked; the flying elements land: the first touch of the
+    /// board
     /// takes one off, as an element of the game docks and its group is cleared, and it is
     /// launched again from its start at the next step. The board keeps its size and shape.
     Land,
@@ -45,8 +46,8 @@ enum class Flyers {
 /// Elements in the air at once on a board of the game: its beat sends a few at a time.
 constexpr int kBoardFlyers = 8;
 
-/// When one flyer is launched: first at its turn in the launch rota; after that a landing
-/// flyer as soon as it has landed, a bouncing one once a period.
+/// When one flying element is launched: first at its turn in the launch rota; after that a landing
+/// flying element as soon as it has landed, a bouncing one once a period.
 class LaunchSchedule {
 public:
     LaunchSchedule(std::size_t index, Flyers mode) : index_(index), mode_(mode) {}
@@ -71,9 +72,9 @@ struct ScaleLayout {
     float edge = 0;
     /// The radius of the trigger area over the board.
     float zoneRadius = 0;
-    /// The launch velocity of the flyer starting at `spawn`.
+    /// The launch velocity of the flying element starting at `spawn`.
     static engine::Vec2 launchVelocity(engine::Vec2 spawn);
-    /// Whether flyer `index` has its turn in the launch rota at step `step`.
+    /// Whether flying element `index` has its turn in the launch rota at step `step`.
     static bool launchesAt(long step, std::size_t index);
 };
 
@@ -93,7 +94,7 @@ private:
 
 /// The same bodies and joints in a bare b2World, simulated as the engine simulates them: in the
 /// board's axes, where what touches the dock is a static body that never moves and the joined
-/// elements keep their places; each step the flyers are moved into the axes the board has
+/// elements keep their places; each step the flying elements are moved into the axes the board has
 /// turned to (position, angle and velocity), the joined elements' velocities turn with them and
 /// they wake, then Step.
 class RawScale {
@@ -113,8 +114,8 @@ private:
         bool landed = false;
     };
     void launch(Flyer& f);
-    /// Turns the simulation's axes with the board: each flyer keeps its place and motion in
-    /// the world.
+    /// Turns the simulation's axes with the board: each flying element keeps its place and motion
+    /// in the world.
     void turnAxes();
 
     std::unique_ptr<b2World> world_;

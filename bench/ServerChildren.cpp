@@ -1,7 +1,6 @@
 #include "bench/ServerChildren.h"
 
 #include <netinet/in.h>
-#include <poll.h>
 #include <signal.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
@@ -15,6 +14,7 @@
 #include <thread>
 
 #include "bench/ChildProcess.h"
+#include "tests/support/ChildPipe.h"
 
 namespace bench {
 namespace {
@@ -25,39 +25,6 @@ constexpr const char* kPostgresBin = "/usr/lib/postgresql/15/bin";
 nlohmann::json shippedConfig() {
     std::ifstream in(HALVO_SHIPPED_SERVER_CONFIG);
     return nlohmann::json::parse(in);
-}
-
-// Runs `argv` with standard output into a pipe; its pid, and the pipe's read end in `out`.
-pid_t spawn(const std::vector<std::string>& argv, int* out) {
-    int fds[2];
-    if (pipe(fds) != 0)
-        return -1;
-    pid_t pid = fork();
-    if (pid == 0) {
-        dup2(fds[1], 1);
-        close(fds[0]);
-        std::vector<char*> args;
-        for (const auto& a : argv)
-            args.push_back(const_cast<char*>(a.c_str()));
-        args.push_back(nullptr);
-        execv(args[0], args.data());
-        _exit(127);
-    }
-    close(fds[1]);
-    if (out)
-        *out = fds[0];
-    else
-        close(fds[0]);
-    return pid;
-}
-
-std::string readLine(int fd, int ms) {
-    std::string line;
-    char c;
-    pollfd p{fd, POLLIN, 0};
-    while (poll(&p, 1, ms) > 0 && read(fd, &c, 1) == 1 && c != '\n')
-        line += c;
-    return line;
 }
 
 int freePort() {
@@ -128,9 +95,9 @@ void writeBenchConfig(const std::string& file) {
 ServerChild startHalvoServer(const std::string& folder, const std::string& config,
                              const std::string& db) {
     int out = -1;
-    pid_t pid = spawn({HALVO_SERVER_BINARY, "--config", config, "--db", db, "--access-log",
-                       folder + "/access.log", "--port", "0"},
-                      &out);
+    pid_t pid = spawnWithOutput({HALVO_SERVER_BINARY, "--config", config, "--db", db,
+                                 "--access-log", folder + "/access.log", "--port", "0"},
+                                &out);
     if (pid <= 0)
         return {};
     std::string line = readLine(out, 10000);
@@ -156,8 +123,8 @@ ServerChild startNginx(const std::string& folder, const std::string& body, int w
         << "    location = /gameday.php {\n"
         << "      default_type \"application/json; charset=utf-8\";\n"
         << "      return 200 \"" << escaped << "\";\n    }\n  }\n}\n";
-    pid_t pid =
-        spawn({kNginx, "-p", folder, "-c", folder + "/nginx.conf", "-g", "daemon off;"}, nullptr);
+    pid_t pid = spawnWithOutput(
+        {kNginx, "-p", folder, "-c", folder + "/nginx.conf", "-g", "daemon off;"}, nullptr);
     for (int i = 0; i < 200 && !answers(port); ++i)
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     return ServerChild(pid, answers(port) ? port : 0);

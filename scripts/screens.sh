@@ -13,7 +13,8 @@ export ALSOFT_DRIVERS=null HOME="$work/home" XDG_DATA_HOME="$work/xdg"
 
 # A data folder whose player has seen the notice and finished the tutorial, level 1 on the way to 2, 40 stars.
 # With "drag": simplified controls off. With "gear": the combo meter and a preview of three.
-# With "rich": level 12, 100 stars and the social service allowed (the progress pages' screens).
+# With "rich": level 12, 100 stars, six achievements unlocked, 4000 s played and the social
+# service allowed (the progress pages' screens).
 returning_player() {
   local dir=$1 profile=${2:-}
   rm -rf "$dir"
@@ -45,6 +46,13 @@ if sys.argv[3] == "rich":
     doc["IapMoney"]["Value"] = 100
     for r in doc.get("Reward", {}).get("objectList", []):
         r["shownAsNew"] = True  # announced already: no dialogs over the pages
+    # Some achievements unlocked (in full colour among the dimmed ones), an hour and a bit played.
+    for a in doc.get("Achievement", {}).get("objectList", []):
+        if (a["id"], a["rank"]) in [(1, 1), (2, 1), (4, 1), (4, 2), (4, 3), (101, 1)]:
+            a["unlocked"] = True
+    for t in doc.get("TrackableInt", {}).get("objectList", []):
+        if t["id"] == 4:
+            t["overall"] = 4000.0
     if "isGooglePlayAllowed" in s["BoolsKeys"]:
         s["BoolsValues"][s["BoolsKeys"].index("isGooglePlayAllowed")] = True
 json.dump(doc, open(sys.argv[2], "w"))
@@ -119,7 +127,9 @@ shoot rich-rewards-buy 3.5 "${ok}0.8 tap Menu/Rewards\n2.5 tap Rewards/1101-1/Bu
 shoot rich-achievements 2.5 "${ok}0.8 tap Menu/Achievements\n"
 shoot rich-social-leaderboards 2.0 "${ok}0.8 tap Menu/Leaderboards\n"
 shoot rich-social-trophies 2.0 "${ok}0.8 tap Menu/Trophies\n"
-shoot rich-saved-games 2.6 "${ok}0.8 tap Menu/Trophies\n1.4 wait Social/SavedGames\n1.6 tap Social/SavedGames\n"
+shoot rich-modes 2.5 "${ok}0.8 tap Menu/Play\n"
+# Late enough for the reward banner of the level-12 player to have gone.
+shoot rich-saved-games 7.0 "${ok}0.8 tap Menu/Trophies\n1.4 wait Social/SavedGames\n1.6 tap Social/SavedGames\n"
 shoot pause-daily 3.0 '2.0 back\n' --mode BasicSA --seed 4
 # The rating dialog after a game: the data folder never saw the privacy notice, which the menu
 # shows over the dialog, so it is acknowledged first; then a low rating and a typed comment.

@@ -21,9 +21,9 @@ int wrapped(int j) {
     return ((j % kSpots) + kSpots) % kSpots;
 }
 
-// The flyer's landing for every turn of the dock, one spot per step. Each spot's worth is
+// The flying element's landing for every turn of the dock, one spot per step. Each spot's worth is
 // blended with its neighbours': the push onto the board and the neighbours' joints move a
-// flyer a few degrees from the spot aimed at.
+// flying element a few degrees from the spot aimed at.
 std::vector<SpotLanding> landingsByTurn(const BoardSnapshot& board, const Flyer& flyer) {
     std::vector<SpotLanding> raw(kSpots);
     for (int j = 0; j < kSpots; ++j) {

@@ -17,16 +17,16 @@ struct TurnReach {
     float delay = 0;
 };
 
-/// The turn chosen for one flyer and what the landing it leads to is worth.
+/// The turn chosen for one flying element and what the landing it leads to is worth.
 struct Aim {
     float turn = 0;  ///< degrees from the dock's current angle, counter-clockwise positive
     float value = 0;
 };
 
-/// Picks the turn of the dock that gives the flyer its best landing, knowing that whatever
-/// the turn carries through the flyer's path on the way may catch it first. Small turns win near
-/// ties, and so does staying with `previousTarget` (a dock angle) so the aim does not hop between
-/// two equal spots.
+/// Picks the turn of the dock that gives the flying element its best landing, knowing that whatever
+/// the turn carries through the flying element's path on the way may catch it first. Small turns
+/// win near ties, and so does staying with `previousTarget` (a dock angle) so the aim does not hop
+/// between two equal spots.
 Aim chooseAim(const BoardSnapshot& board, const Flyer& flyer, const TurnReach& reach,
               std::optional<float> previousTarget = std::nullopt);
 

@@ -4,16 +4,19 @@
 
 #include <optional>
 #include <string>
+#include "app/runner/FolderInUseText.h"
 #include "app/runner/GamePlatform.h"
 #include "app/runner/Options.h"
 #include "engine/platform/AssetsFolder.h"
 #include "engine/platform/DataFolder.h"
+#include "engine/platform/DataFolderLock.h"
 #include "engine/platform/TerminationSignals.h"
 
 namespace halvo::app {
 
 int runApp(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
-           const std::optional<std::string>& assetsOverride, const WindowRunner& windowRunner) {
+           const std::optional<std::string>& assetsOverride, const WindowRunner& windowRunner,
+           const WindowRefusal& windowRefusal) {
     Options options;
     try {
         options = parseOptions(args);
@@ -29,6 +32,10 @@ int runApp(const std::vector<std::string>& args, std::ostream& out, std::ostream
         }
         return kExitOk;
     }
+    // Commands that print and end run without a window in both front-ends.
+    const bool saveCommand =
+        options.exportSave || options.importSave || options.list || options.dumpParams;
+    const bool windowed = !options.headless && !saveCommand && windowRunner;
     try {
         engine::TerminationSignals::install();
         GamePlatform platform(options, assetsOverride, &err);
@@ -36,10 +43,7 @@ int runApp(const std::vector<std::string>& args, std::ostream& out, std::ostream
             err << *refused << "\n";
             return kExitUsage;
         }
-        // Commands that print and end run without a window in both front-ends.
-        const bool saveCommand =
-            options.exportSave || options.importSave || options.list || options.dumpParams;
-        if (!options.headless && !saveCommand && windowRunner)
+        if (windowed)
             return windowRunner(options, platform);
         return runHeadlessCommand(options, platform, out, err);
     } catch (const engine::ConfigError& e) {
@@ -50,6 +54,12 @@ int runApp(const std::vector<std::string>& args, std::ostream& out, std::ostream
         return 2;
     } catch (const engine::AssetsFolderError& e) {
         err << "halvo: " << e.what() << "\n";
+        return 1;
+    } catch (const engine::DataFolderInUse& e) {
+        err << "halvo: " << e.what() << "\n" << std::flush;
+        // Started from a desktop icon, the player sees no standard error.
+        if (windowed && windowRefusal)
+            windowRefusal(folderInUseText(e, assetsOverride));
         return 1;
     } catch (const engine::DataFolderError& e) {
         err << "halvo: " << e.what() << "\n";

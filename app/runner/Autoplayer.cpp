@@ -17,7 +17,7 @@ constexpr int kTapFrames = 3;
 // A dragging finger is lifted for a tap only once the dock has stood still this long (real
 // seconds), or the dock would spin on after the release.
 constexpr double kStillBeforeLift = 0.3;
-// While nothing flies, the board readied for the next flyer is worked out again when what
+// While nothing flies, the board readied for the next flying element is worked out again when what
 // is on it changes, and at least this often as the elements settle.
 constexpr long kIdleReviewFrames = 30;
 
@@ -133,7 +133,7 @@ TurnReach Autoplayer::reachOf(const BoardSnapshot& board, float frameSeconds) co
         // A press turns the dock on the frame it goes down and on the frame it comes up.
         reach.smallestTurn = 2 * c.holdSpeed * gameFrame;
     } else {
-        // The drag follows in real time, the flyer flies in game time.
+        // The drag follows in real time, the flying element flies in game time.
         reach.degreesPerGameSecond = c.dragSpeed / std::max(board.timeScale, 0.01f);
     }
     if (!steering_.fingerDown())

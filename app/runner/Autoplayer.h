@@ -14,12 +14,12 @@
 namespace halvo::app {
 
 /// The built-in player: a fair beginner. It looks at the board each frame as a player sees it
-/// (the dock, the elements with their colours and numbers, the flyers coming in) and turns
-/// the dock with the same touches a player makes, so that the oldest flyer lands on the best
-/// spot it can still reach: a group of its colour that it completes, or one it grows, or else
+/// (the dock, the elements with their colours and numbers, the flying elements coming in) and turns
+/// the dock with the same touches a player makes, so that the oldest flying element lands on the
+/// best spot it can still reach: a group of its colour that it completes, or one it grows, or else
 /// a low spot clear of other colours, never wholly outside the safe zone if that can be
-/// helped. When the power control helps with a flyer, it taps it (see wantsPowerTap). Like a
-/// person it notices each new flyer only after a short reaction time, drawn from its own
+/// helped. When the power control helps with a flying element, it taps it (see wantsPowerTap). Like
+/// a person it notices each new flying element only after a short reaction time, drawn from its own
 /// seeded random source, so a seed decides the whole game.
 class Autoplayer : public engine::InputSource {
 public:
@@ -28,17 +28,18 @@ public:
 
     void poll(double realTime, std::vector<engine::InputEvent>& out) override;
 
-    /// Real seconds it takes to notice a new flyer, drawn per flyer in this range.
+    /// Real seconds it takes to notice a new flying element, drawn per flying element in this
+    /// range.
     float reactionMin = 0.03f, reactionMax = 0.06f;
 
 private:
-    /// The flyer the player is dealing with at `now`, once it has noticed it.
+    /// The flying element the player is dealing with at `now`, once it has noticed it.
     const Flyer* flyerInSight(const BoardSnapshot& board, double now);
-    /// The turn that readies the board while no flyer is in sight.
+    /// The turn that readies the board while no flying element is in sight.
     float idleTurn(const BoardSnapshot& board, const TurnReach& reach);
     TurnReach reachOf(const BoardSnapshot& board, float frameSeconds) const;
-    /// Starts a tap on the power control for the flyer if it helps; true while a tap is under
-    /// way (the finger is then not the dock's).
+    /// Starts a tap on the power control for the flying element if it helps; true while a tap is
+    /// under way (the finger is then not the dock's).
     bool tapPower(const BoardSnapshot& board, const Flyer& flyer, const Aim& aim, double now,
                   std::vector<engine::InputEvent>& out);
     /// Lifts the tapping finger once the tap has lasted; true while it is down.
@@ -55,11 +56,11 @@ private:
     long framesToIdleReview_ = 0;
     std::optional<int> flyerId_;
     double noticedAt_ = 0;
-    std::optional<float> target_;  // the dock angle aimed at for the flyer in sight
+    std::optional<float> target_;  // the dock angle aimed at for the flying element in sight
     double lastPoll_ = 0;
     int tapFramesLeft_ = 0;
     engine::Vec2 tapAt_;
-    std::optional<int> tappedFor_;  // the flyer the last tap was for
+    std::optional<int> tappedFor_;  // the flying element the last tap was for
     float lastDockAngle_ = 0;
     double dockStillSince_ = 0;
 };

@@ -21,7 +21,7 @@ struct BoardElement {
 
 /// An element in flight towards the board.
 struct Flyer {
-    int id = 0;  ///< tells one flyer from the next
+    int id = 0;  ///< tells one flying element from the next
     engine::Vec2 position;
     engine::Vec2 velocity;  ///< world units per game second
     float damping = 0;      ///< the share of its speed it loses per second
@@ -39,7 +39,7 @@ struct DockControl {
     float dragSpeed = 240;      ///< most degrees per real second the dock follows a drag
 };
 
-/// What a tap on the power control does to the oldest flyer, as the control shows.
+/// What a tap on the power control does to the oldest flying element, as the control shows.
 enum class TapPower {
     None,
     HurryFlyer,   ///< pushes it at the dock and brings the next one at once

@@ -6,7 +6,8 @@
 namespace halvo::app {
 namespace {
 
-// Running averages follow the latest flyers (sizes and speeds change as the match goes on).
+// Running averages follow the latest flying elements (sizes and speeds change as the match goes
+// on).
 constexpr float kFollow = 0.3f;
 
 float blend(float old, float now) {

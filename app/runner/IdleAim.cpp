@@ -14,17 +14,17 @@ namespace {
 constexpr int kSlots = 120;
 constexpr float kStep = 360.0f / kSlots;
 constexpr float kSpawnDistance = 5;
-// Turning between flyers costs little but time: only ties go to the smaller turn.
+// Turning between flying elements costs little but time: only ties go to the smaller turn.
 constexpr float kCostPerDegree = 0.05f;
-// The late correction looked at once a flyer shows, each way.
+// The late correction looked at once a flying element shows, each way.
 constexpr int kMostCorrectionSteps = 30;
 
 int wrapped(int j) {
     return ((j % kSlots) + kSlots) % kSlots;
 }
 
-// The landing of a flyer of `colour` coming straight at the centre from world angle slot s,
-// with the dock as it is now, for every slot.
+// The landing of a flying element of `colour` coming straight at the centre from world angle slot
+// s, with the dock as it is now, for every slot.
 std::vector<SpotLanding> landingsRound(const BoardSnapshot& board, const FlyerOutlook& outlook,
                                        int colour) {
     std::vector<SpotLanding> spots(kSlots, SpotLanding{kDangerousLanding, 0});
@@ -43,7 +43,7 @@ std::vector<SpotLanding> landingsRound(const BoardSnapshot& board, const FlyerOu
     return spots;
 }
 
-// For a flyer whose path meets slot a of the dock as it is now, the best landing a late
+// For a flying element whose path meets slot a of the dock as it is now, the best landing a late
 // correction can give it, for every a. Turning the dock j steps counter-clockwise brings
 // the spot now at slot a - j into that path.
 std::vector<float> bestCorrections(const std::vector<SpotLanding>& spots, const TurnReach& reach,
@@ -84,7 +84,7 @@ float idleTurn(const BoardSnapshot& board, const FlyerOutlook& outlook, const Tu
         const float turn = static_cast<float>(t) * kStep;
         if (t != 0 && std::fabs(turn) < reach.smallestTurn)
             continue;
-        // With the dock turned t steps, a flyer from slot d meets the spot now at d - t.
+        // With the dock turned t steps, a flying element from slot d meets the spot now at d - t.
         float sum = 0;
         for (int d : from)
             for (const auto& b : best)

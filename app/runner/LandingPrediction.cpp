@@ -6,10 +6,11 @@
 namespace halvo::app {
 namespace {
 
-// A flyer this close to an element's rim after the hit counts as touching it: the push that
-// presses a new element onto the board rolls it into its neighbours.
+// A flying element this close to an element's rim after the hit counts as touching it: the push
+// that presses a new element onto the board rolls it into its neighbours.
 constexpr float kContactSlack = 0.12f;
-// Below this speed a flyer is taken to drift towards the centre rather than along its velocity.
+// Below this speed a flying element is taken to drift towards the centre rather than along its
+// velocity.
 constexpr float kDriftSpeed = 0.5f;
 
 // Distance along the unit ray from `from` to the first point where a disc of `reach` round
@@ -29,15 +30,16 @@ std::optional<float> rayHit(engine::Vec2 from, engine::Vec2 direction, engine::V
     return along - std::sqrt(disc);
 }
 
-// After its first touch a flyer is pressed towards the centre and rolls into the pocket next
-// to what it hit: small steps inwards, each followed by pushing it out of every disc it enters.
+// After its first touch a flying element is pressed towards the centre and rolls into the pocket
+// next to what it hit: small steps inwards, each followed by pushing it out of every disc it
+// enters.
 constexpr int kSettleSteps = 60;
 constexpr float kSettleStep = 0.06f;
 constexpr int kPushRounds = 3;
 
 struct Disc {
     engine::Vec2 centre;
-    float reach;  // its radius plus the flyer's
+    float reach;  // its radius plus the flying element's
 };
 
 engine::Vec2 settle(engine::Vec2 at, engine::Vec2 centre, const std::vector<Disc>& discs) {

@@ -6,9 +6,9 @@
 namespace halvo::app {
 namespace {
 
-// The flyer's edge must end this far inside the zone's rim to be sure it counts as inside.
+// The flying element's edge must end this far inside the zone's rim to be sure it counts as inside.
 constexpr float kZoneMargin = 0.1f;
-// Growing a group of the flyer's colour, per match value's worth of the grown group.
+// Growing a group of the flying element's colour, per match value's worth of the grown group.
 constexpr float kGrowWeight = 400;
 // Touching an element of another colour, and covering a group that had come far.
 constexpr float kMixWeight = 40;
@@ -17,7 +17,7 @@ constexpr float kBuryWeight = 80;
 constexpr float kFreshStart = 60;
 
 struct Contacts {
-    int sum = 0;          // the flyer's value plus the sums of the same-colour groups touched
+    int sum = 0;  // the flying element's value plus the sums of the same-colour groups touched
     int sameGroups = 0;   // distinct same-colour groups touched
     int dangerSaved = 0;  // elements in danger among them
     int others = 0;       // touched elements of other colours

@@ -9,7 +9,8 @@ namespace {
 
 // The dock counts as set when the turn left is below this.
 constexpr float kSetTurn = 1;
-// Hurrying brings the next flyer at once: only while the board holds fewer elements than this.
+// Hurrying brings the next flying element at once: only while the board holds fewer elements than
+// this.
 constexpr std::size_t kRoomyBoard = 12;
 
 }  // namespace

@@ -5,10 +5,10 @@
 
 namespace halvo::app {
 
-/// Whether to tap the power control for the flyer aimed at now. Taking a flyer away is worth
-/// it only when every landing left to it costs a life; hurrying one along only once the dock
-/// is set for a landing that completes a group, and while the board has room for the flyer
-/// the hurry brings at once.
+/// Whether to tap the power control for the flying element aimed at now. Taking a flying element
+/// away is worth it only when every landing left to it costs a life; hurrying one along only once
+/// the dock is set for a landing that completes a group, and while the board has room for the
+/// flying element the hurry brings at once.
 bool wantsPowerTap(const BoardSnapshot& board, const Aim& aim);
 
 }  // namespace halvo::app

@@ -3,6 +3,7 @@
 #include "game/diagnostics/FrameTimes.h"
 #include "game/online/OnlineDialogs.h"
 #include "game/scenes/GameOverScene.h"
+#include "game/scenes/GamePictures.h"
 #include "game/scenes/GameplayScene.h"
 #include "game/scenes/LeaderboardScreen.h"
 #include "game/scenes/MainMenuScene.h"
@@ -26,6 +27,8 @@ void createRoot(engine::Engine& engine) {
     // for the root from its first frame.
     root->addComponent<Halvo::FrameTimes>();
     root->addComponent<Halvo::GameManager>();
+    // After the manager, whose creation builds the catalogues the pictures are named from.
+    root->addComponent<Halvo::GamePictures>();
     Halvo::BuildOnlineDialogs(engine);
 }
 

@@ -4,17 +4,17 @@
 
 namespace halvo::app {
 
-/// A flyer's landing with the dock turned to one angle.
+/// A flying element's landing with the dock turned to one angle.
 struct SpotLanding {
     float worth = 0;
-    float seconds = 0;  ///< game seconds until the flyer gets there
+    float seconds = 0;  ///< game seconds until the flying element gets there
 };
 
-/// What a flyer ends up with while the dock turns `steps` equal steps (negative: clockwise)
-/// at `secondsPerStep`, starting after `delay` game seconds. `spotAt(j)` is the landing with
-/// the dock turned j steps on. As the dock turns, every spot it carries through the flyer's
-/// path may catch the flyer on its way: the first one the flyer reaches before it has passed
-/// is where it lands, and only a clear path gets it to the last one.
+/// What a flying element ends up with while the dock turns `steps` equal steps (negative:
+/// clockwise) at `secondsPerStep`, starting after `delay` game seconds. `spotAt(j)` is the landing
+/// with the dock turned j steps on. As the dock turns, every spot it carries through the flying
+/// element's path may catch the flying element on its way: the first one the flying element reaches
+/// before it has passed is where it lands, and only a clear path gets it to the last one.
 template <class SpotAt>
 SpotLanding sweepOutcome(const SpotAt& spotAt, int steps, float delay, float secondsPerStep) {
     const int way = steps < 0 ? -1 : 1;

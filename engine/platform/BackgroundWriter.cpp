@@ -1,6 +1,5 @@
 #include "engine/platform/BackgroundWriter.h"
 
-#include "engine/platform/AtomicFile.h"
 
 #include <functional>
 
@@ -52,21 +51,10 @@ void BackgroundWriter::run() {
         auto node = pending_.extract(pending_.begin());
         busy_ = true;
         lock.unlock();
-        Pending& job = node.mapped();
-        AtomicFile::Result result;
-        try {
-            if (job.produce)
-                job.content = job.produce();
-            result = AtomicFile::write(node.key(), job.content);
-        } catch (const std::exception& e) {
-            result = {false, std::string("the content could not be made: ") + e.what()};
-        }
-        Outcome outcome{node.key(), node.mapped().ticket, result.ok, result.error};
-        if (writtenHook_)
-            writtenHook_(outcome);
+        Outcome outcome = write(node.key(), node.mapped());
         lock.lock();
         busy_ = false;
-        if (result.ok)
+        if (outcome.ok)
             ++writesDone_;
         outcomes_.push_back(std::move(outcome));
         if (pending_.empty())
@@ -84,23 +72,6 @@ void BackgroundWriter::drain() {
 
 void BackgroundWriter::poll() {
     deliver();
-}
-
-void BackgroundWriter::deliver() {
-    std::vector<Outcome> ready;
-    {
-        std::lock_guard lock(mutex_);
-        ready.swap(outcomes_);
-    }
-    if (!completion_)
-        return;
-    for (const Outcome& o : ready)
-        completion_(o);
-}
-
-std::uint64_t BackgroundWriter::writesDone() const {
-    std::lock_guard lock(mutex_);
-    return writesDone_;
 }
 
 }  // namespace engine

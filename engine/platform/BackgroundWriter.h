@@ -64,6 +64,9 @@ private:
         std::uint64_t ticket = 0;
     };
     void run();
+    // Makes the job's content if it has a maker, writes it over `file` and tells the written
+    // hook; no lock held.
+    Outcome write(const std::filesystem::path& file, Pending& job);
     void deliver();
 
     mutable std::mutex mutex_;

@@ -2,7 +2,6 @@
 
 #include <emscripten.h>
 
-#include "engine/platform/AtomicFile.h"
 
 // The browser has no threads for us: the writes happen on the main thread when the frame ends
 // (poll) or when everything is asked for (drain). After each batch the page is told, so that
@@ -42,19 +41,8 @@ void BackgroundWriter::run() {
     busy_ = true;
     while (!pending_.empty()) {
         auto node = pending_.extract(pending_.begin());
-        Pending& job = node.mapped();
-        AtomicFile::Result result;
-        try {
-            if (job.produce)
-                job.content = job.produce();
-            result = AtomicFile::write(node.key(), job.content);
-        } catch (const std::exception& e) {
-            result = {false, std::string("the content could not be made: ") + e.what()};
-        }
-        Outcome outcome{node.key(), job.ticket, result.ok, result.error};
-        if (writtenHook_)
-            writtenHook_(outcome);
-        if (result.ok)
+        Outcome outcome = write(node.key(), node.mapped());
+        if (outcome.ok)
             ++writesDone_;
         outcomes_.push_back(std::move(outcome));
     }
@@ -70,19 +58,6 @@ void BackgroundWriter::drain() {
 void BackgroundWriter::poll() {
     run();
     deliver();
-}
-
-void BackgroundWriter::deliver() {
-    std::vector<Outcome> ready;
-    ready.swap(outcomes_);
-    if (!completion_)
-        return;
-    for (const Outcome& o : ready)
-        completion_(o);
-}
-
-std::uint64_t BackgroundWriter::writesDone() const {
-    return writesDone_;
 }
 
 }  // namespace engine

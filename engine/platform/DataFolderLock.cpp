@@ -32,6 +32,13 @@ void writePid(int fd) {
 
 }  // namespace
 
+DataFolderInUse::DataFolderInUse(const std::filesystem::path& folder, std::string holder)
+    : DataFolderError("the data folder " + folder.string() + " is in use by another game" +
+                      (holder.empty() ? std::string() : " (process " + holder + ")") +
+                      "; close that game first, or start this one with another --data-dir"),
+      folder_(folder),
+      holder_(std::move(holder)) {}
+
 DataFolderLock::DataFolderLock(const std::filesystem::path& folder) {
     const std::filesystem::path file = folder / kFileName;
     fd_ = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
@@ -54,9 +61,7 @@ DataFolderLock::DataFolderLock(const std::filesystem::path& folder) {
     if (error != EWOULDBLOCK) {
         throw DataFolderError("cannot lock " + file.string() + ": " + std::strerror(error));
     }
-    throw DataFolderInUse("the data folder " + folder.string() + " is in use by another game" +
-                          (holder.empty() ? std::string() : " (process " + holder + ")") +
-                          "; close that game first, or start this one with another --data-dir");
+    throw DataFolderInUse(folder, holder);
 }
 
 DataFolderLock::~DataFolderLock() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
 
 #include "engine/platform/DataFolder.h"
 
@@ -10,7 +11,17 @@ namespace engine {
 /// other game's process.
 class DataFolderInUse : public DataFolderError {
 public:
-    using DataFolderError::DataFolderError;
+    /// `holder` is the other game's process id, empty when it could not be read.
+    DataFolderInUse(const std::filesystem::path& folder, std::string holder);
+
+    /// The folder in use.
+    const std::filesystem::path& folder() const { return folder_; }
+    /// The process id of the game that holds it, or empty.
+    const std::string& holder() const { return holder_; }
+
+private:
+    std::filesystem::path folder_;
+    std::string holder_;
 };
 
 /// One game at a time on a data folder: two games writing one save would each replace the

@@ -2,7 +2,6 @@
 
 #include <curl/curl.h>
 
-#include <cctype>
 #include <map>
 #include <mutex>
 
@@ -78,31 +77,12 @@ struct HttpRequestHandle::Shared {
     }
 };
 
-HttpRequestHandle::HttpRequestHandle(HttpRequestHandle&& other) noexcept
-    : client_(std::move(other.client_)), id_(other.id_) {
-    other.id_ = 0;
+bool HttpRequestHandle::pendingIn(const Shared& shared, std::uint64_t id) {
+    return shared.pending(id);
 }
 
-HttpRequestHandle& HttpRequestHandle::operator=(HttpRequestHandle&& other) noexcept {
-    if (this != &other) {
-        cancel();
-        client_ = std::move(other.client_);
-        id_ = other.id_;
-        other.id_ = 0;
-    }
-    return *this;
-}
-
-void HttpRequestHandle::cancel() {
-    if (auto shared = client_.lock())
-        shared->cancel(id_);
-    client_.reset();
-    id_ = 0;
-}
-
-bool HttpRequestHandle::pending() const {
-    auto shared = client_.lock();
-    return shared && shared->pending(id_);
+void HttpRequestHandle::cancelIn(Shared& shared, std::uint64_t id) {
+    shared.cancel(id);
 }
 
 HttpClient::HttpClient(HttpOptions options)
@@ -114,30 +94,6 @@ HttpClient::HttpClient(HttpOptions options)
 HttpClient::~HttpClient() {
     shared_->releaseAll();
     curl_multi_cleanup(shared_->multi);
-}
-
-std::string HttpClient::encodeForm(const FormFields& fields) {
-    static const char* hex = "0123456789ABCDEF";
-    auto encode = [](std::string& out, const std::string& text) {
-        for (unsigned char c : text) {
-            if (std::isalnum(c) || c == '-' || c == '.' || c == '_' || c == '~') {
-                out += static_cast<char>(c);
-            } else {
-                out += '%';
-                out += hex[c >> 4];
-                out += hex[c & 15];
-            }
-        }
-    };
-    std::string out;
-    for (const auto& [name, value] : fields) {
-        if (!out.empty())
-            out += '&';
-        encode(out, name);
-        out += '=';
-        encode(out, value);
-    }
-    return out;
 }
 
 namespace {

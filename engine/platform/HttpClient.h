@@ -64,6 +64,10 @@ private:
     struct Shared;
     HttpRequestHandle(std::weak_ptr<Shared> client, std::uint64_t id)
         : client_(std::move(client)), id_(id) {}
+    // The transport's own answers (each client's source defines them): whether request `id`
+    // is in flight or waiting for its callback, and its end without a callback.
+    static bool pendingIn(const Shared& shared, std::uint64_t id);
+    static void cancelIn(Shared& shared, std::uint64_t id);
     std::weak_ptr<Shared> client_;
     std::uint64_t id_ = 0;
 };

@@ -1,5 +1,6 @@
 #include "engine/platform/IcuLocaleFormat.h"
 
+#include <unicode/datefmt.h>
 #include <unicode/measfmt.h>
 #include <unicode/measunit.h>
 #include <unicode/measure.h>
@@ -68,6 +69,8 @@ public:
         durations_ = std::make_unique<icu::MeasureFormat>(locale_, UMEASFMT_WIDTH_NARROW, status);
         if (U_FAILURE(status))
             durations_.reset();
+        dates_.reset(icu::DateFormat::createDateTimeInstance(icu::DateFormat::kMedium,
+                                                             icu::DateFormat::kShort, locale_));
     }
 
     std::string pluralCategory(double n) const override {
@@ -113,6 +116,14 @@ public:
         return U_SUCCESS(status) && durations_ ? utf8(out) : std::to_string(seconds) + "s";
     }
 
+    std::string dateTime(long long msSinceEpoch) const override {
+        if (!dates_)
+            return std::to_string(msSinceEpoch / 1000);
+        icu::UnicodeString out;
+        dates_->format(static_cast<UDate>(msSinceEpoch), out);
+        return utf8(out);
+    }
+
     std::string message(std::string_view pattern, const Arguments& arguments) const override {
         UErrorCode status = U_ZERO_ERROR;
         icu::MessageFormat format(literalApostrophes(pattern), locale_, status);
@@ -143,6 +154,7 @@ private:
     std::vector<icu::number::LocalizedNumberFormatter> numbers_;
     std::unique_ptr<icu::PluralRules> plurals_;
     std::unique_ptr<icu::MeasureFormat> durations_;
+    std::unique_ptr<icu::DateFormat> dates_;
 };
 
 }  // namespace

@@ -49,6 +49,20 @@ EM_JS(char*, halvo_intl_unit, (const char* code, double v, const char* unit), {
     stringToUTF8(text, out, size);
     return out;
 });
+EM_JS(char*, halvo_intl_date, (const char* code, double ms), {
+    var text = "";
+    try {
+        text = new Intl.DateTimeFormat(UTF8ToString(code),
+                                       {dateStyle: "medium", timeStyle: "short"})
+                   .format(new Date(ms));
+    } catch (e) {
+        text = new Date(ms).toISOString();
+    }
+    var size = lengthBytesUTF8(text) + 1;
+    var out = _malloc(size);
+    stringToUTF8(text, out, size);
+    return out;
+});
 // clang-format on
 
 namespace engine {
@@ -111,6 +125,9 @@ public:
             out += taken(halvo_intl_unit(code_.c_str(), static_cast<double>(parts[i]), units[i]));
         }
         return out;
+    }
+    std::string dateTime(long long msSinceEpoch) const override {
+        return taken(halvo_intl_date(code_.c_str(), static_cast<double>(msSinceEpoch)));
     }
     std::string message(std::string_view pattern, const Arguments& arguments) const override {
         std::string out;

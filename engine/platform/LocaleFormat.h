@@ -20,6 +20,8 @@ namespace engine {
 /// - percent: `new Intl.NumberFormat(code, {style: "percent"}).format(v / 100)`;
 /// - duration: each non-zero part with `Intl.NumberFormat(code, {style: "unit", unit:
 ///   "hour"|"minute"|"second", unitDisplay: "narrow"})`, joined by a space;
+/// - dateTime: `new Intl.DateTimeFormat(code, {dateStyle: "medium", timeStyle: "short"})
+///   .format(new Date(ms))`;
 /// - message: a pattern in ICU's syntax limited to what the tables use: `{name}` and
 ///   `{name, plural, =0 {...} one {...} other {...}}` with `#` for the number (formatted by
 ///   `number`); the branch comes from pluralCategory, an `=N` branch wins over the category.
@@ -43,6 +45,10 @@ public:
     /// A duration of whole `seconds` as hours, minutes and seconds, leaving out zero parts
     /// ("1h 2m 3s" in English, "1h 2min 3s" in French); zero seconds give "0s".
     virtual std::string duration(long long seconds) const = 0;
+    /// The moment `msSinceEpoch` (milliseconds since 1970 UTC) as a date and time of the
+    /// device's time zone, the date in the language's medium style and the time short ("Jan 2,
+    /// 2027, 6:05 PM" in English, "2 janv. 2027, 18:05" in French).
+    virtual std::string dateTime(long long msSinceEpoch) const = 0;
     /// `pattern` (ICU message syntax) with its arguments filled in. A pattern that cannot be
     /// read comes back as it is. Apostrophes are plain text, never quotes.
     virtual std::string message(std::string_view pattern, const Arguments& arguments) const = 0;

@@ -5,48 +5,17 @@
 #include <cstring>
 #include <vector>
 
+#include "engine/render/ShapeCanvas.h"
+
 namespace engine {
 namespace {
 
 // Shapes are signed distances in "shape units": the image height spans -1..1, y points up.
-float sdCircle(Vec2 p, float r) {
-    return p.length() - r;
-}
-
-float sdBox(Vec2 p, Vec2 half, float round) {
-    Vec2 q{std::abs(p.x) - half.x + round, std::abs(p.y) - half.y + round};
-    Vec2 outside{std::max(q.x, 0.0f), std::max(q.y, 0.0f)};
-    return outside.length() + std::min(std::max(q.x, q.y), 0.0f) - round;
-}
-
-float sdSegment(Vec2 p, Vec2 a, Vec2 b) {
-    Vec2 pa = p - a, ba = b - a;
-    float h = clamp01(pa.dot(ba) / ba.dot(ba));
-    return (pa - ba * h).length();
-}
-
-float sdPolygon(Vec2 p, const std::vector<Vec2>& v) {
-    float d = (p - v[0]).dot(p - v[0]);
-    float s = 1;
-    for (std::size_t i = 0, j = v.size() - 1; i < v.size(); j = i, ++i) {
-        Vec2 e = v[j] - v[i], w = p - v[i];
-        Vec2 b = w - e * clamp01(w.dot(e) / e.dot(e));
-        d = std::min(d, b.dot(b));
-        bool c1 = p.y >= v[i].y, c2 = p.y<v[j].y, c3 = e.x * w.y> e.y * w.x;
-        if ((c1 && c2 && c3) || (!c1 && !c2 && !c3))
-            s = -s;
-    }
-    return s * std::sqrt(d);
-}
+using shape::coverage;
 
 float smoothstep(float e0, float e1, float x) {
     float t = clamp01((x - e0) / (e1 - e0));
     return t * t * (3 - 2 * t);
-}
-
-// Antialiased coverage of a shape whose distance is `d`, one pixel being `pix` shape units.
-float coverage(float d, float pix) {
-    return clamp01(0.5f - d / pix);
 }
 
 Color grey(float lum, float alpha) {
@@ -104,7 +73,7 @@ Sprite ProceduralArt::disc(int px) {
         // Lit from the top left: brighter there, a little darker towards the rim.
         float light = clamp01((p - Vec2{-0.35f, 0.4f}).length() / 1.6f);
         float lum = 1.0f - 0.2f * light - 0.08f * smoothstep(0.7f, 0.94f, r);
-        return grey(lum, coverage(sdCircle(p, 0.94f), pix));
+        return grey(lum, coverage(shape::circle(p, 0.94f), pix));
     });
     return make("disc", std::move(img), static_cast<float>(px));
 }
@@ -156,29 +125,29 @@ Sprite ProceduralArt::halo(int px) {
 
 Sprite ProceduralArt::dock(const char* shape, int px) {
     if (std::strcmp(shape, "square") == 0) {
-        Image img = rimmedShape(px, px, [](Vec2 p) { return sdBox(p, {0.9f, 0.9f}, 0.16f); });
+        Image img = rimmedShape(px, px, [](Vec2 p) { return shape::box(p, {0.9f, 0.9f}, 0.16f); });
         return make("dock_square", std::move(img), static_cast<float>(px));
     }
     if (std::strcmp(shape, "long") == 0) {
         // Two units long and half a unit thick.
         Image img = rimmedShape(px * 2, px / 2, [](Vec2 p) {
-            return sdBox(p, {3.9f, 0.88f}, 0.5f);
+            return shape::box(p, {3.9f, 0.88f}, 0.5f);
         });
         return make("dock_long", std::move(img), static_cast<float>(px));
     }
     if (std::strcmp(shape, "triangle") == 0) {
         std::vector<Vec2> tri{{0, 0.86f}, {-0.82f, -0.62f}, {0.82f, -0.62f}};
-        Image img = rimmedShape(px, px, [&](Vec2 p) { return sdPolygon(p, tri) - 0.08f; });
+        Image img = rimmedShape(px, px, [&](Vec2 p) { return shape::polygon(p, tri) - 0.08f; });
         return make("dock_triangle", std::move(img), static_cast<float>(px));
     }
-    Image img = rimmedShape(px, px, [](Vec2 p) { return sdCircle(p, 0.94f); });
+    Image img = rimmedShape(px, px, [](Vec2 p) { return shape::circle(p, 0.94f); });
     return make("dock_circle", std::move(img), static_cast<float>(px));
 }
 
 Sprite ProceduralArt::beacon(int px) {
     std::vector<Vec2> arrow{{0, 0.8f}, {-0.6f, -0.35f}, {0, -0.1f}, {0.6f, -0.35f}};
     Image img = paint(px, px, [&](Vec2 p, float pix) {
-        float d = sdPolygon(p, arrow) - 0.05f;
+        float d = shape::polygon(p, arrow) - 0.05f;
         float glow = 0.35f * std::exp(-std::max(d, 0.0f) / 0.12f);
         return grey(1, std::max(coverage(d, pix), glow * coverage(p.length() - 0.99f, pix)));
     });
@@ -199,7 +168,7 @@ Sprite ProceduralArt::spark(int px) {
 Sprite ProceduralArt::sunCore(int px) {
     Image img = paint(px, px, [](Vec2 p, float pix) {
         float r = p.length();
-        return grey(1.0f - 0.15f * r * r, coverage(sdCircle(p, 0.9f), pix));
+        return grey(1.0f - 0.15f * r * r, coverage(shape::circle(p, 0.9f), pix));
     });
     return make("sun_core", std::move(img), static_cast<float>(px));
 }
@@ -227,7 +196,7 @@ Sprite ProceduralArt::panel(int px) {
     int size = std::max(px / 2, 24);
     float radius = 0.5f;  // of the half height
     Image img = paint(size, size, [&](Vec2 p, float pix) {
-        return grey(1, coverage(sdBox(p, {0.98f, 0.98f}, radius), pix));
+        return grey(1, coverage(shape::box(p, {0.98f, 0.98f}, radius), pix));
     });
     int border = static_cast<int>(std::ceil(size * 0.5f * (radius + 0.05f)));
     return make("panel", std::move(img), 100.0f, border);
@@ -235,22 +204,22 @@ Sprite ProceduralArt::panel(int px) {
 
 Sprite ProceduralArt::icon(const char* name, int px) {
     auto n = [&](const char* s) { return std::strcmp(name, s) == 0; };
-    auto seg = [](Vec2 p, Vec2 a, Vec2 b, float w) { return sdSegment(p, a, b) - w; };
+    auto seg = [](Vec2 p, Vec2 a, Vec2 b, float w) { return shape::segment(p, a, b) - w; };
     Image img;
     if (n("pause")) {
         img = iconShape(px, [](Vec2 p) {
-            return std::min(sdBox(p - Vec2{-0.36f, 0}, {0.17f, 0.7f}, 0.06f),
-                            sdBox(p - Vec2{0.36f, 0}, {0.17f, 0.7f}, 0.06f));
+            return std::min(shape::box(p - Vec2{-0.36f, 0}, {0.17f, 0.7f}, 0.06f),
+                            shape::box(p - Vec2{0.36f, 0}, {0.17f, 0.7f}, 0.06f));
         });
     } else if (n("play")) {
         std::vector<Vec2> tri{{-0.5f, 0.72f}, {-0.5f, -0.72f}, {0.75f, 0}};
-        img = iconShape(px, [&](Vec2 p) { return sdPolygon(p, tri) - 0.06f; });
+        img = iconShape(px, [&](Vec2 p) { return shape::polygon(p, tri) - 0.06f; });
     } else if (n("heart")) {
         std::vector<Vec2> tip{{-0.82f, 0.12f}, {0, -0.85f}, {0.82f, 0.12f}};
         img = iconShape(px, [&](Vec2 p) {
-            float lobes = std::min(sdCircle(p - Vec2{-0.4f, 0.28f}, 0.44f),
-                                   sdCircle(p - Vec2{0.4f, 0.28f}, 0.44f));
-            return std::min(lobes, sdPolygon(p, tip) - 0.02f);
+            float lobes = std::min(shape::circle(p - Vec2{-0.4f, 0.28f}, 0.44f),
+                                   shape::circle(p - Vec2{0.4f, 0.28f}, 0.44f));
+            return std::min(lobes, shape::polygon(p, tip) - 0.02f);
         });
     } else if (n("star")) {
         std::vector<Vec2> star;
@@ -258,11 +227,11 @@ Sprite ProceduralArt::icon(const char* name, int px) {
             float r = i % 2 == 0 ? 0.95f : 0.4f;
             star.push_back(Vec2{0, r}.rotated(36.0f * static_cast<float>(i)));
         }
-        img = iconShape(px, [&](Vec2 p) { return sdPolygon(p, star) - 0.03f; });
+        img = iconShape(px, [&](Vec2 p) { return shape::polygon(p, star) - 0.03f; });
     } else if (n("bolt")) {
         std::vector<Vec2> bolt{{0.2f, 0.95f},   {-0.55f, -0.1f}, {-0.05f, -0.1f},
                                {-0.2f, -0.95f}, {0.55f, 0.15f},  {0.05f, 0.15f}};
-        img = iconShape(px, [&](Vec2 p) { return sdPolygon(p, bolt); });
+        img = iconShape(px, [&](Vec2 p) { return shape::polygon(p, bolt); });
     } else if (n("check")) {
         img = iconShape(px, [&](Vec2 p) {
             return std::min(seg(p, {-0.62f, 0}, {-0.18f, -0.46f}, 0.13f),
@@ -298,13 +267,13 @@ namespace {
 // the centre so they read at the size of an element.
 float symbolDistance(const char* name, Vec2 p) {
     auto n = [&](const char* s) { return std::strcmp(name, s) == 0; };
-    auto seg = [](Vec2 q, Vec2 a, Vec2 b, float w) { return sdSegment(q, a, b) - w; };
+    auto seg = [](Vec2 q, Vec2 a, Vec2 b, float w) { return shape::segment(q, a, b) - w; };
     if (n("triangle")) {
         static const std::vector<Vec2> tri{{0, 0.82f}, {-0.8f, -0.6f}, {0.8f, -0.6f}};
-        return sdPolygon(p, tri) - 0.04f;
+        return shape::polygon(p, tri) - 0.04f;
     }
     if (n("square"))
-        return sdBox(p, {0.62f, 0.62f}, 0.03f);
+        return shape::box(p, {0.62f, 0.62f}, 0.03f);
     if (n("cross"))
         return std::min(seg(p, {-0.6f, -0.6f}, {0.6f, 0.6f}, 0.17f),
                         seg(p, {-0.6f, 0.6f}, {0.6f, -0.6f}, 0.17f));
@@ -316,17 +285,17 @@ float symbolDistance(const char* name, Vec2 p) {
                     Vec2{0, i % 2 == 0 ? 0.9f : 0.38f}.rotated(36.0f * static_cast<float>(i)));
             return v;
         }();
-        return sdPolygon(p, star) - 0.03f;
+        return shape::polygon(p, star) - 0.03f;
     }
     if (n("diamond")) {
         static const std::vector<Vec2> diamond{{0, 0.88f}, {-0.6f, 0}, {0, -0.88f}, {0.6f, 0}};
-        return sdPolygon(p, diamond) - 0.03f;
+        return shape::polygon(p, diamond) - 0.03f;
     }
     if (n("plus"))
-        return std::min(sdBox(p, {0.8f, 0.17f}, 0.04f), sdBox(p, {0.17f, 0.8f}, 0.04f));
+        return std::min(shape::box(p, {0.8f, 0.17f}, 0.04f), shape::box(p, {0.17f, 0.8f}, 0.04f));
     if (n("ring"))
-        return std::abs(sdCircle(p, 0.62f)) - 0.16f;
-    return sdCircle(p, 0.8f);
+        return std::abs(shape::circle(p, 0.62f)) - 0.16f;
+    return shape::circle(p, 0.8f);
 }
 
 }  // namespace

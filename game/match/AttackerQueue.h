@@ -3,7 +3,7 @@
 namespace Halvo {
 
 /// The elements in flight, oldest first, as the tap powers reach them (the match binds it to
-/// its list of attacking elements).
+/// its list of flying elements, `bubble::attackingBubbles`).
 class AttackerQueue {
 public:
     virtual ~AttackerQueue() = default;

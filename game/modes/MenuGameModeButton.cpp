@@ -1,6 +1,5 @@
 #include "game/modes/MenuGameModeButton.h"
 
-#include "engine/render/SpriteLibrary.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
@@ -10,6 +9,7 @@
 #include "game/modes/Gamemode.h"
 #include "game/modes/StagesMapGenerator.h"
 #include "game/services/Services.h"
+#include "game/ui/ListIcon.h"
 #include "game/ui/Terms.h"
 
 namespace Halvo {
@@ -106,12 +106,11 @@ void MenuGameModeButton::showIcon(Gamemode& m) {
     if (!modeImage)
         return;
     // Icons are optional art: a mode without one shows none.
-    const std::string name = "Sprites/Gamemodes/" + m.nameOfSpriteResourceInUi;
-    const auto* library = engine().service<engine::SpriteLibrary>();
-    const bool found = library && library->contains(name);
-    if (found)
-        modeImage->sprite = name;
+    const bool found =
+        ListIcon::setIfPresent(*modeImage, "Sprites/Gamemodes/" + m.nameOfSpriteResourceInUi);
     modeImage->gameObject().setActive(found);
+    if (found)
+        modeImage->color = m.isEnabled ? engine::Color::white() : ListIcon::LockedTint;
 }
 
 void MenuGameModeButton::nameParts(Gamemode& m) {

@@ -7,6 +7,8 @@
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiText.h"
 #include "game/modes/SunGenerator.h"
+#include "game/ui/FixRotation.h"
+#include "game/ui/Rotation.h"
 #include "game/ui/Widgets.h"
 
 namespace Halvo {
@@ -18,6 +20,7 @@ using engine::Gradient;
 constexpr float kSun = 56;
 constexpr float kCurrentSun = 72;
 constexpr float kLinkHeight = 8;
+constexpr float kCurrentSunTurn = -18;  // degrees a second, clockwise
 
 enum class Look { Beaten, Current, Ahead };
 
@@ -103,6 +106,11 @@ void buildSun(engine::GameObject& root, Look look) {
     number->outlineWidth = 1.5f;
     number->outlineColor = Color{1, 1, 1, 0.6f};
     sun->stageText = number;
+    if (look == Look::Current) {
+        // The stage to play next turns slowly, so the eye finds it; its number stays upright.
+        root.addComponent<Rotation>()->degreePerSecond = {0, 0, kCurrentSunTurn};
+        holder->gameObject().addComponent<FixRotation>();
+    }
 }
 
 void buildLink(engine::GameObject& root, Color color) {

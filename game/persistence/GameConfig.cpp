@@ -42,6 +42,7 @@ GameConfig GameConfig::From(const engine::Config& config) {
     c.adsGameId = config.string("ads.gameId");
     c.rewardedPlacement = config.string("ads.rewardedPlacement");
     c.desktopStoreUrl = config.string("app.desktopStoreUrl");
+    c.privacyPolicyUrl = config.string("app.privacyPolicyUrl");
     c.adsFill = config.boolean("ads.fill");
     c.adsResult = config.string("ads.result");
     c.adsCountdownSeconds = config.integer("ads.countdownSeconds");

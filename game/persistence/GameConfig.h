@@ -29,7 +29,8 @@ struct GameConfig {
     std::string rewardedPlacement;
     std::string
         desktopStoreUrl;  ///< the store page a desktop opens after a high rating; empty: none
-    bool adsFill = true;  ///< the simulated advertisement service has advertisements
+    std::string privacyPolicyUrl;  ///< the privacy policy the notice links to; empty: no link
+    bool adsFill = true;           ///< the simulated advertisement service has advertisements
     std::string adsResult =
         "finished";               ///< how simulated advertisements end: finished, failed, skipped
     int adsCountdownSeconds = 5;  ///< length of the simulated advertisement in the window

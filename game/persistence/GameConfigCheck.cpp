@@ -198,14 +198,12 @@ void requireIdentifiers(const engine::Config& config, const std::string& key) {
     }
 }
 
-// The store page is handed to the system's URL opener: only a well-formed https link, or none.
-void requireStoreUrl(const engine::Config& config) {
-    const std::string url = config.string("app.desktopStoreUrl");
+// Pages handed to the system's URL opener: only a well-formed https link, or none.
+void requireOpenableUrl(const engine::Config& config, const std::string& key) {
+    const std::string url = config.string(key);
     auto parsed = engine::HttpUrl::parse(url);
-    if (!url.empty() && (!parsed || parsed->scheme != "https")) {
-        throw config.errorAt("app.desktopStoreUrl",
-                             "setting \"app.desktopStoreUrl\" must be empty or an https URL");
-    }
+    if (!url.empty() && (!parsed || parsed->scheme != "https"))
+        throw config.errorAt(key, "setting \"" + key + "\" must be empty or an https URL");
 }
 
 void requireAds(const engine::Config& config) {
@@ -248,7 +246,8 @@ void GameConfigCheck::run(const engine::Config& config) {
     }
     requireIdentifiers(config, "social.leaderboards");
     requireIdentifiers(config, "social.achievements");
-    requireStoreUrl(config);
+    requireOpenableUrl(config, "app.desktopStoreUrl");
+    requireOpenableUrl(config, "app.privacyPolicyUrl");
     requireAds(config);
     requireDebugLock(config);
 }

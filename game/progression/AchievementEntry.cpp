@@ -18,11 +18,11 @@ void AchievementEntry::setEntry(const Achievement& a) {
                              Description->fontSize);
     if (Points)
         ListTexts::setFitted(*Points, std::to_string(a.points), Points->fontSize);
-    if (Icon) {
-        ListIcon::setIfPresent(*Icon, "Sprites/Achievements/achievement_" + std::to_string(a.id) +
-                                          "_" + std::to_string(a.rank));
-    }
     const bool unlocked = a.IsUnlocked();
+    if (Icon &&
+        ListIcon::setIfPresent(*Icon, "Sprites/Achievements/achievement_" + std::to_string(a.id) +
+                                          "_" + std::to_string(a.rank)))
+        Icon->color = unlocked ? engine::Color::white() : ListIcon::LockedTint;
     if (CompletionCheck)
         CompletionCheck->setActive(unlocked);
     if (!Gauge)

@@ -23,7 +23,8 @@ public:
     engine::GameObject* CompletionCheck = nullptr;
 
     /// Fills the line from `achievement`; the gauge of a locked one grows to its progress
-    /// over three seconds per whole completion.
+    /// over three seconds per whole completion. The icon is the achievement's own picture
+    /// when there is one, dimmed (ListIcon::LockedTint) while the achievement is locked.
     void setEntry(const Achievement& achievement);
 };
 

@@ -7,6 +7,7 @@
 #include "engine/scene/Engine.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/TextFit.h"
@@ -20,6 +21,7 @@
 #include "game/shell/GameManager.h"
 #include "game/shell/GameOverManager.h"
 #include "game/shell/Retry.h"
+#include "game/ui/CanvasGroupDelayDisplay.h"
 #include "game/ui/GameOverNames.h"
 #include "game/ui/Terms.h"
 #include "game/ui/Widgets.h"
@@ -156,6 +158,11 @@ void buildStats(engine::Engine& e, engine::GameObject* root, GameOverManager& gm
     auto* view =
         Widgets::element(e, root, N::Stats, {0.5f, 1}, {0, kStatsTop}, {480, height}, {0.5f, 1});
     auto* scroll = view->gameObject().addComponent<engine::ScrollView>();
+    // The result and the experience come first; the details fade in after them.
+    auto* reveal = view->gameObject().addComponent<CanvasGroupDelayDisplay>();
+    reveal->canvasGroup = view->gameObject().addComponent<engine::CanvasGroup>();
+    reveal->startDelay = 0.6f;
+    reveal->durationInSeconds = 0.5f;
     auto* content = Widgets::element(e, &view->gameObject(), "GameOver/StatList", {0.5f, 1}, {0, 0},
                                      {0, 0}, {0.5f, 1});
     content->anchorMin = {0, 1};

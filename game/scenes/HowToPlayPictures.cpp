@@ -12,6 +12,7 @@
 #include "engine/ui/UiText.h"
 #include "game/feedback/ColourSymbol.h"
 #include "game/scenes/GameplayScene.h"
+#include "game/ui/AlternateDisplay.h"
 #include "game/ui/Terms.h"
 #include "game/ui/Widgets.h"
 
@@ -126,13 +127,23 @@ void HowToPlayPictures::turning(engine::Engine& e, engine::GameObject* box) {
     s.trail(around(left, 200, 72), incoming, 3, colourOf(Green));
     s.element(incoming, Green, 36);
     s.label(Terms::Text("howtoplay/Drag"), {left.x, -138}, {220, 36}, 26, Palette::text());
-    // Hold: the finger stays down and the dock turns on its own.
+    // Hold: while the finger stays down the dock turns on its own; lifted, the dock stops. The
+    // two moments take turns.
     const Vec2 right{118, 10};
     board(s, right, 76, 36, {{60, Green}, {200, Red}, {320, Purple}});
-    s.arc(right, 102, 160, 20, 9, hint);
     const Vec2 press{right.x, -82};
-    s.sprite("StickRing", press, 74, faded(Palette::text(), 0.35f));
-    s.finger(press, 54);
+    engine::GameObject* down = &Widgets::fill(e, box, "HowToPlay/HoldDown")->gameObject();
+    Sketch held(e, down);
+    held.arc(right, 102, 160, 20, 9, hint);
+    held.sprite("StickRing", press, 74, faded(Palette::text(), 0.35f));
+    held.finger(press, 54);
+    engine::GameObject* up = &Widgets::fill(e, box, "HowToPlay/HoldUp")->gameObject();
+    Sketch lifted(e, up);
+    lifted.sprite("halo", {press.x, press.y + 20}, 50, faded(Palette::text(), 0.3f));
+    lifted.sprite("disc", {press.x, press.y + 20}, 16, faded(Palette::text(), 0.4f));
+    auto* turns = box->addComponent<AlternateDisplay>();
+    turns->displayTime = 1.4f;
+    turns->displayItems = {down, up};
     s.label(Terms::Text("howtoplay/Hold"), {right.x, -138}, {220, 36}, 26, Palette::text());
 }
 

@@ -17,10 +17,13 @@
 #include "game/progression/XpJauge.h"
 #include "game/scenes/MenuPanels.h"
 #include "game/shell/GameManager.h"
+#include "game/ui/ActivateTogether.h"
 #include "game/ui/MenuActions.h"
 #include "game/ui/MenuSlide.h"
 #include "game/ui/SetTextWithVersionNumber.h"
 #include "game/ui/Terms.h"
+#include "game/ui/UiCopyPosition.h"
+#include "game/ui/UiDashOnTarget.h"
 #include "game/ui/Widgets.h"
 
 namespace Halvo {
@@ -62,7 +65,13 @@ void buildXpJauge(engine::Engine& e, engine::GameObject& main, Vec2 pos, Vec2 si
     jauge->valuePrefix = Terms::Text("menu/LevelPrefix");
 }
 
-void buildStatus(engine::Engine& e, engine::GameObject& main) {
+// The counter's star and the pulse that swells over it.
+struct CurrencyPieces {
+    engine::RectTransform* star;
+    engine::GameObject* pulse;
+};
+
+CurrencyPieces buildStatus(engine::Engine& e, engine::GameObject& main) {
     auto* title = Widgets::element(e, &main, "Menu/Title", {0.5f, 1}, {0, -90}, {480, 110});
     engine::UiText* name =
         Widgets::text(title, Terms::Text("menu/GameName"), 80, Palette::accent(), true);
@@ -85,11 +94,27 @@ void buildStatus(engine::Engine& e, engine::GameObject& main) {
     auto* star = Widgets::element(e, &money->gameObject(), "Menu/CurrencyIcon", {0, 0.5f}, {24, 0},
                                   {44, 44});
     Widgets::image(star, "icon_star", Palette::accent())->raycastTarget = false;
+    // Each pulse starts on the star wherever the layout has put it.
+    halo->gameObject().addComponent<UiCopyPosition>()->target = star;
     auto* count = Widgets::element(e, &money->gameObject(), "Menu/CurrencyText", {0, 0.5f},
                                    {100, 0}, {110, 56});
     auto* counter = count->gameObject().addComponent<UiIapMoneyText>();
     counter->text = Widgets::text(count, "", 32, Palette::text(), true);
     counter->VisualAnimation = pulse;
+    return {star, &halo->gameObject()};
+}
+
+// A star that flies from the middle of the screen into the counter each time the counter
+// pulses: the stars just earned arrive. Made last, so it passes over the buttons.
+void buildCurrencyFlyer(engine::Engine& e, engine::GameObject& main, const CurrencyPieces& to) {
+    auto* flyer = Widgets::element(e, &main, "Menu/CurrencyFlyer", {0.5f, 0.5f}, {0, 0}, {44, 44});
+    Widgets::image(flyer, "icon_star", Palette::accent())->raycastTarget = false;
+    auto* dash = flyer->gameObject().addComponent<UiDashOnTarget>();
+    dash->targets = {&to.star->transform()};
+    dash->durationInSeconds = 0.6f;
+    dash->deactivateOnFinish = true;
+    flyer->gameObject().setActive(false);
+    to.pulse->addComponent<ActivateTogether>()->objects.emplace_back(&flyer->gameObject());
 }
 
 // Statistics, and so achievements, count from the level at which they start: until then the
@@ -202,11 +227,12 @@ engine::GameObject& buildMainMenuPanel(engine::Engine& e, engine::GameObject& ca
     engine::RectTransform* rt = Widgets::fill(e, &canvas, "Panel/Main");
     engine::GameObject& main = rt->gameObject();
     main.addComponent<engine::CanvasGroup>();
-    buildStatus(e, main);
+    const CurrencyPieces currency = buildStatus(e, main);
     buildButtons(e, main, *canvas.getComponent<MenuActions>(), panels);
     auto* version = Widgets::element(e, &main, "Menu/Version", {0.5f, 0}, {0, 30}, {480, 30});
     Widgets::text(version, "", 18, Palette::text(), false)->color.a = 0.6f;
     version->gameObject().addComponent<SetTextWithVersionNumber>()->stringFormat = "Halvo {0}";
+    buildCurrencyFlyer(e, main, currency);
     main.addComponent<MenuSlide>();
     return main;
 }

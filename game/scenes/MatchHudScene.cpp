@@ -14,6 +14,7 @@
 #include "game/match/MatchHudBinder.h"
 #include "game/match/Rotator2d.h"
 #include "game/shell/DisableObjectInTutorial.h"
+#include "game/shell/GameStateObjectEnabler.h"
 #include "game/ui/MatchHudNames.h"
 #include "game/ui/Terms.h"
 #include "game/ui/Widgets.h"
@@ -74,6 +75,11 @@ void buildPauseControl(engine::Engine& e, engine::GameObject* root, MatchHudBind
     auto* icon =
         W::element(e, &pause->gameObject(), "Hud/PauseIcon", {0.5f, 0.5f}, {0, 0}, {38, 38});
     W::image(icon, "icon_pause", Palette::text())->raycastTarget = false;
+    // The button pauses a match in play: it steps aside while the pause panel is open and
+    // while the match ends.
+    auto* enabler = root->addComponent<GameStateObjectEnabler>();
+    enabler->ActiveOn = {GameStates::Playing};
+    enabler->Objects.emplace_back(&pause->gameObject());
 }
 
 void buildPowerControl(engine::Engine& e, engine::GameObject* root, MatchHud& hud,

@@ -27,6 +27,7 @@ namespace N = ModeListNames;
 constexpr float kStagedHeight = 352;
 constexpr float kArcadeHeight = 236;
 constexpr float kButtonHeight = 84;
+constexpr float kIconSize = 62;
 
 // An element as wide as its parent less `inset` on each side, `height` tall, its top `top` units
 // below the parent's top.
@@ -84,15 +85,16 @@ void buildHeader(engine::Engine& e, engine::GameObject& root, MenuGameModeButton
         ->outlineWidth = 0;
     b.newModeTag = &tag->gameObject();
     // Under the badge, right of the description.
-    auto* icon = Widgets::element(e, &root, "ModeList/Icon", {1, 1}, {-16, -60}, {48, 48}, {1, 1});
+    auto* icon = Widgets::element(e, &root, "ModeList/Icon", {1, 1}, {-16, -54},
+                                  {kIconSize, kIconSize}, {1, 1});
     b.modeImage = Widgets::image(icon, "", engine::Color::white());
     b.modeImage->preserveAspect = true;
 }
 
 void buildTexts(engine::Engine& e, engine::GameObject& root, MenuGameModeButton& b) {
     engine::RectTransform* details = row(e, &root, N::Details, 56, 58);
-    details->sizeDelta.x -= 56;  // the icon's room
-    details->anchoredPosition.x -= 28;
+    details->sizeDelta.x -= kIconSize + 12;  // the icon's room
+    details->anchoredPosition.x -= (kIconSize + 12) / 2;
     b.details = label(details, "", 17, Palette::text(), engine::TextAlign::Left);
     b.details->wrap = true;
     b.details->shrinkToFit = true;  // three lines of a long translation get a smaller font

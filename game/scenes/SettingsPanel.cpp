@@ -1,6 +1,7 @@
 #include "game/scenes/SettingsPanel.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <string_view>
 
@@ -15,6 +16,7 @@
 #include "game/feedback/VolumeSettings.h"
 #include "game/persistence/BindToSettingBool.h"
 #include "game/ui/Terms.h"
+#include "game/ui/UiTextUpdate.h"
 #include "game/ui/Widgets.h"
 
 namespace Halvo {
@@ -29,7 +31,9 @@ constexpr float kTop = 150;
 constexpr float kRowHeight = 74;
 constexpr float kRowStep = 80;
 constexpr float kRowWidth = 484;
-constexpr float kLabelFont = 26;
+constexpr float kLabelFont = 24;
+constexpr float kSliderWidth = 196;
+constexpr float kReadoutWidth = 58;
 
 // The settings a player changes here, in the order shown; the one-time flags and the
 // developer's switches (logging, frame-rate display) are not the player's.
@@ -38,14 +42,16 @@ struct ToggleRow {
     const char* term;
 };
 
-// A label as large as fits `width` (up to kLabelFont) in every language, left aligned.
+// A label left aligned in `width`, at the one size of every label of the panel: one too long for
+// its line wraps onto a second (and shrinks only if two lines do not fit either), so the rows do
+// not each take their own size.
 void label(engine::Engine& e, engine::GameObject* row, const std::string& name, const char* term,
            float width) {
-    const std::string text = Terms::Text(term);
-    const float unitWidth = engine::TextFit::size(text, 1, true).x;
-    const float size = unitWidth > 0 ? std::min(kLabelFont, width / unitWidth) : kLabelFont;
     auto* at = Widgets::element(e, row, name, {0, 0.5f}, {20, 0}, {width, kRowHeight}, {0, 0.5f});
-    Widgets::text(at, text, size, Palette::text(), true)->alignment = engine::TextAlign::Left;
+    engine::UiText* text = Widgets::text(at, Terms::Text(term), kLabelFont, Palette::text(), true);
+    text->alignment = engine::TextAlign::Left;
+    text->wrap = true;
+    text->shrinkToFit = true;
 }
 
 engine::RectTransform* row(engine::Engine& e, engine::GameObject& panel, const std::string& name,
@@ -71,6 +77,23 @@ void toggleRow(engine::Engine& e, engine::GameObject& panel, const ToggleRow& r,
     bind->toggle = toggle;
 }
 
+// The volume as a whole percentage, right of its slider, following the handle.
+void volumeReadout(engine::Engine& e, engine::GameObject* row, const std::string& name,
+                   engine::Slider& slider) {
+    auto* at = Widgets::element(e, row, name + "Value", {1, 0.5f}, {-12, 0}, {kReadoutWidth, 40},
+                                {1, 0.5f});
+    auto* readout = at->gameObject().addComponent<UiTextUpdate>();
+    readout->text = Widgets::text(at, "", 24, Palette::text(), true);
+    readout->text->alignment = engine::TextAlign::Right;
+    auto percent = [](float v) { return static_cast<int>(std::lround(v * 100)); };
+    readout->SetTextFromFloat(percent(slider.value()));
+    engine::Handle<UiTextUpdate> to(readout);
+    slider.onValueChanged.add([to, percent](float v) {
+        if (to)
+            to->SetTextFromFloat(percent(v));
+    });
+}
+
 void sliderRow(engine::Engine& e, engine::GameObject& panel, std::string_view key, const char* term,
                int index) {
     const std::string name = "Settings/" + std::string(key);
@@ -79,11 +102,12 @@ void sliderRow(engine::Engine& e, engine::GameObject& panel, std::string_view ke
     Widgets::image(at, "panel", Palette::backgroundLight());
     label(e, o, name + "Label", term, 180);
     // The slider's own rectangle is the whole touch area, as tall as the row.
-    auto* area = Widgets::element(e, o, name, {1, 0.5f}, {-22, 0}, {250, kRowHeight}, {1, 0.5f});
+    auto* area = Widgets::element(e, o, name, {1, 0.5f}, {-kReadoutWidth - 20, 0},
+                                  {kSliderWidth, kRowHeight}, {1, 0.5f});
     Widgets::image(area, "white", {1, 1, 1, 0});
     auto* slider = area->gameObject().addComponent<engine::Slider>();
     engine::GameObject* s = &area->gameObject();
-    auto* track = Widgets::element(e, s, name + "Track", {0.5f, 0.5f}, {0, 0}, {250, 12});
+    auto* track = Widgets::element(e, s, name + "Track", {0.5f, 0.5f}, {0, 0}, {kSliderWidth, 12});
     Widgets::image(track, "panel", Palette::background())->raycastTarget = false;
     auto* fill = Widgets::fill(e, &track->gameObject(), name + "Fill");
     slider->fill = Widgets::image(fill, "white", Palette::accent());
@@ -94,6 +118,7 @@ void sliderRow(engine::Engine& e, engine::GameObject& panel, std::string_view ke
     slider->setValue(VolumeSettings::Read(key), false);
     const std::string storedKey(key);
     slider->onValueChanged.add([storedKey](float v) { VolumeSettings::Write(storedKey, v); });
+    volumeReadout(e, o, name, *slider);
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 #include "game/scenes/SocialScreens.h"
 
+#include <chrono>
 #include <cmath>
-#include <ctime>
 #include <memory>
 #include <string>
 #include <type_traits>
@@ -19,7 +19,6 @@
 #include "game/progression/Achievement.h"
 #include "game/scenes/ListPage.h"
 #include "game/services/Services.h"
-#include "game/ui/ExtensionMethods.h"
 #include "game/ui/ListTexts.h"
 #include "game/ui/OverlayWindow.h"
 #include "game/ui/Terms.h"
@@ -33,6 +32,7 @@ using engine::Palette;
 constexpr int kSortingOrder = 500;  // over the menus, under the dialogs
 constexpr float kLineWidth = ListPage::kLineWidth;
 constexpr float kLineHeight = 60;
+constexpr float kSaveLineHeight = 96;
 constexpr float kValueWidth = 140;
 constexpr int kScoresPerBoard = 10;
 constexpr int kSavesShown = 3;
@@ -62,22 +62,47 @@ public:
             ListTexts::setFitted(*message, Terms::Text(key), 26);
     }
     void addLine(const std::string& label, const std::string& value, bool header) {
+        engine::GameObject* line = newLine(kLineHeight, header);
+        engine::UiText* l = ListTexts::leftText(
+            engine(), line, "Label", {14, -10}, {kLineWidth - kValueWidth - 40, 40}, 24,
+            header ? Palette::accent() : Palette::text(), header);
+        ListTexts::setFitted(*l, label, 24);
+        rightText(line, "Value", {-14 - kValueWidth / 2, 0}, value, 24);
+    }
+    // A saved game: the device and when it was saved on the left, its play time on the right.
+    void addSave(const std::string& device, const std::string& saved, const std::string& played) {
         engine::Engine& e = engine();
+        engine::GameObject* line = newLine(kSaveLineHeight, false);
+        const float width = kLineWidth - kValueWidth - 40;
+        ListTexts::setFitted(*ListTexts::leftText(e, line, "Label", {14, -10}, {width, 38}, 24,
+                                                  Palette::text(), true),
+                             device, 24);
+        ListTexts::setFitted(
+            *ListTexts::leftText(e, line, "Date", {14, -52}, {width, 32}, 20, Palette::dock()),
+            saved, 20);
+        auto* caption = Widgets::element(e, line, "Caption", {1, 1}, {-14 - kValueWidth / 2, -26},
+                                         {kValueWidth, 28});
+        engine::UiText* c = Widgets::text(caption, "", 18, Palette::dock());
+        c->alignment = engine::TextAlign::Right;
+        ListTexts::setFitted(*c, Terms::Text("social/PlayTime"), 18);
+        rightText(line, "Value", {-14 - kValueWidth / 2, -14}, played, 26);
+    }
+
+private:
+    engine::GameObject* newLine(float height, bool header) {
         ++lines;
-        auto* rt = Widgets::element(e, content, "Social/Line" + std::to_string(lines), {0.5f, 1},
-                                    {0, 0}, {kLineWidth, kLineHeight});
+        auto* rt = Widgets::element(engine(), content, "Social/Line" + std::to_string(lines),
+                                    {0.5f, 1}, {0, 0}, {kLineWidth, height});
         Widgets::image(rt, "panel", header ? Palette::button() : Palette::backgroundLight())
             ->raycastTarget = false;
-        engine::GameObject* line = &rt->gameObject();
-        engine::UiText* l =
-            ListTexts::leftText(e, line, "Label", {14, -10}, {kLineWidth - kValueWidth - 40, 40},
-                                24, header ? Palette::accent() : Palette::text(), header);
-        ListTexts::setFitted(*l, label, 24);
-        auto* v = Widgets::element(e, line, "Value", {1, 0.5f}, {-14 - kValueWidth / 2, 0},
-                                   {kValueWidth, 40});
-        engine::UiText* t = Widgets::text(v, "", 24, Palette::text(), true);
+        return &rt->gameObject();
+    }
+    void rightText(engine::GameObject* line, const char* name, engine::Vec2 at,
+                   const std::string& value, float size) {
+        auto* v = Widgets::element(engine(), line, name, {1, 0.5f}, at, {kValueWidth, 40});
+        engine::UiText* t = Widgets::text(v, "", size, Palette::text(), true);
         t->alignment = engine::TextAlign::Right;
-        ListTexts::setFitted(*t, value, 24);
+        ListTexts::setFitted(*t, value, size);
     }
 };
 
@@ -142,19 +167,15 @@ std::string achievementLabel(const std::string& serviceId) {
     return serviceId;
 }
 
-// "2 Jan 2027 18:05" in the device's local time.
-std::string localDate(std::int64_t msSinceEpoch) {
-    const std::time_t t = static_cast<std::time_t>(msSinceEpoch / 1000);
-    std::tm local{};
-    localtime_r(&t, &local);
-    char out[32];
-    std::strftime(out, sizeof out, "%d %b %Y %H:%M", &local);
-    return out;
-}
-
-std::string savedGameLabel(const engine::SavedGameMetadata& save) {
+// The device, the moment and the play time of a save, as the player's language writes them.
+void showSave(SocialList& list, const engine::SavedGameMetadata& save) {
     const std::string device = save.deviceName.empty() ? save.name : save.deviceName;
-    return save.modifiedAtMs > 0 ? device + ", " + localDate(save.modifiedAtMs) : device;
+    const std::string saved =
+        save.modifiedAtMs > 0
+            ? Terms::Format("social/SavedOn", {Terms::DateTime(save.modifiedAtMs)})
+            : "";
+    const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(save.playedTime).count();
+    list.addSave(device, saved, Terms::Duration(seconds));
 }
 
 }  // namespace
@@ -180,10 +201,7 @@ void openSavedGames(engine::Engine& e) {
                 for (const engine::SavedGameMetadata& save : saves) {
                     if (save.version <= 0 || shown++ == kSavesShown)
                         continue;
-                    l.addLine(savedGameLabel(save),
-                              ExtensionMethods::ToShortForm(
-                                  std::chrono::duration<double>(save.playedTime)),
-                              false);
+                    showSave(l, save);
                 }
                 l.say(l.lines > 0 ? "" : "social/NoSaves");
             }));

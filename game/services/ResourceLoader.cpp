@@ -1,5 +1,6 @@
 #include "game/services/ResourceLoader.h"
 
+#include "game/services/DrawnPictures.h"
 #include "game/services/Services.h"
 
 namespace Halvo {
@@ -24,6 +25,13 @@ std::vector<std::string> ResourceLoader::Lines(const std::string& path) {
 std::shared_ptr<const engine::Picture> ResourceLoader::Picture(const std::string& name) {
     engine::Resources* resources = installed();
     return resources ? resources->picture(name) : nullptr;
+}
+
+bool ResourceLoader::HasPicture(const std::string& name) {
+    if (Picture(name))
+        return true;
+    const DrawnPictures* drawn = Service<DrawnPictures>();
+    return drawn && drawn->has(name);
 }
 
 }  // namespace Halvo

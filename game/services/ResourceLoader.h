@@ -21,6 +21,9 @@ public:
     static std::vector<std::string> Lines(const std::string& path);
     /// The picture under `name` ("Sprites/Rewards/reward_Focus"), or null when absent.
     static std::shared_ptr<const engine::Picture> Picture(const std::string& name);
+    /// Whether there is a picture under `name`: a resource picture, or one the game paints
+    /// itself (DrawnPictures). Answers alike headless and in the window.
+    static bool HasPicture(const std::string& name);
 };
 
 }  // namespace Halvo

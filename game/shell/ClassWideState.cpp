@@ -30,6 +30,7 @@ void ForgetEarlierRun() {
     MenuSlide::ResetStatics();
     ConfirmBox::informationQueue().clear();
     MessageAlert::queue().clear();
+    MessageAlert::HoldMessages(false);
 }
 
 }  // namespace Halvo

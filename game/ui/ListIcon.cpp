@@ -6,7 +6,7 @@
 namespace Halvo {
 
 bool ListIcon::setIfPresent(engine::UiImage& image, const std::string& name) {
-    if (name.empty() || !ResourceLoader::Picture(name))
+    if (name.empty() || !ResourceLoader::HasPicture(name))
         return false;
     image.sprite = name;  // the device's pictures are drawn under their own names
     return true;

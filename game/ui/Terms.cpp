@@ -52,6 +52,10 @@ std::string Terms::Duration(long long seconds) {
     return rules().duration(seconds);
 }
 
+std::string Terms::DateTime(long long msSinceEpoch) {
+    return rules().dateTime(msSinceEpoch);
+}
+
 std::vector<std::string> Terms::Languages() {
     const engine::Localization* localization = installed();
     return localization ? localization->languages() : std::vector<std::string>{};

@@ -32,6 +32,9 @@ public:
     static std::string Percent(double percent);
     /// Whole seconds as hours, minutes and seconds in the current language ("1h 2m 3s").
     static std::string Duration(long long seconds);
+    /// A moment (milliseconds since 1970) as the current language writes a date and time, in
+    /// the device's time zone ("Jan 2, 2027, 6:05 PM", "2 janv. 2027, 18:05").
+    static std::string DateTime(long long msSinceEpoch);
 
     /// The names of the languages, in the localisation's order (empty without one).
     static std::vector<std::string> Languages();

@@ -1,6 +1,7 @@
 #include "game/ui/UiDashOnTarget.h"
 
 #include "engine/scene/Engine.h"
+#include "engine/ui/RectTransform.h"
 
 namespace Halvo {
 
@@ -10,15 +11,40 @@ void UiDashOnTarget::AddWaypoint(engine::Vec3 point) {
     waypoints.push_back(point);
 }
 
+engine::Vec3 UiDashOnTarget::positionOf(engine::GameObject& o) const {
+    // Interface elements only when this one is one too: a canvas point and a world point do
+    // not mix.
+    const auto* rect = o.getComponent<engine::RectTransform>();
+    if (!rect || !gameObject().getComponent<engine::RectTransform>())
+        return o.transform().position();
+    const auto c = rect->worldCorners();
+    const engine::Vec2 centre = (c[0] + c[2]) * 0.5f;
+    return {centre.x, centre.y, o.transform().position().z};
+}
+
+void UiDashOnTarget::moveTo(engine::Vec3 point) {
+    auto* own = gameObject().getComponent<engine::RectTransform>();
+    if (!own) {
+        transform().setPosition(point);
+        return;
+    }
+    // Moved in the parent's units, which its scales and turns may make differ from the canvas.
+    const engine::RectTransform* parent = own->parentRectTransform();
+    const engine::Affine2 fromCanvas =
+        parent ? parent->toCanvas().inverse() : engine::Affine2::identity();
+    const engine::Vec3 now = positionOf(gameObject());
+    own->anchoredPosition = own->anchoredPosition + fromCanvas.apply({point.x, point.y}) -
+                            fromCanvas.apply({now.x, now.y});
+}
+
 void UiDashOnTarget::awake() {
-    startPosition =
-        optionalSource ? optionalSource->transform().position() : transform().position();
+    startPosition = positionOf(optionalSource ? *optionalSource : gameObject());
 }
 
 void UiDashOnTarget::onEnable() {
     for (engine::Transform* target : targets) {
         if (target)
-            AddWaypoint(target->position());
+            AddWaypoint(positionOf(target->gameObject()));
     }
     if (waypoints.empty())
         return;
@@ -29,7 +55,7 @@ void UiDashOnTarget::onEnable() {
 
 void UiDashOnTarget::onDisable() {
     if (resetOnDeactivate)
-        transform().setPosition(startPosition);
+        moveTo(startPosition);
 }
 
 engine::Routine UiDashOnTarget::Dash(engine::Vec3 target) {
@@ -39,7 +65,7 @@ engine::Routine UiDashOnTarget::Dash(engine::Vec3 target) {
         const float left = durationInSeconds > 0
                                ? static_cast<float>((end - clock.fixedTime()) / durationInSeconds)
                                : 0;
-        transform().setPosition(engine::lerp(startPosition, target, 1 - left));
+        moveTo(engine::lerp(startPosition, target, 1 - left));
         co_await engine::nextFrame();
     }
     if (destroyOnFinish) {

@@ -17,6 +17,9 @@ namespace Halvo {
 /// Each activation queues the targets' positions and dashes to the first queued one, so that
 /// with several targets successive activations visit them in turn. The dash runs in
 /// fixed-step game time from `startPosition`, where the object returns when hidden.
+/// An interface element (one with a RectTransform) is drawn where its rectangle is, not where
+/// its transform is: its positions are then the drawn centres on the canvas, its own and its
+/// targets' and source's, and it moves by its anchored position.
 class UiDashOnTarget : public engine::Component {
 public:
     std::deque<engine::Vec3> waypoints;
@@ -39,6 +42,8 @@ public:
 
 private:
     engine::Routine Dash(engine::Vec3 target);
+    engine::Vec3 positionOf(engine::GameObject& o) const;
+    void moveTo(engine::Vec3 point);
 };
 
 }  // namespace Halvo

@@ -10,21 +10,18 @@
 #include "app/runner/App.h"
 #include "app/runner/GamePlatform.h"
 #include "app/runner/Options.h"
-#include "app/runner/RunnerScenes.h"
 #include "app/runner/RunnerServices.h"
 #include "engine/physics/PhysicsWorld.h"
-#include "engine/render/Camera.h"
 #include "engine/scene/Engine.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/RectTransform.h"
 #include "game/diagnostics/DebugMenu.h"
 #include "game/progression/XpManager.h"
-#include "game/scenes/DebugPanel.h"
 #include "game/shell/DayManager.h"
 #include "game/shell/GameManager.h"
 #include "game/ui/DebugNames.h"
+#include "tests/diagnostics/DebugMenuScene.h"
 #include "tests/platform/TempFolder.h"
 #include "tests/support/ScriptSession.h"
+#include "tests/support/TestGame.h"
 
 // The game headless over a data folder of its own, with a menu scene that holds the debug
 // panel and its hidden control, as the main menu does.
@@ -38,15 +35,15 @@ public:
         physics_ = std::make_unique<engine::PhysicsWorld>(e);
         platform_.attach(e);
         installed_ = std::make_unique<halvo::app::ScopedGamemodeServices>(e, services_);
-        e.registerScene("startmenu", [](engine::Engine& en) { buildMenu(en); });
-        halvo::app::registerRunnerScenes(e);
-        halvo::app::createRoot(e);
+        game_ = std::make_unique<TestGame>(
+            e, TestGameStart{.platformLanguages = true, .menu = buildMenu});
         e.loadScene("startmenu");
         e.tick(kFrame);
     }
     ~DebugGame() {
         platform_.writeEverythingPending();
         platform_.detach(*engine_);
+        game_.reset();
         installed_.reset();
         physics_.reset();
         engine_.reset();
@@ -94,23 +91,14 @@ private:
         o.configFile = std::move(configFile);
         return o;
     }
-    static void buildMenu(engine::Engine& e) {
-        e.beginConstruction();
-        e.createObject("Main Camera")->addComponent<engine::Camera>();
-        engine::GameObject* canvas = e.createObject("Menu");
-        canvas->addComponent<engine::Canvas>();
-        canvas->addComponent<engine::RectTransform>()->stretch(0);
-        engine::GameObject* slide = e.createObject("Menu/Main", canvas);
-        slide->addComponent<engine::RectTransform>()->stretch(0);
-        lastPanel = Halvo::buildDebugPanel(e, *canvas, *slide);
-        e.endConstruction();
-    }
+    static void buildMenu(engine::Engine& e) { lastPanel = buildDebugMenuScene(e); }
 
     halvo::app::GamePlatform platform_;
     std::unique_ptr<engine::Engine> engine_;
     std::unique_ptr<engine::PhysicsWorld> physics_;
     halvo::app::RunnerServices services_;
     std::unique_ptr<halvo::app::ScopedGamemodeServices> installed_;
+    std::unique_ptr<TestGame> game_;
 };
 
 // The save as --export-save writes it.

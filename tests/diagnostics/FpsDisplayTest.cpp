@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "engine/core/Log.h"
-#include "engine/platform/AssetsFolder.h"
 #include "engine/platform/Localization.h"
 #include "engine/scene/Engine.h"
 #include "engine/ui/UiImage.h"
@@ -13,6 +12,8 @@
 #include "game/persistence/GameSettings.h"
 #include "game/persistence/SavedSettings.h"
 #include "game/scenes/FpsDisplayObject.h"
+#include "tests/support/ForgottenRun.h"
+#include "tests/support/TestLanguages.h"
 
 namespace {
 
@@ -28,8 +29,8 @@ int zone(const char* name) {
 
 class FpsDisplayTest : public testing::Test {
 protected:
+    ForgottenRun forgotten;  // class-wide state: forgotten before the test and after it
     void SetUp() override {
-        Halvo::SavedSettings::ResetForNewRun();
         Halvo::GameSettings::Init({});
         e.setService<engine::Localization>(&tables);
         display = Halvo::buildFpsDisplay(e);
@@ -44,8 +45,7 @@ protected:
     std::string text() const {
         return FPSDisplay::instance->fpsText ? FPSDisplay::instance->fpsText->text : "<none>";
     }
-    engine::Localization tables =
-        engine::Localization::loadFolder(engine::AssetsFolder::sourceTreeAssets() / "lang");
+    engine::Localization tables = TestLanguages::load();
     engine::Engine e;
     engine::GameObject* display = nullptr;
 };

@@ -2,12 +2,12 @@
 
 #include <vector>
 
-#include "engine/platform/AssetsFolder.h"
 #include "engine/platform/Localization.h"
 #include "engine/scene/Engine.h"
 #include "game/diagnostics/BenchmarkResult.h"
 #include "game/diagnostics/FPSDisplay.h"
 #include "game/diagnostics/FrameTimes.h"
+#include "tests/support/TestLanguages.h"
 
 namespace {
 
@@ -73,8 +73,7 @@ protected:
     std::string expected(const std::string& english, const std::string& french) const {
         return GetParam() == "fr" ? french : english;
     }
-    engine::Localization tables =
-        engine::Localization::loadFolder(engine::AssetsFolder::sourceTreeAssets() / "lang");
+    engine::Localization tables = TestLanguages::load();
     engine::Engine e;
 };
 

@@ -2,6 +2,7 @@
 #include "game/feedback/ColourSymbol.h"
 #include "game/persistence/SavedSettings.h"
 #include "tests/feedback/FeedbackFixture.h"
+#include "tests/support/ForgottenRun.h"
 
 using namespace Halvo;
 using feedback_test::FeedbackFixture;
@@ -11,14 +12,10 @@ namespace {
 
 class ColourSymbolImage : public FeedbackFixture {
 protected:
+    ForgottenRun forgotten;  // class-wide state: forgotten before the test and after it
     void SetUp() override {
-        SavedSettings::ResetForNewRun();
         SavedSettings::Instance().Register(settingName(SettingsBoolEnum::ColourBlindAid), true,
                                            nullptr);
-    }
-    void TearDown() override {
-        FeedbackFixture::TearDown();
-        SavedSettings::ResetForNewRun();
     }
 };
 

@@ -9,6 +9,7 @@
 #include "game/feedback/ReducedFlashes.h"
 #include "game/persistence/SavedSettings.h"
 #include "tests/feedback/FeedbackFixture.h"
+#include "tests/support/ForgottenRun.h"
 
 using namespace Halvo;
 using engine::Vec3;
@@ -30,10 +31,7 @@ int mostInOneSecond(const std::vector<double>& times) {
 
 class ReducedFlashesTest : public FeedbackFixture {
 protected:
-    void TearDown() override {
-        FeedbackFixture::TearDown();
-        SavedSettings::ResetForNewRun();
-    }
+    ForgottenRun forgotten;  // class-wide state: forgotten before the test and after it
     void reduce(bool on) {
         SavedSettings::ResetForNewRun();
         SavedSettings::Instance().Register(settingName(SettingsBoolEnum::ReducedFlashes), on,

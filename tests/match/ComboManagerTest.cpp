@@ -6,6 +6,7 @@
 #include "game/common/TextField.h"
 #include "game/match/ComboManager.h"
 #include "game/match/Parameters.h"
+#include "tests/support/ForgottenRun.h"
 
 using Halvo::ComboManager;
 
@@ -14,13 +15,12 @@ namespace {
 constexpr float kFrame = 1.0f / 60.0f;
 
 struct ComboFixture : ::testing::Test {
+    ForgottenRun forgotten;  // class-wide state: forgotten before the test and after it
     engine::Engine e;
     ComboManager* combo = nullptr;
     engine::GameObject* visuals = nullptr;
     Halvo::TextField* text = nullptr;
     float gauge = -1;
-
-    void TearDown() override { Halvo::Parameters::ResetToDefault(); }
 
     void make(float ceiling, ComboManager::Modes mode = ComboManager::Modes::Additional) {
         Halvo::Parameters::ResetToDefault();

@@ -19,6 +19,7 @@
 #include "game/match/SoundBpm.h"
 #include "game/scenes/GameplayScene.h"
 #include "game/shell/GameManager.h"
+#include "tests/support/ForgottenRun.h"
 
 using Halvo::Parameters;
 
@@ -28,6 +29,7 @@ constexpr float kFrame = 1.0f / 60.0f;
 
 // A whole match scene with its controls, headless, with the physics world behind the touches.
 struct MatchFixture : ::testing::Test {
+    ForgottenRun forgotten;  // class-wide state: forgotten before the test and after it
     engine::Engine e;
     engine::PhysicsWorld world{e};  // also the point query the touches go through
     std::vector<std::pair<std::string, nlohmann::ordered_json>> events;
@@ -39,7 +41,6 @@ struct MatchFixture : ::testing::Test {
     std::unique_ptr<engine::ScriptedInput> script;
 
     void SetUp() override {
-        Parameters::ResetToDefault();
         e.setService(&trace);
         root = e.createObject("GameManager")->addComponent<Halvo::GameManager>();
     }
@@ -49,7 +50,6 @@ struct MatchFixture : ::testing::Test {
         for (engine::GameObject* o : {e.find("GameplayManager"), e.find("Rotator")})
             e.destroy(o);
         e.setService<Halvo::MatchTrace>(nullptr);
-        Parameters::ResetToDefault();
     }
     void build() {
         Halvo::buildGameplayScene(e);

@@ -21,6 +21,7 @@
 #include "game/modes/Gamemode.h"
 #include "game/scenes/GameplayScene.h"
 #include "game/shell/GameManager.h"
+#include "tests/support/ForgottenRun.h"
 
 namespace match_test {
 
@@ -57,6 +58,7 @@ private:
 /// Tests set the parameters, start the match and place elements where they want them.
 class MatchTest : public ::testing::Test {
 protected:
+    ForgottenRun forgotten;  // class-wide state: forgotten before the test and after it
     engine::Engine e;
     engine::PhysicsWorld world{e};
     Halvo::GameServices doubles = Halvo::GameServices::Recording();
@@ -68,8 +70,6 @@ protected:
     }};
 
     void SetUp() override {
-        Parameters::ResetToDefault();
-        Halvo::Gamemode::currentMode = nullptr;
         e.random().reseed(11);
         e.setService<Halvo::MatchTrace>(&tracer);
         doubles.experience = std::make_shared<RecordingExperience>(doubles.log);
@@ -86,10 +86,7 @@ protected:
         // No starting board unless a test asks for one; elements are placed by hand.
         Parameters::I().initialBubblesLayers = 0;
     }
-    void TearDown() override {
-        e.setService<Halvo::MatchTrace>(nullptr);
-        Halvo::Gamemode::currentMode = nullptr;
-    }
+    void TearDown() override { e.setService<Halvo::MatchTrace>(nullptr); }
 
     /// Loads the match scene and runs its first frame (the start sequence). Unless `ticking`,
     /// the tempo's first tick is put off for good, so only the test places elements.

@@ -15,6 +15,7 @@
 #include "game/match/Parameters.h"
 #include "game/match/Timer.h"
 #include "game/services/GameServices.h"
+#include "tests/support/ForgottenRun.h"
 #include "tests/support/PointQueryStub.h"
 
 using Halvo::Parameters;
@@ -100,6 +101,7 @@ struct QueueLog : Halvo::AttackerQueue {
 };
 
 struct PowersFixture : ::testing::Test {
+    ForgottenRun forgotten;  // class-wide state: forgotten before the test and after it
     engine::Engine e;
     Halvo::GameplayManagerBase* match = nullptr;
     Halvo::FrequencyManager* tempo = nullptr;
@@ -108,7 +110,6 @@ struct PowersFixture : ::testing::Test {
     std::unique_ptr<Halvo::MatchPowers> powers;
 
     void SetUp() override {
-        Parameters::ResetToDefault();
         auto* o = e.createObject("match");
         match = o->addComponent<Halvo::GameplayManagerBase>();
         tempo = o->addComponent<Halvo::FrequencyManager>();
@@ -120,10 +121,7 @@ struct PowersFixture : ::testing::Test {
         powers = std::make_unique<Halvo::MatchPowers>(*match, tempo, &queue);
         Halvo::matchServiceRefs().audio->setMusicPitch(1);
     }
-    void TearDown() override {
-        powers.reset();
-        Parameters::ResetToDefault();
-    }
+    void TearDown() override { powers.reset(); }
     void seconds(float s) {
         for (int i = 0; i < static_cast<int>(std::lround(s / kFrame)); ++i)
             e.tick(kFrame);

@@ -8,6 +8,7 @@
 #include "game/common/TextField.h"
 #include "game/match/Parameters.h"
 #include "game/match/PreviewNextBubble.h"
+#include "tests/support/ForgottenRun.h"
 
 using Halvo::PreviewNextBubble;
 
@@ -16,6 +17,7 @@ namespace {
 constexpr float kFrame = 1.0f / 60.0f;
 
 struct PreviewFixture : ::testing::Test {
+    ForgottenRun forgotten;  // class-wide state: forgotten before the test and after it
     engine::Engine e;
     PreviewNextBubble* preview = nullptr;
     engine::GameObject* container = nullptr;
@@ -23,7 +25,6 @@ struct PreviewFixture : ::testing::Test {
     std::vector<std::pair<std::string, float>> tints;
 
     void SetUp() override { Halvo::Parameters::I().PreviewBubblesQuantity = 3; }
-    void TearDown() override { Halvo::Parameters::ResetToDefault(); }
 
     void make() {
         auto* o = e.createObject("preview");

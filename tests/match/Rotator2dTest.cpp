@@ -15,6 +15,7 @@
 #include "game/match/Rotator2d.h"
 #include "game/progression/TrackableFloatCumulative.h"
 #include "game/shell/GameManager.h"
+#include "tests/support/ForgottenRun.h"
 #include "tests/support/PointQueryStub.h"
 
 using Halvo::Parameters;
@@ -46,6 +47,7 @@ std::string line(int frame, const char* what, const std::string& where) {
 }
 
 struct RotatorFixture : ::testing::Test {
+    ForgottenRun forgotten;  // class-wide state: forgotten before the test and after it
     engine::Engine e;
     Halvo::GameServices doubles = Halvo::GameServices::Recording();
     Halvo::GameManager* root = nullptr;
@@ -56,7 +58,6 @@ struct RotatorFixture : ::testing::Test {
     bool simplified = false;
 
     void SetUp() override {
-        Parameters::ResetToDefault();
         doubles.registerIn(e);
         root = e.createObject("GameManager")->addComponent<Halvo::GameManager>();
         root->StartTrackableFloatAtLevel = 1;
@@ -69,7 +70,6 @@ struct RotatorFixture : ::testing::Test {
         // The engine's own teardown runs no destroy hooks: take the root away explicitly so
         // the class-wide instance does not outlive this engine.
         e.destroy(&root->gameObject());
-        Parameters::ResetToDefault();
     }
 
     void make(float startAngle = 0) {

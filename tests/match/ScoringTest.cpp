@@ -2,13 +2,13 @@
 
 #include <string>
 
-#include "engine/platform/AssetsFolder.h"
 #include "engine/platform/Localization.h"
 #include "game/match/ComboManager.h"
 #include "game/match/GGmessage.h"
 #include "game/match/Timer.h"
 #include "game/ui/Terms.h"
 #include "tests/support/ScopedService.h"
+#include "tests/support/TestLanguages.h"
 
 namespace match_test {
 
@@ -116,10 +116,7 @@ INSTANTIATE_TEST_SUITE_P(Groups, ComboLevelSum,
 
 TEST_F(ScoringTest, ConsecutiveLandingsChainWithGrowingBonusAndMessage) {
     // The message is the player's language's.
-    engine::Localization tables =
-        engine::Localization::loadFolder(engine::AssetsFolder::sourceTreeAssets() / "lang");
-    tables.setLanguage("en");
-    ScopedService<engine::Localization> registered(e, &tables);
+    TestLanguages languages(e, "en");
     Parameters::Common().goalScore = 1000;
     startMatch();
     std::vector<int> totals;

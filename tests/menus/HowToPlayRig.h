@@ -4,7 +4,6 @@
 #include <memory>
 #include <string>
 
-#include "app/runner/RunnerScenes.h"
 #include "app/runner/RunnerServices.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/Camera.h"
@@ -15,6 +14,7 @@
 #include "game/shell/HowToPlay.h"
 #include "tests/support/RecordedRunnerServices.h"
 #include "tests/support/ScriptSession.h"
+#include "tests/support/TestGame.h"
 
 namespace howto_test {
 
@@ -33,19 +33,18 @@ inline void buildTestMenu(engine::Engine& e) {
 }
 
 // The game headless: its root, the match and game-over scenes, and the test menu, loaded
-// before the root's first frame so that the root finds the panel there.
+// before the root's first frame so that the root finds the panel there. English texts, or
+// those of a platform attached before `boot`.
 class Game {
 public:
     Game() {
-        e.registerScene("startmenu", [](engine::Engine& en) { buildTestMenu(en); });
-        halvo::app::registerRunnerScenes(e);
         e.sceneLoaded.add([this](const std::string& name) { loaded += name + ";"; });
     }
 
     // Creates the root and the menu, runs `beforeFirstFrame` (the settings exist by then),
     // then the root's first frame.
     void boot(const std::function<void()>& beforeFirstFrame = {}) {
-        halvo::app::createRoot(e);
+        game.createRoot();
         e.loadScene("startmenu");
         if (beforeFirstFrame)
             beforeFirstFrame();
@@ -77,6 +76,7 @@ public:
     engine::PhysicsWorld physics{e};
     RecordedRunnerServices services;
     halvo::app::ScopedGamemodeServices installed{e, services};
+    TestGame game{e, TestGameStart{.rootLater = true, .menu = buildTestMenu}};
     // The scenes loaded so far, each followed by ';'.
     std::string loaded;
 };

@@ -7,8 +7,6 @@
 
 #include "app/runner/ModeChoice.h"
 #include "engine/core/Log.h"
-#include "engine/platform/AssetsFolder.h"
-#include "engine/platform/Localization.h"
 #include "engine/platform/MemoryPreferences.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
@@ -48,13 +46,8 @@ protected:
         game.e.setService<engine::Preferences>(&prefs);
         config.savePass = "Kq7vR2pL9xWm";
         game.e.setService<Halvo::GameConfig>(&config);
-        tables = std::make_unique<engine::Localization>(
-            engine::Localization::loadFolder(engine::AssetsFolder::sourceTreeAssets() / "lang"));
-        tables->setLanguage("en");
-        game.e.setService<engine::Localization>(tables.get());
     }
     void TearDown() override {
-        game.e.setService<engine::Localization>(nullptr);
         engine::Log::setSink({});
         game.e.setService<engine::Preferences>(nullptr);
         game.e.setService<Halvo::GameConfig>(nullptr);
@@ -87,7 +80,6 @@ protected:
 
     engine::MemoryPreferences prefs;
     Halvo::GameConfig config;
-    std::unique_ptr<engine::Localization> tables;
     howto_test::Game game;
 };
 
@@ -250,7 +242,7 @@ TEST_F(HowToPlayTest, DisableObjectInTutorialHidesOnlyDuringTheTutorial) {
 TEST_F(HowToPlayTest, EveryTextFitsItsBoxInEveryLanguage) {
     for (const char* code : {"en", "fr"}) {
         SCOPED_TRACE(code);
-        tables->setLanguage(code);
+        game.game.languages().tables().setLanguage(code);
         engine::GameObject* canvas = game.e.createObject("Canvas");
         canvas->addComponent<engine::Canvas>();
         engine::GameObject* panel = Halvo::buildHowToPlayPanel(game.e, *canvas);

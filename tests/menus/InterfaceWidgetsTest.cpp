@@ -123,6 +123,35 @@ TEST_F(Widgets, DashReturnsToItsStartWhenHiddenAndDashesAgainWhenShown) {
     EXPECT_TRUE(dash->waypoints.empty());
 }
 
+// An interface element flies where its target is drawn, in canvas units, however their
+// parents place them.
+TEST_F(Widgets, AnInterfaceElementDashesToWhereItsTargetIsDrawn) {
+    auto* corner = element("Corner", {100, 100});
+    corner->anchoredPosition = {200, 300};
+    auto* counter = element("Counter", {40, 40}, &corner->gameObject());
+    counter->anchoredPosition = {-20, 10};  // drawn at (180, 310)
+    auto* star = element("Star", {20, 20});
+    star->gameObject().setActive(false);
+    auto* dash = star->gameObject().addComponent<Halvo::UiDashOnTarget>();
+    dash->targets = {&counter->transform()};
+    auto drawnCentre = [](engine::RectTransform* rt) {
+        const auto c = rt->worldCorners();
+        return (c[0] + c[2]) * 0.5f;
+    };
+    const engine::Vec2 start = drawnCentre(star), end = drawnCentre(counter);
+    star->gameObject().setActive(true);
+    run(0.5f);
+    const engine::Vec2 half = drawnCentre(star);
+    EXPECT_NEAR(half.x, (start.x + end.x) / 2, 4);
+    EXPECT_NEAR(half.y, (start.y + end.y) / 2, 4);
+    run(0.6f);
+    EXPECT_NEAR(drawnCentre(star).x, end.x, 1);
+    EXPECT_NEAR(drawnCentre(star).y, end.y, 1);
+    star->gameObject().setActive(false);
+    EXPECT_NEAR(drawnCentre(star).x, start.x, 1e-3);
+    EXPECT_NEAR(drawnCentre(star).y, start.y, 1e-3);
+}
+
 TEST_F(Widgets, DashQueuesFixedDepthAndMayHideItselfAtTheEnd) {
     GameObject* target = e.createObject("Counter");
     target->transform().setPosition({0, 40, 1});

@@ -4,7 +4,6 @@
 #include <set>
 #include <string>
 
-#include "engine/platform/AssetsFolder.h"
 #include "engine/platform/Localization.h"
 #include "engine/platform/MemoryPreferences.h"
 #include "engine/render/Palette.h"
@@ -19,6 +18,7 @@
 #include "game/ui/LocalizedText.h"
 #include "game/ui/MenuLangSwitchGenerator.h"
 #include "game/ui/Terms.h"
+#include "tests/support/TestLanguages.h"
 
 namespace {
 
@@ -109,10 +109,7 @@ TEST_F(LanguageList, ShowingTheListAgainLeavesOneSetOfButtons) {
 }
 
 TEST_F(LanguageList, APressMakesTheLanguageCurrentKeepsItAndRewritesTheTexts) {
-    auto l = std::make_unique<engine::Localization>(
-        engine::Localization::loadFolder(engine::AssetsFolder::sourceTreeAssets() / "lang"));
-    l->setLanguage("en");
-    install(std::move(l));
+    install(std::make_unique<engine::Localization>(TestLanguages::load("en")));
     build();
     ticks(30);
     GameObject* french = e.find("Language/fr");
@@ -133,16 +130,13 @@ TEST_F(LanguageList, APressMakesTheLanguageCurrentKeepsItAndRewritesTheTexts) {
     EXPECT_EQ(english->getComponent<engine::UiImage>()->color, engine::Palette::button());
 
     // The next start reads the choice back, whatever the system's language.
-    auto next = engine::Localization::loadFolder(engine::AssetsFolder::sourceTreeAssets() / "lang");
+    auto next = TestLanguages::load();
     next.chooseStartLanguage(preferences, "en_GB.UTF-8", nullptr, nullptr);
     EXPECT_EQ(next.currentCode(), "fr");
 }
 
 TEST_F(LanguageList, AHiddenTextCatchesUpWhenShownAgain) {
-    auto l = std::make_unique<engine::Localization>(
-        engine::Localization::loadFolder(engine::AssetsFolder::sourceTreeAssets() / "lang"));
-    l->setLanguage("en");
-    install(std::move(l));
+    install(std::make_unique<engine::Localization>(TestLanguages::load("en")));
     GameObject* o = e.createObject("Label");
     auto* text = o->addComponent<engine::UiText>();
     auto* term = o->addComponent<Halvo::LocalizedText>();

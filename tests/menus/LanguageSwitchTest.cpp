@@ -21,13 +21,6 @@
 
 namespace {
 
-std::set<std::string> categories() {
-    std::set<std::string> out;
-    for (auto key : Halvo::TermKeys::All())
-        out.insert(std::string(key.substr(0, key.find('/'))));
-    return out;
-}
-
 class LanguageSwitch : public menu_test::MenuGame {
 protected:
     // Picks `code` on the language panel, as a player does.
@@ -35,25 +28,14 @@ protected:
         ASSERT_TRUE(play("0.1 tap Menu/Language\n1.5 tap Language/" + code + "\n", 3));
         run(1.5f);
     }
-    engine::GameObject* panel(const std::string& id) {
-        for (engine::GameObject* child : e.find("MainMenu")->children())
-            if (child->name() == "Panel/" + id)
-                return child;
-        return nullptr;
-    }
     // Opens every panel in turn (the mode list among them) and checks its texts.
     void expectEveryPanelIn(const std::string& code) {
-        text_check::LanguageCheck check(game->languages.tables(), code, categories());
-        for (const Halvo::MenuPanelSpec& spec : Halvo::menuPanels()) {
-            engine::GameObject* p = panel(spec.id);
-            ASSERT_NE(p, nullptr) << spec.id;
-            p->setActive(true);
-            run(1.5f);
-            for (const std::string& problem : check.problems(e, {"MainMenu"}, code + " " + spec.id))
+        text_check::LanguageCheck check(game->languages().tables(), code,
+                                        text_check::termCategories());
+        ASSERT_NO_FATAL_FAILURE(throughEveryPanel([&](const std::string& id) {
+            for (const std::string& problem : check.problems(e, {"MainMenu"}, code + " " + id))
                 ADD_FAILURE() << problem;
-            p->getComponent<Halvo::MenuSlide>()->Back();
-            run(1.5f);
-        }
+        }));
         for (const std::string& problem : check.problems(e, {"MainMenu"}, code + " main menu"))
             ADD_FAILURE() << problem;
         EXPECT_GT(check.checked, 100);
@@ -81,12 +63,12 @@ TEST_F(LanguageSwitch, EveryPanelAndTheModeListFollowAChoiceAndAChoiceBack) {
     expectEveryPanelIn("en");
     const std::string englishName = Halvo::Gamemode::thisSet()[3]->modeName;
     choose("fr");
-    EXPECT_EQ(game->languages.tables().currentCode(), "fr");
+    EXPECT_EQ(game->languages().tables().currentCode(), "fr");
     expectCatalogues();
     EXPECT_NE(Halvo::Gamemode::thisSet()[3]->modeName, englishName);
     expectEveryPanelIn("fr");
     choose("en");
-    EXPECT_EQ(game->languages.tables().currentCode(), "en");
+    EXPECT_EQ(game->languages().tables().currentCode(), "en");
     expectCatalogues();
     EXPECT_EQ(Halvo::Gamemode::thisSet()[3]->modeName, englishName);
     expectEveryPanelIn("en");

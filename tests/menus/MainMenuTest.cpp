@@ -25,13 +25,8 @@ class MainMenu : public menu_test::MenuGame {
 protected:
     // A panel of the menu's canvas, shown or not.
     MenuSlide* panel(const std::string& id) {
-        engine::GameObject* canvas = e.find("MainMenu");
-        if (!canvas)
-            return nullptr;
-        for (engine::GameObject* child : canvas->children())
-            if (child->name() == "Panel/" + id)
-                return child->getComponent<MenuSlide>();
-        return nullptr;
+        engine::GameObject* o = menuPanel(id);
+        return o ? o->getComponent<MenuSlide>() : nullptr;
     }
     int shownPanels() {
         int n = 0;
@@ -190,5 +185,36 @@ TEST_F(MainMenu, TheGridsLabelsShareOneSizeInEveryLanguage) {
         ASSERT_GE(sizes.size(), 10u);
         for (const auto& [name, size] : sizes)
             EXPECT_EQ(size, sizes.front().second) << name << " against " << sizes.front().first;
+    }
+}
+
+// The settings' labels are drawn at one size; a long one takes two lines instead of smaller
+// letters of its own.
+TEST_F(MainMenu, TheSettingsLabelsShareOneSizeInEveryLanguage) {
+    for (const std::string language : {"en", "fr"}) {
+        SCOPED_TRACE(language);
+        if (language == "fr") {
+            ASSERT_TRUE(
+                play("0.1 tap Menu/Language\n1.5 tap Language/fr\n1.6 tap Back/Language\n", 3.0f));
+        }
+        ASSERT_TRUE(play("0.1 tap Menu/Settings\n", 1.5f));
+        std::vector<std::pair<std::string, float>> sizes;
+        for (engine::GameObject* row : panel("Settings")->gameObject().children()) {
+            engine::GameObject* label = e.find(row->name() + "Label");
+            if (!label) {
+                // A slider's row is "<name>Row" and its label "<name>Label".
+                const std::string name = row->name();
+                if (name.size() > 3 && name.compare(name.size() - 3, 3, "Row") == 0)
+                    label = e.find(name.substr(0, name.size() - 3) + "Label");
+            }
+            if (label && label->getComponent<engine::UiText>())
+                sizes.push_back(
+                    {row->name(), label->getComponent<engine::UiText>()->shownFontSize()});
+        }
+        ASSERT_GE(sizes.size(), 10u);
+        for (const auto& [name, size] : sizes)
+            EXPECT_FLOAT_EQ(size, sizes.front().second)
+                << name << " against " << sizes.front().first;
+        ASSERT_TRUE(play("0.1 back\n", 1.5f));
     }
 }

@@ -4,12 +4,9 @@
 #include <string>
 
 #include "app/runner/ModeChoice.h"
-#include "app/runner/RunnerScenes.h"
 #include "app/runner/RunnerServices.h"
 #include "engine/input/ScriptedInput.h"
 #include "engine/physics/PhysicsWorld.h"
-#include "engine/platform/AssetsFolder.h"
-#include "engine/platform/Localization.h"
 #include "engine/render/Palette.h"
 #include "engine/scene/Engine.h"
 #include "engine/ui/RectTransform.h"
@@ -25,6 +22,7 @@
 #include "game/ui/MatchHudNames.h"
 #include "game/ui/Terms.h"
 #include "tests/support/ScriptSession.h"
+#include "tests/support/TestGame.h"
 
 namespace {
 
@@ -35,21 +33,14 @@ namespace N = Halvo::MatchHudNames;
 class MatchHudFlow : public testing::Test {
 protected:
     void SetUp() override {
-        tables = std::make_unique<engine::Localization>(
-            engine::Localization::loadFolder(engine::AssetsFolder::sourceTreeAssets() / "lang"));
         e.setService(&trace);
-        halvo::app::registerRunnerScenes(e);
-        halvo::app::createRoot(e);
+        game = std::make_unique<TestGame>(e);
         e.tick(kFrame);
     }
-    void TearDown() override {
-        e.setService<engine::Localization>(nullptr);
-        e.setService<Halvo::MatchTrace>(nullptr);
-    }
+    void TearDown() override { e.setService<Halvo::MatchTrace>(nullptr); }
 
     void start(const std::string& mode, const std::string& language = "en") {
-        tables->setLanguage(language);
-        e.setService<engine::Localization>(tables.get());
+        game->languages().tables().setLanguage(language);
         halvo::app::chooseMode(mode, std::nullopt).Play();
         run(0.5f);
         ASSERT_EQ(e.currentScene(), "gameplay");
@@ -85,7 +76,7 @@ protected:
     engine::PhysicsWorld physics{e};
     halvo::app::RunnerServices services;
     halvo::app::ScopedGamemodeServices installed{e, services};
-    std::unique_ptr<engine::Localization> tables;
+    std::unique_ptr<TestGame> game;
     std::vector<std::pair<std::string, nlohmann::ordered_json>> events;
     Halvo::MatchTrace trace{[this](const std::string& kind, const nlohmann::ordered_json& f) {
         events.push_back({kind, f});
@@ -169,6 +160,19 @@ TEST_F(MatchHudFlow, TheInterfaceShowsTheMatchScoreTempoAndLives) {
     EXPECT_EQ(lit, 1);
 }
 
+// The pause button is there while the match is played, and only then.
+TEST_F(MatchHudFlow, ThePauseButtonStepsAsideWhilePausedAndComesBackOnResume) {
+    start("BasicStage", "en");
+    run(0.1f);
+    engine::GameObject* pause = e.findIncludingInactive(N::Pause);
+    ASSERT_NE(pause, nullptr);
+    EXPECT_TRUE(pause->activeSelf());
+    ASSERT_TRUE(tap(N::Pause));
+    EXPECT_FALSE(pause->activeSelf());
+    ASSERT_TRUE(tap(N::Resume));
+    EXPECT_TRUE(pause->activeSelf());
+}
+
 TEST_F(MatchHudFlow, EveryTextIsLocalisedAndEveryControlIsTallEnough) {
     struct Case {
         const char* language;
@@ -184,9 +188,10 @@ TEST_F(MatchHudFlow, EveryTextIsLocalisedAndEveryControlIsTallEnough) {
         ASSERT_TRUE(tap(N::Quit));
         EXPECT_EQ(text(std::string(N::Resume) + "Label"), c.resume);
         EXPECT_EQ(text(std::string(N::Quit) + "Label"), c.quit);
+        // The pause button steps aside while the panel is open: it is measured all the same.
         for (const char* name : {N::Pause, N::Power, N::Resume, N::Quit, N::QuitYes, N::QuitNo}) {
             SCOPED_TRACE(name);
-            engine::GameObject* o = e.find(name);
+            engine::GameObject* o = e.findIncludingInactive(name);
             ASSERT_NE(o, nullptr);
             EXPECT_GE(o->getComponent<engine::RectTransform>()->sizeDelta.y, 72);
         }

@@ -2,19 +2,23 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <sstream>
 #include <string>
 
-#include "app/runner/RunnerScenes.h"
+#include "app/runner/ModeChoice.h"
 #include "app/runner/RunnerServices.h"
 #include "engine/physics/PhysicsWorld.h"
-#include "engine/platform/AssetsFolder.h"
-#include "engine/platform/Localization.h"
 #include "engine/platform/MemoryPreferences.h"
 #include "engine/scene/Engine.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/UiText.h"
+#include "game/modes/Gamemode.h"
 #include "game/persistence/GameSettings.h"
+#include "game/scenes/MenuPanels.h"
+#include "game/shell/GameOverManager.h"
+#include "game/ui/MenuSlide.h"
 #include "tests/support/ScriptSession.h"
 #include "tests/support/TestGame.h"
 
@@ -61,6 +65,56 @@ protected:
         if (script.failure())
             ADD_FAILURE() << script.failure()->what();
         return !script.failure().has_value();
+    }
+    /// The main menu's panel `id`, shown or not; null when the menu or the panel is missing.
+    engine::GameObject* menuPanel(const std::string& id) {
+        engine::GameObject* canvas = e.find("MainMenu");
+        if (!canvas)
+            return nullptr;
+        for (engine::GameObject* child : canvas->children())
+            if (child->name() == "Panel/" + id)
+                return child;
+        return nullptr;
+    }
+    /// Opens every panel of the menu in turn and goes back from it, `look(id)` while it is
+    /// open; a missing panel fails fatally.
+    void throughEveryPanel(const std::function<void(const std::string& id)>& look) {
+        for (const Halvo::MenuPanelSpec& spec : Halvo::menuPanels()) {
+            engine::GameObject* p = menuPanel(spec.id);
+            ASSERT_NE(p, nullptr) << spec.id;
+            p->setActive(true);
+            run(1.5f);
+            look(spec.id);
+            p->getComponent<Halvo::MenuSlide>()->Back();
+            run(1.5f);
+        }
+    }
+    /// Turns the first start's how-to-play pages after the first, `look("how to play, page
+    /// N")` on each.
+    void throughHowToPlayPages(const std::function<void(const std::string& where)>& look) {
+        for (int page = 2; page < 12; ++page) {
+            engine::GameObject* next = e.find("HowToPlay/Next");
+            if (!next)
+                break;
+            next->getComponent<engine::Button>()->onClick.invoke();
+            run(0.2f);
+            look("how to play, page " + std::to_string(page));
+        }
+    }
+    /// The game over of a lost match of `modeName` (a stage lost at 75 %) that scored 12345,
+    /// loaded and shown for 4 s; `completion` is the completion line when given.
+    void showLostGameOver(const char* modeName, const char* completion = nullptr) {
+        Halvo::Gamemode& mode = halvo::app::chooseMode(modeName, std::nullopt);
+        Halvo::Gamemode::currentMode = &mode;
+        Halvo::Gamemode::lastPlayed = mode.gameMode;
+        if (mode.hasStages)
+            mode.StageResult(false, 75);
+        Halvo::GameOverManager::isSessionSuccess = false;
+        Halvo::GameOverManager::score = 12345;
+        if (completion)
+            Halvo::GameOverManager::completionInfo = completion;
+        e.loadScene("gameover");
+        run(4);
     }
     /// The text of the shown object `name`, or "<none>".
     std::string textOf(const std::string& name) {

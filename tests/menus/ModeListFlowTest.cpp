@@ -9,6 +9,7 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/AssetsFolder.h"
 #include "engine/platform/Localization.h"
+#include "engine/platform/Resources.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Image.h"
 #include "engine/render/SpriteLibrary.h"
@@ -27,6 +28,7 @@
 #include "game/modes/SunGenerator.h"
 #include "game/scenes/ModeListEntry.h"
 #include "game/scenes/ModeListPanel.h"
+#include "game/services/DrawnPictures.h"
 #include "game/ui/ModeListNames.h"
 #include "game/ui/Terms.h"
 #include "tests/support/RecordedRunnerServices.h"
@@ -239,10 +241,14 @@ TEST_F(ModeListFlow, ALockedModeHasNoPlayButtonToTap) {
 }
 
 TEST_F(ModeListFlow, AModeShowsItsIconWhenThePictureExists) {
-    engine::SpriteLibrary sprites;
-    engine::Image picture(4, 4);
-    sprites.add(engine::Sprite{"Sprites/Gamemodes/HoldStage", picture, 4, 0});
-    e.setService<engine::SpriteLibrary>(&sprites);
+    // One resource picture and none of the game's own icons: only that mode shows one.
+    Halvo::DrawnPictures* drawn = e.service<Halvo::DrawnPictures>();
+    ASSERT_NE(drawn, nullptr);
+    e.setService<Halvo::DrawnPictures>(nullptr);
+    engine::Resources resources{"/nonexistent"};
+    resources.addPicture("Sprites/Gamemodes/HoldStage",
+                         std::make_shared<engine::Picture>(engine::Picture{1, 1, {~0u}}));
+    e.setService<engine::Resources>(&resources);
     open();
     for (MenuGameModeButton* b : entries()) {
         const bool hold = b->mode->gameMode == GameModesEnum::HoldStage;
@@ -251,7 +257,8 @@ TEST_F(ModeListFlow, AModeShowsItsIconWhenThePictureExists) {
             EXPECT_EQ(b->modeImage->sprite, "Sprites/Gamemodes/HoldStage");
         }
     }
-    e.setService<engine::SpriteLibrary>(nullptr);
+    e.setService<engine::Resources>(nullptr);
+    e.setService<Halvo::DrawnPictures>(drawn);
 }
 
 TEST_F(ModeListFlow, AnEntryPlacedByHandShowsTheModeOfItsValueAtDifficultyZero) {

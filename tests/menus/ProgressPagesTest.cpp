@@ -25,6 +25,7 @@
 #include "game/progression/MenuRewardButton.h"
 #include "game/progression/Reward.h"
 #include "game/progression/XpManager.h"
+#include "game/services/DrawnPictures.h"
 #include "game/services/ResourceLoader.h"
 #include "game/ui/ConfirmBox.h"
 #include "game/ui/DialogNames.h"
@@ -211,7 +212,11 @@ TEST_F(ProgressPages, AnAchievementWithItsOwnPictureShowsItTheOthersKeepTheTempl
     resources.addPicture(name, std::make_shared<engine::Picture>(engine::Picture{1, 1, {~0u}}));
     engine::Resources* before = e.service<engine::Resources>();
     e.setService<engine::Resources>(&resources);
+    // The game's own medals set aside: only the resource picture is there.
+    Halvo::DrawnPictures* drawn = e.service<Halvo::DrawnPictures>();
+    e.setService<Halvo::DrawnPictures>(nullptr);
     ASSERT_TRUE(play("0.1 tap Menu/Achievements\n", 3.5f));
+    e.setService<Halvo::DrawnPictures>(drawn);
     e.setService<engine::Resources>(before);
     int own = 0;
     int plain = 0;

@@ -19,6 +19,7 @@
 #include "game/match/GameplayManager.h"
 #include "game/modes/Gamemode.h"
 #include "game/online/RateApp.h"
+#include "game/persistence/GameConfig.h"
 #include "game/persistence/GameSettings.h"
 #include "game/progression/Reward.h"
 #include "game/progression/TrackableFloat.h"
@@ -38,9 +39,19 @@ class ScreenLayout : public menu_test::MenuGame, public testing::WithParamInterf
 protected:
     std::string language() const override { return GetParam(); }
     bool firstStart() const override { return true; }
+    // The notice's link to the privacy policy is laid out with the rest.
+    void beforeStart() override {
+        config.privacyPolicyUrl = "https://halvo.example/privacy";
+        e.setService<Halvo::GameConfig>(&config);
+    }
     void SetUp() override {
         MenuGame::SetUp();
         run(0.4f);
+        ASSERT_NE(e.find("GdprPrivacyLink"), nullptr);
+    }
+    void TearDown() override {
+        e.setService<Halvo::GameConfig>(nullptr);
+        MenuGame::TearDown();
     }
     void expectTidy(const std::string& what) {
         for (const std::string& p :
@@ -55,55 +66,26 @@ protected:
         for (const std::string& p : layout_check::dialogProblems(*window))
             ADD_FAILURE() << p;
     }
-    engine::GameObject* panel(const std::string& id) {
-        for (engine::GameObject* child : e.find("MainMenu")->children())
-            if (child->name() == "Panel/" + id)
-                return child;
-        return nullptr;
-    }
+    Halvo::GameConfig config;
 };
 
 }  // namespace
 
 TEST_P(ScreenLayout, EveryPanelKeepsItsTextsInTheirBoxesAndItsControlsLargeEnough) {
-    expectTidy("first start");
-    ASSERT_NE(e.find("GdprNotice"), nullptr);
+    const auto tidy = [this](const std::string& where) { expectTidy(where); };
+    tidy("first start");
     expectFramed("GdprNotice");
     // Every how-to-play page, then the menu of a player who has seen them.
-    for (int page = 2; page < 12; ++page) {
-        engine::GameObject* next = e.find("HowToPlay/Next");
-        if (!next)
-            break;
-        next->getComponent<engine::Button>()->onClick.invoke();
-        run(0.2f);
-        expectTidy("how to play, page " + std::to_string(page));
-    }
+    throughHowToPlayPages(tidy);
     Halvo::GameSettings::HasUserFinishedTutorial.Value(true);
     Halvo::GameManager::instance->HowToPlayPanel->setActive(false);
-    for (const Halvo::MenuPanelSpec& spec : Halvo::menuPanels()) {
-        engine::GameObject* p = panel(spec.id);
-        ASSERT_NE(p, nullptr) << spec.id;
-        p->setActive(true);
-        run(1.5f);
-        expectTidy(spec.id);
-        p->getComponent<Halvo::MenuSlide>()->Back();
-        run(1.5f);
-    }
-    expectTidy("main");
+    ASSERT_NO_FATAL_FAILURE(throughEveryPanel(tidy));
+    tidy("main");
 }
 
 TEST_P(ScreenLayout, TheGameOverScreenOfAStageAndOfAnArcadeMatchIsTidy) {
     for (const char* modeName : {"BasicStage", "BasicSA"}) {
-        Halvo::Gamemode& mode = halvo::app::chooseMode(modeName, std::nullopt);
-        Halvo::Gamemode::currentMode = &mode;
-        Halvo::Gamemode::lastPlayed = mode.gameMode;
-        if (mode.hasStages)
-            mode.StageResult(false, 75);
-        Halvo::GameOverManager::isSessionSuccess = false;
-        Halvo::GameOverManager::score = 12345;
-        Halvo::GameOverManager::completionInfo = "75%";
-        e.loadScene("gameover");
-        run(4);
+        showLostGameOver(modeName, "75%");
         for (const std::string& p : layout_check::problems(e, {"GameOver"}))
             ADD_FAILURE() << modeName << ": " << p;
     }

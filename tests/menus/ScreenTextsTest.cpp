@@ -28,13 +28,6 @@
 
 namespace {
 
-std::set<std::string> categories() {
-    std::set<std::string> out;
-    for (auto key : Halvo::TermKeys::All())
-        out.insert(std::string(key.substr(0, key.find('/'))));
-    return out;
-}
-
 // The game at its first start in one language, walking every screen.
 class ScreenTexts : public menu_test::MenuGame, public testing::WithParamInterface<std::string> {
 protected:
@@ -42,7 +35,7 @@ protected:
     bool firstStart() const override { return true; }
     void SetUp() override {
         MenuGame::SetUp();
-        check.emplace(game->languages.tables(), GetParam(), categories());
+        check.emplace(game->languages().tables(), GetParam(), text_check::termCategories());
         // The filler players of the offline leaderboards are names, in no table.
         std::ifstream fillers(engine::AssetsFolder::sourceTreeAssets() / "lb_filler.txt");
         for (std::string name; std::getline(fillers, name);)
@@ -57,23 +50,6 @@ protected:
                              where))
             ADD_FAILURE() << p;
     }
-    engine::GameObject* panel(const std::string& id) {
-        for (engine::GameObject* child : e.find("MainMenu")->children())
-            if (child->name() == "Panel/" + id)
-                return child;
-        return nullptr;
-    }
-    void gameOver(const char* modeName) {
-        Halvo::Gamemode& mode = halvo::app::chooseMode(modeName, std::nullopt);
-        Halvo::Gamemode::currentMode = &mode;
-        Halvo::Gamemode::lastPlayed = mode.gameMode;
-        if (mode.hasStages)
-            mode.StageResult(false, 75);
-        Halvo::GameOverManager::isSessionSuccess = false;
-        Halvo::GameOverManager::score = 12345;
-        e.loadScene("gameover");
-        run(4);
-    }
 
     std::optional<text_check::LanguageCheck> check;
 };
@@ -81,27 +57,13 @@ protected:
 }  // namespace
 
 TEST_P(ScreenTexts, EveryShownTextOfEveryScreenComesFromTheLanguagesTable) {
-    expectFromTables("first start");
-    for (int page = 2; page < 12; ++page) {
-        engine::GameObject* next = e.find("HowToPlay/Next");
-        if (!next)
-            break;
-        next->getComponent<engine::Button>()->onClick.invoke();
-        run(0.2f);
-        expectFromTables("how to play, page " + std::to_string(page));
-    }
+    const auto fromTables = [this](const std::string& where) { expectFromTables(where); };
+    fromTables("first start");
+    throughHowToPlayPages(fromTables);
     Halvo::GameSettings::HasUserFinishedTutorial.Value(true);
     Halvo::GameManager::instance->HowToPlayPanel->setActive(false);
-    for (const Halvo::MenuPanelSpec& spec : Halvo::menuPanels()) {
-        engine::GameObject* p = panel(spec.id);
-        ASSERT_NE(p, nullptr) << spec.id;
-        p->setActive(true);
-        run(1.5f);
-        expectFromTables(spec.id);
-        p->getComponent<Halvo::MenuSlide>()->Back();
-        run(1.5f);
-    }
-    expectFromTables("main menu");
+    ASSERT_NO_FATAL_FAILURE(throughEveryPanel(fromTables));
+    fromTables("main menu");
     ASSERT_TRUE(play("0.1 back\n", 0.5f));
     expectFromTables("quit question");
 
@@ -111,7 +73,7 @@ TEST_P(ScreenTexts, EveryShownTextOfEveryScreenComesFromTheLanguagesTable) {
     ASSERT_TRUE(play("0.1 tap Hud/Pause\n", 0.5f));
     expectFromTables("pause");
     for (const char* modeName : {"BasicStage", "BasicSA"}) {
-        gameOver(modeName);
+        showLostGameOver(modeName);
         expectFromTables(std::string("game over of ") + modeName);
     }
     // The runner's services show no window: open the offline board as the root's services do.
@@ -122,8 +84,8 @@ TEST_P(ScreenTexts, EveryShownTextOfEveryScreenComesFromTheLanguagesTable) {
     ASSERT_NE(e.find("Leaderboard"), nullptr);
     expectFromTables("the offline leaderboard");
     EXPECT_GT(check->checked, 300) << "the walk reached every screen";
-    EXPECT_TRUE(game->languages.tables().missingKeys().empty())
-        << "asked for but in no table: " << *game->languages.tables().missingKeys().begin();
+    EXPECT_TRUE(game->languages().tables().missingKeys().empty())
+        << "asked for but in no table: " << *game->languages().tables().missingKeys().begin();
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, ScreenTexts, testing::Values("en", "fr"));

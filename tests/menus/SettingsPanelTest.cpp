@@ -5,13 +5,10 @@
 
 #include <nlohmann/json.hpp>
 
-#include "app/runner/RunnerScenes.h"
 #include "app/runner/RunnerServices.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/physics/PhysicsWorld.h"
-#include "engine/platform/AssetsFolder.h"
 #include "engine/platform/FilePreferences.h"
-#include "engine/platform/Localization.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Engine.h"
 #include "engine/ui/Canvas.h"
@@ -29,6 +26,7 @@
 #include "game/ui/Widgets.h"
 #include "tests/platform/TempFolder.h"
 #include "tests/support/ScriptSession.h"
+#include "tests/support/TestGame.h"
 
 namespace {
 
@@ -46,9 +44,7 @@ public:
         config.savePass = "Tq4wZ8nB2kLs";
         e.setService<Halvo::GameConfig>(&config);
         e.setService<engine::Preferences>(&prefs);
-        e.setService<engine::Localization>(texts);
-        halvo::app::registerRunnerScenes(e);
-        halvo::app::createRoot(e);
+        game = std::make_unique<TestGame>(e);
         e.tick(kFrame);
         engine::GameObject* o = e.createObject("AudioManager");
         e.beginConstruction();
@@ -92,27 +88,18 @@ public:
         return o ? o->getComponent<T>() : nullptr;
     }
 
-    /// The language tables every run reads (set by the test fixture).
-    static inline engine::Localization* texts = nullptr;
     engine::FilePreferences prefs;  // outlives the engine, whose root may still save
     Halvo::GameConfig config;
     engine::Engine e;
     engine::PhysicsWorld physics{e};
     halvo::app::RunnerServices services;
     halvo::app::ScopedGamemodeServices installed{e, services};
+    std::unique_ptr<TestGame> game;
     Halvo::AudioManager* audio = nullptr;
 };
 
 class SettingsPanel : public testing::Test {
 protected:
-    void SetUp() override {
-        tables = std::make_unique<engine::Localization>(
-            engine::Localization::loadFolder(engine::AssetsFolder::sourceTreeAssets() / "lang"));
-        tables->setLanguage("en");
-        SettingsRun::texts = tables.get();
-    }
-    void TearDown() override { SettingsRun::texts = nullptr; }
-
     // The value the last stored save document holds for `name`, or "absent".
     static std::string savedSetting(const std::string& name) {
         const auto doc = nlohmann::json::parse(SaveManager::lastSavedString, nullptr, false);
@@ -128,7 +115,6 @@ protected:
     }
     TempFolder device;
     std::filesystem::path prefsFile = device / engine::FilePreferences::kFileName;
-    std::unique_ptr<engine::Localization> tables;
 };
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -21,6 +22,7 @@
 #include "game/ui/MenuSlide.h"
 #include "game/ui/Terms.h"
 #include "tests/menus/MenuGame.h"
+#include "tests/support/LayoutCheck.h"
 
 namespace {
 
@@ -125,3 +127,44 @@ TEST_F(SocialScreens, TheBackKeyClosesTheWindowAndStaysOnTheMenu) {
     ASSERT_TRUE(Halvo::MenuSlide::currentMenu);
     EXPECT_EQ(Halvo::MenuSlide::currentMenu->gameObject().name(), "Panel/Main");
 }
+
+namespace {
+
+// The social screens in each language.
+class SocialScreensIn : public SocialScreens, public testing::WithParamInterface<std::string> {
+protected:
+    std::string language() const override { return GetParam(); }
+};
+
+}  // namespace
+
+// A saved game shows its device, when it was saved and its play time, as the player's language
+// writes a date and a duration, and the window stays tidy.
+TEST_P(SocialScreensIn, ASavedGameShowsItsDeviceDateAndPlayTimeInThePlayersLanguage) {
+    social.setDeviceName("Ada's tablet");
+    engine::SavedGameMetadata written;
+    social.openSavedGame("other", {}, [&](engine::SocialStatus, const engine::SavedGame& g) {
+        social.commitSavedGame(
+            g, {"desc", std::chrono::milliseconds(3723000)}, {1, 2, 3},
+            [&](engine::SocialStatus, const engine::SavedGameMetadata& m) { written = m; });
+    });
+    run(0.3f);
+    ASSERT_GT(written.modifiedAtMs, 0);
+    ASSERT_TRUE(
+        play("0.1 tap Menu/Trophies\n0.5 wait Social/SavedGames\n0.6 tap "
+             "Social/SavedGames\n",
+             1.2f));
+    int line = 1;
+    while (shown(line) != "<none>" && shown(line) != "Ada's tablet")
+        ++line;
+    ASSERT_EQ(shown(line), "Ada's tablet");
+    EXPECT_EQ(
+        shown(line, "Date"),
+        Halvo::Terms::Format("social/SavedOn", {Halvo::Terms::DateTime(written.modifiedAtMs)}));
+    EXPECT_EQ(shown(line, "Value"), GetParam() == "fr" ? "1h 2min 3s" : "1h 2m 3s");
+    EXPECT_EQ(shown(line, "Caption"), Halvo::Terms::Text("social/PlayTime"));
+    for (const std::string& p : layout_check::problems(e, {"SocialCanvas"}))
+        ADD_FAILURE() << p;
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, SocialScreensIn, testing::Values("en", "fr"));

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "ModesFixture.h"
-#include "engine/platform/AssetsFolder.h"
 #include "engine/platform/Localization.h"
 #include "game/persistence/GameConfig.h"
+#include "tests/support/TestLanguages.h"
 
 using namespace Halvo;
 using modes_test::CatalogueFixture;
@@ -25,8 +25,7 @@ struct ModeRow {
 
 // The shipped English table: the texts the modes show to an English player.
 const engine::Localization& tables() {
-    static const engine::Localization loc =
-        engine::Localization::loadFolder(engine::AssetsFolder::sourceTreeAssets() / "lang");
+    static const engine::Localization loc = TestLanguages::load();
     return loc;
 }
 

@@ -7,6 +7,7 @@
 #include "game/modes/GamemodeCatalogue.h"
 #include "game/modes/GamemodeServices.h"
 #include "game/modes/RecordingGamemodeServices.h"
+#include "tests/support/ForgottenRun.h"
 #include "tests/support/SaveProbe.h"
 
 namespace modes_test {
@@ -14,15 +15,10 @@ namespace modes_test {
 /// Recording services and save manager installed for the test, the current mode cleared.
 class ModesFixture : public ::testing::Test {
 protected:
+    ForgottenRun forgotten;  // class-wide state: forgotten before the test and after it
     void SetUp() override {
         engine.setService<Halvo::GamemodeServices>(&services);
-        Halvo::Parameters::ResetToDefault();
-        Halvo::Gamemode::currentMode = nullptr;
         Halvo::Gamemode::lastPlayed = Halvo::GameModesEnum::Null;
-    }
-    void TearDown() override {
-        Halvo::Gamemode::currentMode = nullptr;
-        Halvo::Parameters::ResetToDefault();
     }
 
     engine::Engine engine;  // where the modes find their services

@@ -11,6 +11,7 @@
 #include "game/persistence/GameConfig.h"
 #include "game/persistence/SaveManager.h"
 #include "game/services/GameServices.h"
+#include "tests/support/ForgottenRun.h"
 #include "tests/support/OnlineUi.h"
 
 using namespace Halvo;
@@ -20,11 +21,9 @@ namespace {
 
 class AdOffer : public ::testing::Test {
 protected:
+    ForgottenRun forgotten;  // class-wide state: forgotten before the test and after it
     void SetUp() override {
-        SaveManager::ResetForNewRun();
         SaveManager::hasLoadedOnce = true;
-        IapMoney::ResetForNewRun();
-        AdForIapMoney::ResetForNewRun();
         config.adsGameId = "halvo-ads-test";
         config.rewardedPlacement = "rewardedVideo";
         e.setService<GameConfig>(&config);
@@ -33,9 +32,7 @@ protected:
     void TearDown() override {
         services.unregisterFrom(e);
         e.setService<engine::RewardedAds>(nullptr);
-        AdForIapMoney::ResetForNewRun();
         e.setService<GameConfig>(nullptr);
-        SaveManager::ResetForNewRun();
     }
     // An offer with its button, gauge and reward text, started by one frame.
     AdForIapMoney* makeOffer(bool displayIfTargetReached = true) {

@@ -10,6 +10,7 @@
 #include "game/persistence/GameConfig.h"
 #include "game/persistence/SaveManager.h"
 #include "game/services/GameServices.h"
+#include "tests/support/ForgottenRun.h"
 #include "tests/support/HttpLoop.h"
 #include "tests/support/OnlineUi.h"
 
@@ -19,10 +20,9 @@ namespace {
 
 class RateDialog : public ::testing::Test {
 protected:
+    ForgottenRun forgotten;  // class-wide state: forgotten before the test and after it
     void SetUp() override {
-        SaveManager::ResetForNewRun();
         SaveManager::hasLoadedOnce = true;
-        IapMoney::ResetForNewRun();
         config.desktopStoreUrl = "https://store.halvo.example/app/halvo";
         e.setService<GameConfig>(&config);
         RateApp::IapMoneyToRewardRating(5);
@@ -36,7 +36,6 @@ protected:
         services.unregisterFrom(e);
         RateApp::IapMoneyToRewardRating(5);
         e.setService<GameConfig>(nullptr);
-        SaveManager::ResetForNewRun();
     }
 
     GameConfig config;

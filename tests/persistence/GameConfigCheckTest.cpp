@@ -113,6 +113,13 @@ INSTANTIATE_TEST_SUITE_P(
         Case{R"({"app": {"desktopStoreUrl": "http://store.halvo.example/app"}})",
              "app.desktopStoreUrl"},
         Case{R"({"app": {"desktopStoreUrl": "file:///etc/passwd"}})", "app.desktopStoreUrl"},
+        Case{R"({"app": {"privacyPolicyUrl": ""}})", nullptr},
+        Case{R"({"app": {"privacyPolicyUrl": "http://halvo.example/privacy"}})",
+             "app.privacyPolicyUrl"},
+        Case{
+            R"({"app": {"privacyPolicyUrl": "javascript:void"}
+})",
+            "app.privacyPolicyUrl"},
         Case{R"({"ads": {"result": "skipped", "fill": false}})", nullptr},
         Case{R"({"ads": {"result": "maybe"}})", "ads.result"},
         Case{R"({"ads": {"countdownSeconds": 0}})", "ads.countdownSeconds"}));

@@ -16,6 +16,8 @@
 #include "game/services/GameServices.h"
 #include "game/shell/GameManager.h"
 #include "game/ui/ConfirmBox.h"
+#include "tests/support/ForgottenRun.h"
+#include "tests/support/TestGame.h"
 
 namespace persistence_test {
 
@@ -26,16 +28,12 @@ inline const std::string kPass = "Kq7vR2pL9xWm";
 /// device's engine serves the preferences and the pass phrase.
 class SaveFixture : public ::testing::Test {
 protected:
+    ForgottenRun forgotten;  // class-wide state: forgotten before the test and after it
     void SetUp() override {
-        Halvo::SaveManager::ResetForNewRun();
-        Halvo::SecurePlayerPrefs::Reset();
         config.savePass = kPass;
         registerDevice(device);
     }
-    void TearDown() override {
-        stop();
-        Halvo::SaveManager::ResetForNewRun();
-    }
+    void TearDown() override { stop(); }
     void registerDevice(engine::Engine& e) {
         e.setService<engine::Preferences>(storage);
         e.setService<Halvo::GameConfig>(&config);
@@ -50,12 +48,14 @@ protected:
         doubles = Halvo::GameServices::Recording();
         doubles.experience.reset();  // the root's own experience manager
         doubles.registerIn(*engine);
-        root = engine->createObject("GameManager")->addComponent<Halvo::GameManager>();
+        game = std::make_unique<TestGame>(*engine);
+        root = Halvo::GameManager::instance;
     }
     void stop() {
         if (!engine)
             return;
         engine->destroy(&root->gameObject());
+        game.reset();
         engine.reset();
         root = nullptr;
     }
@@ -79,6 +79,7 @@ protected:
     Halvo::GameConfig config;
     engine::Engine device;
     std::unique_ptr<engine::Engine> engine;
+    std::unique_ptr<TestGame> game;
     Halvo::GameServices doubles;
     Halvo::GameManager* root = nullptr;
 };

@@ -10,6 +10,7 @@
 #include "game/persistence/FrameStamp.h"
 #include "game/persistence/LocalSaveSystem.h"
 #include "tests/platform/LogCapture.h"
+#include "tests/support/ForgottenRun.h"
 #include "tests/support/ScopedService.h"
 
 using Halvo::LocalSaveSystem;
@@ -38,8 +39,7 @@ public:
 
 class SecurePlayerPrefsTest : public ::testing::Test {
 protected:
-    void SetUp() override { SecurePlayerPrefs::Reset(); }
-    void TearDown() override { SecurePlayerPrefs::Reset(); }
+    ForgottenRun forgotten;  // class-wide state: forgotten before the test and after it
     engine::MemoryPreferences prefs;
     engine::Engine engine;
     ScopedService<engine::Preferences> device{engine, &prefs};

@@ -40,6 +40,17 @@ TEST(LocaleFormat, PercentagesAndDurations) {
     EXPECT_EQ(en->duration(0), "0s");
 }
 
+// Noon UTC on 15 January 2027: the same day in every time zone a test machine may have.
+TEST(LocaleFormat, DatesAreWrittenInEachLanguagesStyle) {
+    const long long noon = 1800014400000;
+    const std::string en = engine::makeLocaleFormat("en")->dateTime(noon);
+    const std::string fr = engine::makeLocaleFormat("fr")->dateTime(noon);
+    EXPECT_NE(en.find("Jan 15, 2027"), std::string::npos) << en;
+    EXPECT_NE(fr.find("15 janv. 2027"), std::string::npos) << fr;
+    EXPECT_TRUE(en.find("AM") != std::string::npos || en.find("PM") != std::string::npos) << en;
+    EXPECT_EQ(fr.find("PM"), std::string::npos) << "French writes the time on 24 hours: " << fr;
+}
+
 TEST(LocaleFormat, PluralCategoriesDifferBetweenEnglishAndFrench) {
     auto en = engine::makeLocaleFormat("en");
     auto fr = engine::makeLocaleFormat("fr");

@@ -8,10 +8,10 @@
 #include <string>
 
 #include "app/runner/App.h"
-#include "engine/platform/AssetsFolder.h"
 #include "engine/platform/Localization.h"
 #include "game/ui/TermKeys.h"
 #include "tests/platform/TempFolder.h"
+#include "tests/support/TestLanguages.h"
 #include "tests/support/TextCheck.h"
 
 namespace {
@@ -34,13 +34,6 @@ public:
 private:
     std::optional<std::string> before_;
 };
-
-std::set<std::string> categories() {
-    std::set<std::string> out;
-    for (auto key : Halvo::TermKeys::All())
-        out.insert(std::string(key.substr(0, key.find('/'))));
-    return out;
-}
 
 // Every text member of `j` ("name", "title", "help", "description", ...), with its path.
 void texts(const nlohmann::json& j, const std::string& path,
@@ -76,9 +69,8 @@ TEST_P(FrenchLists, GiveFrenchNamesAndTexts) {
     std::vector<std::pair<std::string, std::string>> found;
     texts(listed, GetParam(), found);
     EXPECT_GE(found.size(), 3u);
-    engine::Localization tables =
-        engine::Localization::loadFolder(engine::AssetsFolder::sourceTreeAssets() / "lang");
-    text_check::LanguageCheck check(tables, "fr", categories());
+    engine::Localization tables = TestLanguages::load();
+    text_check::LanguageCheck check(tables, "fr", text_check::termCategories());
     for (const auto& [where, text] : found)
         for (const std::string& problem : check.textProblems(text, where))
             ADD_FAILURE() << problem;

@@ -6,6 +6,7 @@
 #include "ProgressionFixture.h"
 #include "game/progression/ProgressionJson.h"
 #include "game/shell/GameManager.h"
+#include "tests/support/TestGame.h"
 
 using namespace Halvo;
 using progression_test::ProgressionFixture;
@@ -117,7 +118,7 @@ TEST(ProgressionRoot, EveryRootBuildsItsOwnRewardsAndObjectivesAfterItsModes) {
     for (int run = 0; run < 2; ++run) {
         engine::Engine engine;
         engine.setService<GamemodeServices>(&services);
-        engine.createObject("GameManager")->addComponent<GameManager>();
+        TestGame game(engine);
         EXPECT_EQ(Reward::thisSet().size(), 52u);
         EXPECT_EQ(Achievement::thisSet().size(), 21u);
         EXPECT_EQ(DailyObjective::PoolList(DailyObjectiveType::Challenge).size(), 7u);

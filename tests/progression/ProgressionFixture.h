@@ -22,6 +22,7 @@
 #include "game/shell/RootGamemodeServices.h"
 #include "game/ui/ConfirmBox.h"
 #include "game/ui/MessageAlert.h"
+#include "tests/support/ForgottenRun.h"
 #include "tests/support/SaveProbe.h"
 
 namespace progression_test {
@@ -50,16 +51,12 @@ public:
 /// fresh currency account, the player at `level`, empty alert and dialog queues.
 class ProgressionFixture : public ::testing::Test {
 protected:
+    ForgottenRun forgotten;  // class-wide state: forgotten before the test and after it
     void SetUp() override {
         engine.setService<Halvo::IAnalytics>(&analytics);
         saves.loaded = true;
         engine.setService<Halvo::GamemodeServices>(&modeServices);
-        Halvo::IapMoney::ResetForNewRun();
-        Halvo::Parameters::ResetToDefault();
         Halvo::TrackableFloat::ignoreMode = false;
-        Halvo::Gamemode::currentMode = nullptr;
-        Halvo::MessageAlert::queue().clear();
-        Halvo::ConfirmBox::informationQueue().clear();
         Halvo::Reward::savingAllowed = true;
         stats.InitTrackables();
         modes.InitGamemodes();
@@ -70,11 +67,6 @@ protected:
     void TearDown() override {
         Halvo::ClearObjectives();
         Halvo::ClearRewards();
-        Halvo::Gamemode::currentMode = nullptr;
-        Halvo::IapMoney::ResetForNewRun();
-        Halvo::Parameters::ResetToDefault();
-        Halvo::MessageAlert::queue().clear();
-        Halvo::ConfirmBox::informationQueue().clear();
     }
 
     void setLevel(int level) { xp.xp = static_cast<float>(level); }

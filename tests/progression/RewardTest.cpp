@@ -5,9 +5,9 @@
 #include <stdexcept>
 
 #include "ProgressionFixture.h"
-#include "engine/platform/AssetsFolder.h"
 #include "engine/platform/Localization.h"
 #include "tests/support/ScopedService.h"
+#include "tests/support/TestLanguages.h"
 
 using namespace Halvo;
 using progression_test::ProgressionFixture;
@@ -61,10 +61,7 @@ INSTANTIATE_TEST_SUITE_P(Reward, RewardRefusals, ::testing::ValuesIn(kRefusals),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(RewardTest, AConfirmedPurchaseChargesOnceAndAnnouncesItself) {
-    ::engine::Localization tables =
-        ::engine::Localization::loadFolder(::engine::AssetsFolder::sourceTreeAssets() / "lang");
-    tables.setLanguage("en");
-    ScopedService<::engine::Localization> texts(engine, &tables);
+    TestLanguages languages(engine, "en");
     setLevel(11);
     setBalance(30);
     int boughtEvents = 0;

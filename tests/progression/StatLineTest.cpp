@@ -3,7 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/platform/AssetsFolder.h"
 #include "engine/platform/Localization.h"
 #include "engine/scene/Engine.h"
 #include "engine/ui/UiText.h"
@@ -11,6 +10,7 @@
 #include "game/progression/TrackableFloatCumulative.h"
 #include "game/progression/TrackableFloatMax.h"
 #include "game/ui/Terms.h"
+#include "tests/support/TestLanguages.h"
 
 namespace {
 
@@ -23,12 +23,9 @@ engine::UiText* textUnder(engine::Engine& e, engine::GameObject* line, const cha
 class StatLine : public testing::TestWithParam<std::string> {};
 
 TEST_P(StatLine, ALineShowsTheGameTodayAndOverallWithTheLabelsOfItsKind) {
-    auto tables =
-        engine::Localization::loadFolder(engine::AssetsFolder::sourceTreeAssets() / "lang");
-    tables.setLanguage(GetParam());
     const bool fr = GetParam() == "fr";
     engine::Engine e;
-    e.setService<engine::Localization>(&tables);
+    TestLanguages languages(e, GetParam());
     engine::GameObject* o = e.createObject("line");
     auto* line = o->addComponent<Halvo::StatLine>();
     line->title = textUnder(e, o, "title");

@@ -86,17 +86,17 @@ TEST(AimPlanner, KeepsTheFlyerOnItsColourWhenThatIsUnderIt) {
 
 TEST(AimPlanner, ACompletionOutOfReachIsNotPromised) {
     TurnReach slow;
-    slow.degreesPerGameSecond = 30;  // a quarter turn takes three seconds; the flyer needs less
+    slow.degreesPerGameSecond = 30;  // a quarter turn takes 3 s; the flying element needs less
     const Aim aim = chooseAim(fourColourRing(), fromAbove(kBlue), slow);
     EXPECT_LT(aim.value, halvo::app::kCompletingLanding);
 }
 
 TEST(TurnSweep, ASpotCarriedThroughThePathCatchesTheFlyerOnItsWay) {
-    // Step 1 is a tall stack the flyer meets after 0.05 s; the dock passes it at 0.2 s.
+    // Step 1 is a tall stack the flying element meets after 0.05 s; the dock passes it at 0.2 s.
     std::vector<SpotLanding> spots = {{0, 1}, {-100, 0.05f}, {500, 1}};
     const auto at = [&spots](int j) { return spots[static_cast<std::size_t>(j)]; };
     EXPECT_EQ(sweepOutcome(at, 2, 0, 0.1f).worth, -100);
-    spots[1].seconds = 0.5f;  // a low spot in between lets the flyer through
+    spots[1].seconds = 0.5f;  // a low spot in between lets the flying element through
     EXPECT_EQ(sweepOutcome(at, 2, 0, 0.1f).worth, 500);
     EXPECT_EQ(sweepOutcome(at, 0, 0, 0.1f).worth, 0);
 }

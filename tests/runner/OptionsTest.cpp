@@ -145,20 +145,19 @@ TEST(Options, HelpNamesEveryOptionThePlayableModesAndTheExitCodes) {
     EXPECT_EQ(halvo::app::versionText().rfind("halvo 1.", 0), 0u);
 }
 
-#include "app/runner/RunnerScenes.h"
 #include "app/runner/RunnerServices.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/scene/Engine.h"
 #include "game/modes/GameModesEnum.h"
 #include "game/modes/Gamemode.h"
+#include "tests/support/TestGame.h"
 
 TEST(Options, ThePlayableModesAreThoseTheCatalogueBuilds) {
     engine::Engine engine;
     engine::PhysicsWorld physics(engine);
     halvo::app::RunnerServices services;
     halvo::app::ScopedGamemodeServices installed(engine, services);
-    halvo::app::registerRunnerScenes(engine);
-    halvo::app::createRoot(engine);
+    TestGame game(engine);
     const auto& playable = halvo::app::playableModeNames();
     for (int v = 1; v <= static_cast<int>(Halvo::GameModesEnum::StormStage); ++v) {
         const auto mode = static_cast<Halvo::GameModesEnum>(v);

@@ -4,7 +4,6 @@
 #include <sstream>
 #include <thread>
 
-#include "engine/platform/AssetsFolder.h"
 #include "engine/platform/Localization.h"
 #include "engine/platform/RewardedAds.h"
 #include "engine/ui/TextField.h"
@@ -21,6 +20,7 @@
 #include "tests/support/HttpLoop.h"
 #include "tests/support/OnlineUi.h"
 #include "tests/support/ScriptSession.h"
+#include "tests/support/TestLanguages.h"
 
 using namespace Halvo;
 
@@ -106,10 +106,7 @@ TEST_F(OnlineRoot, EnteringTheMenuChecksTheDayAndANewDayResetsTheDailyValues) {
 TEST_F(OnlineRoot, FeedbackTypedInTheRatingDialogArrivesUnchangedInTheServersStore) {
     engine::Engine e;
     e.setService<GameConfig>(&config);
-    auto tables =
-        engine::Localization::loadFolder(engine::AssetsFolder::sourceTreeAssets() / "lang");
-    tables.setLanguage("fr");
-    e.setService<engine::Localization>(&tables);
+    TestLanguages languages(e, "fr");
     e.createObject("GameManager")->addComponent<GameManager>();
     RateApp* app = BuildRateDialog(e, nullptr);
     e.tick(1.0f / 60);

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <fcntl.h>
-#include <poll.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -13,6 +12,7 @@
 #include <vector>
 
 #include "tests/platform/TempFolder.h"
+#include "tests/support/ChildPipe.h"
 
 // A server that refuses a request may close the connection while a test still writes to it:
 // that must fail the write, not kill the test.
@@ -28,44 +28,15 @@ inline const std::string kSalt = "t9#Lq2z";
 // end is returned through `out` (or -1 to drop it), standard error into `errFile`.
 inline pid_t spawn(const std::vector<std::string>& argv, const std::filesystem::path& home,
                    int* out, const std::filesystem::path& errFile) {
-    int pipeFds[2];
-    if (pipe(pipeFds) != 0)
-        throw std::runtime_error("pipe failed");
-    pid_t pid = fork();
-    if (pid == 0) {
+    const pid_t pid = spawnWithOutput(argv, out, [&] {
         setenv("HOME", home.c_str(), 1);
         setenv("XDG_DATA_HOME", (home / "data").c_str(), 1);
-        dup2(pipeFds[1], 1);
         int err = open(errFile.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0600);
         dup2(err, 2);
-        close(pipeFds[0]);
-        std::vector<char*> args;
-        for (const auto& a : argv)
-            args.push_back(const_cast<char*>(a.c_str()));
-        args.push_back(nullptr);
-        execv(args[0], args.data());
-        _exit(127);
-    }
-    close(pipeFds[1]);
-    if (out)
-        *out = pipeFds[0];
-    else
-        close(pipeFds[0]);
+    });
+    if (pid < 0)
+        throw std::runtime_error("cannot start " + argv[0]);
     return pid;
-}
-
-// Reads one line from `fd`, waiting at most `ms` in all; empty when nothing came.
-inline std::string readLine(int fd, int ms) {
-    std::string line;
-    char c;
-    while (true) {
-        pollfd p{fd, POLLIN, 0};
-        if (poll(&p, 1, ms) <= 0)
-            return line;
-        if (read(fd, &c, 1) != 1 || c == '\n')
-            return line;
-        line += c;
-    }
 }
 
 // Runs the server binary to its end (for --list-feedback, --help); its standard output.

@@ -2,7 +2,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/platform/AssetsFolder.h"
 #include "engine/platform/Localization.h"
 #include "engine/platform/Resources.h"
 #include "engine/ui/Button.h"
@@ -11,6 +10,7 @@
 #include "game/ui/ConfirmBoxDialogs.h"
 #include "game/ui/Terms.h"
 #include "tests/shell/DialogsFixture.h"
+#include "tests/support/TestLanguages.h"
 
 using namespace Halvo;
 namespace N = Halvo::DialogNames;
@@ -212,10 +212,7 @@ TEST_F(ConfirmBoxTest, TheFirstDialogStaysForTheRunAndALaterCopyRemovesItself) {
 }
 
 TEST_F(ConfirmBoxTest, TheDialogsServiceAsksInThePlayersLanguage) {
-    engine::Localization tables =
-        engine::Localization::loadFolder(engine::AssetsFolder::sourceTreeAssets() / "lang");
-    tables.setLanguage("fr");
-    e.setService<engine::Localization>(&tables);
+    TestLanguages languages(e, "fr");
     ConfirmBoxDialogs service;
     service.Confirm("Common/quit confirm", note("quit"), note("stay"));
     EXPECT_EQ(text(N::Question), "Voulez-vous vraiment quitter\u202f?");

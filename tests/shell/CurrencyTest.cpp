@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "engine/platform/AssetsFolder.h"
 #include "engine/platform/Localization.h"
 
 #include "engine/scene/Engine.h"
@@ -9,7 +8,9 @@
 #include "game/currency/UiIapMoneyText.h"
 #include "game/services/GameServices.h"
 #include "game/ui/ConfirmBox.h"
+#include "tests/support/ForgottenRun.h"
 #include "tests/support/SaveProbe.h"
+#include "tests/support/TestLanguages.h"
 
 using namespace Halvo;
 
@@ -17,14 +18,12 @@ namespace {
 
 class CurrencyTest : public ::testing::Test {
 protected:
+    ForgottenRun forgotten;  // class-wide state: forgotten before the test and after it
     void SetUp() override {
-        IapMoney::ResetForNewRun();
-        UiIapMoneyText::initalBootDone = false;
         doubles.registerIn(engine);
         saves.loaded = true;
         IapMoney::Instance().SetName("star", "stars");
     }
-    void TearDown() override { IapMoney::ResetForNewRun(); }
     IapMoney& account() { return IapMoney::Instance(); }
 
     engine::Engine engine;
@@ -41,9 +40,8 @@ TEST_F(CurrencyTest, NamedValuesTakeTheSingularBelowTwo) {
 }
 
 TEST_F(CurrencyTest, WithALocalisationTheLanguagesPluralRuleAndSeparatorsDecide) {
-    engine::Localization tables =
-        engine::Localization::loadFolder(engine::AssetsFolder::sourceTreeAssets() / "lang");
-    engine.setService<engine::Localization>(&tables);
+    TestLanguages languages(engine);
+    engine::Localization& tables = languages.tables();
     struct Case {
         const char* code;
         int value;

@@ -12,6 +12,7 @@
 #include "game/ui/DialogNames.h"
 #include "game/ui/DialogsBuilder.h"
 #include "game/ui/MessageAlert.h"
+#include "tests/support/ForgottenRun.h"
 
 namespace dialogs_test {
 
@@ -21,18 +22,12 @@ constexpr float kFrame = 1.0f / 60.0f;
 /// queues are emptied before and after each test.
 class DialogsFixture : public testing::Test {
 protected:
-    static void clearStatics() {
-        Halvo::ConfirmBox::informationQueue().clear();
-        Halvo::MessageAlert::queue().clear();
-        Halvo::MessageAlert::HoldMessages(false);
-    }
+    ForgottenRun forgotten;  // class-wide state: forgotten before the test and after it
     void SetUp() override {
-        clearStatics();
         e.input().setScreenSize({540, 960});
         dialogs = Halvo::buildDialogs(e);
         e.tick(kFrame);
     }
-    void TearDown() override { clearStatics(); }
 
     /// The widget of that name in the dialogs, active or not; fails the test when missing.
     engine::GameObject* named(std::string_view name) {

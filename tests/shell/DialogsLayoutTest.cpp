@@ -1,11 +1,11 @@
 #include <functional>
 #include <string>
 
-#include "engine/platform/AssetsFolder.h"
 #include "engine/platform/Localization.h"
 #include "engine/ui/Button.h"
 #include "game/ui/Terms.h"
 #include "tests/shell/DialogsFixture.h"
+#include "tests/support/TestLanguages.h"
 
 using namespace Halvo;
 
@@ -25,8 +25,7 @@ protected:
     void SetUp() override {
         DialogsFixture::SetUp();
         e.input().setScreenSize(GetParam());
-        tables =
-            engine::Localization::loadFolder(engine::AssetsFolder::sourceTreeAssets() / "lang");
+        tables = TestLanguages::load();
         e.setService<engine::Localization>(&tables);
     }
     void TearDown() override {

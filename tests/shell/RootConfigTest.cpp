@@ -7,6 +7,7 @@
 #include "game/shell/GameManager.h"
 #include "game/shell/RootGamemodeServices.h"
 #include "game/ui/Terms.h"
+#include "tests/support/TestLanguages.h"
 
 namespace {
 
@@ -32,7 +33,7 @@ struct ConfiguredRoot : ::testing::Test {
             e.destroy(&root->gameObject());
         EXPECT_EQ(Halvo::GameManager::instance, nullptr);
     }
-    engine::Localization languages = engine::Localization::loadFolder(kAssets / "lang");
+    engine::Localization languages = TestLanguages::load();
     Halvo::GameConfig config;
     engine::Engine e;
     Halvo::GameManager* root = nullptr;

@@ -5,53 +5,66 @@
 // scenes and the root made by the game's own functions.
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "app/runner/RunnerScenes.h"
-#include "engine/platform/AssetsFolder.h"
-#include "engine/platform/Localization.h"
 #include "engine/scene/Engine.h"
 #include "game/shell/ClassWideState.h"
+#include "tests/support/ForgottenRun.h"
+#include "tests/support/TestLanguages.h"
 
-/// The source tree's language tables in `language`, registered in `e` while this lives.
-class TestLanguages {
-public:
-    explicit TestLanguages(engine::Engine& e, const std::string& language = "en")
-        : engine_(e),
-          tables_(std::make_unique<engine::Localization>(engine::Localization::loadFolder(
-              engine::AssetsFolder::sourceTreeAssets() / "lang"))) {
-        tables_->setLanguage(language);
-        e.setService<engine::Localization>(tables_.get());
-    }
-    ~TestLanguages() {
-        if (engine_.service<engine::Localization>() == tables_.get())
-            engine_.setService<engine::Localization>(nullptr);
-    }
-    TestLanguages(const TestLanguages&) = delete;
-    TestLanguages& operator=(const TestLanguages&) = delete;
-
-    engine::Localization& tables() { return *tables_; }
-
-private:
-    engine::Engine& engine_;
-    std::unique_ptr<engine::Localization> tables_;
+/// What a test's game does otherwise than the plain start.
+struct TestGameStart {
+    std::string language = "en";
+    /// Keeps the tables a platform attached to the engine instead of the source tree's.
+    bool platformLanguages = false;
+    /// Leaves the root to `TestGame::createRoot`, for set-up that must come between.
+    bool rootLater = false;
+    /// A "startmenu" of the test's own in place of the game's main menu.
+    engine::SceneBuilder menu;
 };
 
-/// The game on `e` with its scenes and root, nothing loaded yet. Register doubles and services
-/// before making it; tick frames or load a scene after.
+/// The plain start in `language`.
+inline TestGameStart startIn(const std::string& language) {
+    TestGameStart start;
+    start.language = language;
+    return start;
+}
+
+/// The game on `e` with its scenes and root, nothing loaded yet. Register doubles, services
+/// and scenes of the test's own before making it (a scene already registered is kept); tick
+/// frames or load a scene after.
 class TestGame {
 public:
     explicit TestGame(engine::Engine& e, const std::string& language = "en")
-        : languages(prepared(e), language) {
+        : TestGame(e, startIn(language)) {}
+    TestGame(engine::Engine& e, const TestGameStart& start) : engine_(e) {
+        Halvo::ForgetEarlierRun();
+        if (!start.platformLanguages)
+            languages_.emplace(e, start.language);
+        if (start.menu)
+            e.registerScene("startmenu", start.menu);
         halvo::app::registerRunnerScenes(e);
-        halvo::app::createRoot(e);
+        if (!start.rootLater)
+            createRoot();
+    }
+    TestGame(const TestGame&) = delete;
+    TestGame& operator=(const TestGame&) = delete;
+
+    /// Builds the root, once, of a game started with `rootLater`.
+    void createRoot() {
+        if (rootMade_)
+            return;
+        rootMade_ = true;
+        halvo::app::createRoot(engine_);
     }
 
-    TestLanguages languages;
+    /// The source tree's tables the game reads (not for `platformLanguages`).
+    TestLanguages& languages() { return *languages_; }
 
 private:
-    static engine::Engine& prepared(engine::Engine& e) {
-        Halvo::ForgetEarlierRun();
-        return e;
-    }
+    engine::Engine& engine_;
+    std::optional<TestLanguages> languages_;
+    bool rootMade_ = false;
 };

@@ -10,9 +10,19 @@
 #include "engine/scene/Engine.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/UiText.h"
+#include "game/ui/TermKeys.h"
 #include "tests/support/LayoutCheck.h"
 
 namespace text_check {
+
+/// The categories of the game's term keys ("Common" of "Common/Yes"): the first part of a key
+/// a text may be mistaken for.
+inline std::set<std::string> termCategories() {
+    std::set<std::string> out;
+    for (auto key : Halvo::TermKeys::All())
+        out.insert(std::string(key.substr(0, key.find('/'))));
+    return out;
+}
 
 /// The words of a text: runs of Latin letters (accented ones included), lower-cased, of at
 /// least two letters. Rich-text tags do not count.

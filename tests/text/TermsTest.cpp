@@ -11,6 +11,8 @@
 #include "game/progression/Trackables.h"
 #include "game/ui/TermKeys.h"
 #include "game/ui/Terms.h"
+#include "tests/support/TestLanguages.h"
+#include "tests/support/TextCheck.h"
 
 using Halvo::TermKeys;
 
@@ -19,14 +21,7 @@ namespace {
 const std::filesystem::path kSource(HALVO_SOURCE_DIR);
 
 engine::Localization shippedTables() {
-    return engine::Localization::loadFolder(kSource / "assets" / "lang");
-}
-
-std::set<std::string> categories() {
-    std::set<std::string> out;
-    for (auto key : TermKeys::All())
-        out.insert(std::string(key.substr(0, key.find('/'))));
-    return out;
+    return TestLanguages::load();
 }
 
 // The placeholders of a text ("{0}", "{cost}"), as a set; a plural choice
@@ -145,7 +140,7 @@ TEST(TermTables, FrenchIsTranslatedNotCopied) {
 // fails here. Literals that end in "/" start a key the code completes; some listed key must
 // start with them.
 TEST(TermTables, EveryKeyLiteralInTheCodeIsListed) {
-    const auto known = categories();
+    const auto known = text_check::termCategories();
     int seen = 0;
     for (const auto& [text, file] : sourceLiterals()) {
         std::size_t slash = text.find('/');

@@ -1,16 +1,9 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <set>
 #include <string>
 
 #include "app/runner/ModeChoice.h"
-#include "app/runner/RunnerScenes.h"
-#include "app/runner/RunnerServices.h"
-#include "app/window/WindowApp.h"
-#include "engine/platform/AssetsFolder.h"
-#include "engine/platform/Localization.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Engine.h"
 #include "game/feedback/ColourSymbol.h"
@@ -19,12 +12,7 @@
 #include "game/modes/Gamemode.h"
 #include "game/persistence/GameSettings.h"
 #include "game/ui/Terms.h"
-#include "tests/support/TestGame.h"
-#include "tests/window/GameProcess.h"
-
-#if defined(__SANITIZE_ADDRESS__)
-#include <sanitizer/lsan_interface.h>
-#endif
+#include "tests/window/WindowShot.h"
 
 using namespace window_test;
 
@@ -41,7 +29,6 @@ struct SymbolsSeen {
 
 SymbolsSeen collect() {
     SymbolsSeen seen;
-    std::unique_ptr<TestGame> game;
     seen.colours = Halvo::Parameters::I().numberOfColors;
     for (const auto& [id, b] : Halvo::bubble::livingBubbles) {
         engine::GameObject* o = b->gameObject().findChild("ColourSymbol");
@@ -63,35 +50,17 @@ SymbolsSeen collect() {
 }  // namespace
 
 TEST(ColourAidWindow, ASixColourMatchShowsOneSymbolPerColour) {
-    const std::string file = shotPath("colour-aid-classic.png");
-    std::filesystem::create_directories(std::filesystem::path(file).parent_path());
-    std::filesystem::remove(file);
-    ::setenv("ALSOFT_DRIVERS", "null", 1);
-    if (!std::getenv("DISPLAY"))
-        ::setenv("SDL_VIDEODRIVER", "dummy", 1);
+    const std::string file = freshShot("colour-aid-classic.png");
     halvo::window::WindowOptions options;
-    options.fixedDelta = true;
     options.screenshots.push_back({file, 9});
-    halvo::app::RunnerServices services;
     SymbolsSeen seen;
-    std::unique_ptr<TestGame> game;
-#if defined(__SANITIZE_ADDRESS__)
-    __lsan_disable();
-#endif
-    int code = halvo::window::runWindowed(options, [&](halvo::window::WindowContext& ctx) {
-        ctx.engine.setService<Halvo::GamemodeServices>(&services);
-        game = std::make_unique<TestGame>(ctx.engine);
-        Halvo::GameSettings::ColourBlindAid.Value(true);
-        halvo::app::chooseMode("Classic8SA", std::nullopt).Play();
-        ctx.onClose = [&ctx, &seen, &game] {
-            seen = collect();
-            game.reset();
-            ctx.engine.setService<Halvo::GamemodeServices>(nullptr);
-        };
-    });
-#if defined(__SANITIZE_ADDRESS__)
-    __lsan_enable();
-#endif
+    int code = runGameShot(
+        options, TestGameStart{},
+        [](engine::Engine&) {
+            Halvo::GameSettings::ColourBlindAid.Value(true);
+            halvo::app::chooseMode("Classic8SA", std::nullopt).Play();
+        },
+        [&seen] { seen = collect(); });
     ASSERT_EQ(code, 0);
     EXPECT_FALSE(loadPicture(file).empty());
     EXPECT_EQ(seen.colours, 6);

@@ -1,23 +1,15 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
+#include <memory>
 #include <string>
 
-#include "app/window/WindowApp.h"
-#include "engine/platform/AssetsFolder.h"
-#include "engine/platform/Localization.h"
 #include "engine/render/Palette.h"
 #include "engine/scene/Engine.h"
 #include "game/ui/ConfirmBox.h"
 #include "game/ui/DialogsBuilder.h"
 #include "game/ui/MessageAlert.h"
 #include "game/ui/Terms.h"
-#include "tests/window/GameProcess.h"
-
-#if defined(__SANITIZE_ADDRESS__)
-#include <sanitizer/lsan_interface.h>
-#endif
+#include "tests/window/WindowShot.h"
 
 using namespace window_test;
 
@@ -35,42 +27,20 @@ constexpr int kBannerX = 30, kBannerY = 176;
 
 // The dialogs drawn by the window in `language`, after `open` asked its question.
 Picture shootDialog(const std::string& name, const std::string& language, void (*open)()) {
-    const std::string file = shotPath(name + "-" + language + ".png");
-    std::filesystem::create_directories(std::filesystem::path(file).parent_path());
-    std::filesystem::remove(file);
-    ::setenv("ALSOFT_DRIVERS", "null", 1);
-    if (!std::getenv("DISPLAY"))
-        ::setenv("SDL_VIDEODRIVER", "dummy", 1);
-    engine::Localization tables =
-        engine::Localization::loadFolder(engine::AssetsFolder::sourceTreeAssets() / "lang");
-    tables.setLanguage(language);
+    const ForgottenRun forgotten;  // the alert queue outlives the window's engine
+    const std::string file = freshShot(name + "-" + language + ".png");
     halvo::window::WindowOptions options;
-    options.fixedDelta = true;
     options.screenshots.push_back({file, 0.8});
-#if defined(__SANITIZE_ADDRESS__)
-    // The window system and GL driver libraries that SDL loads keep allocations no leak check
-    // can trace to them; the game's own code is leak-checked by the unit tests.
-    __lsan_disable();
-#endif
+    std::unique_ptr<TestLanguages> languages;
     int code =
-        halvo::window::runWindowed(options, [open, &tables](halvo::window::WindowContext& ctx) {
-            ctx.engine.setService<engine::Localization>(&tables);
+        runShotWindow(options, [open, &language, &languages](halvo::window::WindowContext& ctx) {
+            languages = std::make_unique<TestLanguages>(ctx.engine, language);
             Halvo::buildDialogs(ctx.engine);
             open();
+            ctx.onClose = [&languages] { languages.reset(); };
         });
-#if defined(__SANITIZE_ADDRESS__)
-    __lsan_enable();
-#endif
-    Halvo::MessageAlert::queue().clear();
     EXPECT_EQ(code, 0);
     return loadPicture(file);
-}
-
-void expectColour(const Picture& p, int x, int y, engine::Color c, const char* what) {
-    const auto* px = p.at(x, y);
-    EXPECT_NEAR(px[0], c.r * 255, 14) << what;
-    EXPECT_NEAR(px[1], c.g * 255, 14) << what;
-    EXPECT_NEAR(px[2], c.b * 255, 14) << what;
 }
 
 void quitQuestionAndAlert() {

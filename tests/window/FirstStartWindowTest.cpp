@@ -15,7 +15,7 @@ using namespace window_test;
 TEST(FirstStartWindow, FromTheNoticeThroughTheTutorialToAStageAndOutByTheQuitQuestion) {
     const std::string script = writeScript("first-start.txt", kFirstStartScript);
     for (const char* f : {"first-start-pages.png", "first-start-after.png"})
-        std::filesystem::remove(shotPath(f));
+        freshShot(f);
     RunResult r =
         runGame("--fixed-delta --seed 1 --seconds 900 --input '" + script + "' --screenshot '" +
                 shotPath("first-start-pages.png") + "' --screenshot-at 1.0 --screenshot '" +

@@ -1,25 +1,13 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <string>
 
 #include "app/runner/ModeChoice.h"
-#include "app/runner/RunnerScenes.h"
-#include "app/runner/RunnerServices.h"
-#include "app/window/WindowApp.h"
-#include "engine/platform/AssetsFolder.h"
-#include "engine/platform/Localization.h"
 #include "engine/render/Palette.h"
 #include "engine/scene/Engine.h"
 #include "game/modes/Gamemode.h"
 #include "game/shell/GameOverManager.h"
-#include "tests/support/TestGame.h"
-#include "tests/window/GameProcess.h"
-
-#if defined(__SANITIZE_ADDRESS__)
-#include <sanitizer/lsan_interface.h>
-#endif
+#include "tests/window/WindowShot.h"
 
 using namespace window_test;
 
@@ -32,47 +20,20 @@ constexpr int kRetryX = 150, kRetryY = 750;
 
 // The game-over screen of a won third Basic stage, drawn by the window in `language`.
 Picture shootGameOver(const std::string& language) {
-    const std::string file = shotPath("gameover-" + language + ".png");
-    std::filesystem::create_directories(std::filesystem::path(file).parent_path());
-    std::filesystem::remove(file);
-    ::setenv("ALSOFT_DRIVERS", "null", 1);
-    if (!std::getenv("DISPLAY"))
-        ::setenv("SDL_VIDEODRIVER", "dummy", 1);
+    const std::string file = freshShot("gameover-" + language + ".png");
     halvo::window::WindowOptions options;
-    options.fixedDelta = true;
     options.screenshots.push_back({file, 2.5});
-    halvo::app::RunnerServices services;
-    std::unique_ptr<TestGame> game;
-#if defined(__SANITIZE_ADDRESS__)
-    __lsan_disable();
-#endif
-    int code = halvo::window::runWindowed(options, [&](halvo::window::WindowContext& ctx) {
-        ctx.engine.setService<Halvo::GamemodeServices>(&services);
-        game = std::make_unique<TestGame>(ctx.engine, language);
+    int code = runGameShot(options, startIn(language), [](engine::Engine& e) {
         Halvo::Gamemode& mode = halvo::app::chooseMode("BasicStage", 3);
         Halvo::Gamemode::currentMode = &mode;
         Halvo::Gamemode::lastPlayed = mode.gameMode;
         mode.StageResult(true, 99);
         Halvo::GameOverManager::isSessionSuccess = true;
         Halvo::GameOverManager::score = 40;
-        ctx.engine.loadScene("gameover");
-        ctx.onClose = [&ctx, &game] {
-            game.reset();
-            ctx.engine.setService<Halvo::GamemodeServices>(nullptr);
-        };
+        e.loadScene("gameover");
     });
-#if defined(__SANITIZE_ADDRESS__)
-    __lsan_enable();
-#endif
     EXPECT_EQ(code, 0);
     return loadPicture(file);
-}
-
-void expectColour(const Picture& p, int x, int y, engine::Color c, const char* what) {
-    const auto* px = p.at(x, y);
-    EXPECT_NEAR(px[0], c.r * 255, 14) << what;
-    EXPECT_NEAR(px[1], c.g * 255, 14) << what;
-    EXPECT_NEAR(px[2], c.b * 255, 14) << what;
 }
 
 }  // namespace

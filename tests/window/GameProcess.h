@@ -76,6 +76,15 @@ inline std::string shotPath(const std::string& name) {
     return std::string(HALVO_BINARY_DIR) + "/window-shots/" + name;
 }
 
+/// The path of the screenshot `name` in the shots folder, the folder made and the file of an
+/// earlier run removed, so that a run that draws nothing leaves no picture to read.
+inline std::string freshShot(const std::string& name) {
+    const std::string file = shotPath(name);
+    std::filesystem::create_directories(std::filesystem::path(file).parent_path());
+    std::filesystem::remove(file);
+    return file;
+}
+
 /// A fresh folder for one run's home and data, removed with everything in it.
 class RunHome {
 public:

@@ -2,27 +2,15 @@
 
 #include <cmath>
 #include <cstdint>
-#include <cstdlib>
-#include <filesystem>
 #include <fstream>
 #include <string>
 
 #include "app/runner/ModeChoice.h"
-#include "app/runner/RunnerScenes.h"
-#include "app/runner/RunnerServices.h"
-#include "app/window/WindowApp.h"
-#include "engine/platform/AssetsFolder.h"
-#include "engine/platform/Localization.h"
 #include "engine/render/Palette.h"
 #include "engine/scene/Engine.h"
 #include "game/modes/Gamemode.h"
 #include "game/shell/GameOverManager.h"
-#include "game/ui/Terms.h"
-#include "tests/window/GameProcess.h"
-
-#if defined(__SANITIZE_ADDRESS__)
-#include <sanitizer/lsan_interface.h>
-#endif
+#include "tests/window/WindowShot.h"
 
 using namespace window_test;
 
@@ -38,46 +26,21 @@ bool near(const std::uint8_t* px, engine::Color c) {
 
 // The game over of a lost arcade match with the leaderboard tapped open, drawn by the window.
 Picture shootLeaderboard() {
-    const std::string file = shotPath("leaderboard-en.png");
+    const std::string file = freshShot("leaderboard-en.png");
     const std::string taps = shotPath("leaderboard-taps.txt");
-    std::filesystem::create_directories(std::filesystem::path(file).parent_path());
-    std::filesystem::remove(file);
     std::ofstream(taps) << "1.0 tap GameOver/Leaderboard\n";
-    ::setenv("ALSOFT_DRIVERS", "null", 1);
-    if (!std::getenv("DISPLAY"))
-        ::setenv("SDL_VIDEODRIVER", "dummy", 1);
-    engine::Localization tables =
-        engine::Localization::loadFolder(engine::AssetsFolder::sourceTreeAssets() / "lang");
-    tables.setLanguage("en");
     halvo::window::WindowOptions options;
-    options.fixedDelta = true;
     options.inputScript = taps;
     options.screenshots.push_back({file, 2.5});
-    halvo::app::RunnerServices services;
-#if defined(__SANITIZE_ADDRESS__)
-    __lsan_disable();
-#endif
-    int code = halvo::window::runWindowed(
-        options, [&services, &tables](halvo::window::WindowContext& ctx) {
-            ctx.engine.setService<Halvo::GamemodeServices>(&services);
-            ctx.engine.setService<engine::Localization>(&tables);
-            halvo::app::registerRunnerScenes(ctx.engine);
-            halvo::app::createRoot(ctx.engine);
-            Halvo::Gamemode& mode = halvo::app::chooseMode("BasicSA", std::nullopt);
-            Halvo::Gamemode::currentMode = &mode;
-            Halvo::Gamemode::lastPlayed = mode.gameMode;
-            mode.SetHiscoreAndPlaycount(321);
-            Halvo::GameOverManager::isSessionSuccess = false;
-            Halvo::GameOverManager::score = 321;
-            ctx.engine.loadScene("gameover");
-            ctx.onClose = [&ctx] {
-                ctx.engine.setService<Halvo::GamemodeServices>(nullptr);
-                ctx.engine.setService<engine::Localization>(nullptr);
-            };
-        });
-#if defined(__SANITIZE_ADDRESS__)
-    __lsan_enable();
-#endif
+    int code = runGameShot(options, TestGameStart{}, [](engine::Engine& e) {
+        Halvo::Gamemode& mode = halvo::app::chooseMode("BasicSA", std::nullopt);
+        Halvo::Gamemode::currentMode = &mode;
+        Halvo::Gamemode::lastPlayed = mode.gameMode;
+        mode.SetHiscoreAndPlaycount(321);
+        Halvo::GameOverManager::isSessionSuccess = false;
+        Halvo::GameOverManager::score = 321;
+        e.loadScene("gameover");
+    });
     EXPECT_EQ(code, 0);
     return loadPicture(file);
 }

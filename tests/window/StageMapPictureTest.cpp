@@ -10,10 +10,7 @@
 #include "engine/render/SpriteLibrary.h"
 #include "engine/sdl/SdlDrawer.h"
 #include "tests/modes/StageMapFixture.h"
-
-#if defined(__SANITIZE_ADDRESS__)
-#include <sanitizer/lsan_interface.h>
-#endif
+#include "tests/window/WindowShot.h"
 
 namespace {
 
@@ -45,15 +42,10 @@ std::string mapPicture(float key, int stage) {
     {
         // The font lookup keeps allocations in fontconfig that cannot be traced to the game, as
         // in the other window tests.
-#if defined(__SANITIZE_ADDRESS__)
-        __lsan_disable();
-#endif
+        const window_test::LeakCheckPaused paused;
         engine::SdlDrawer drawer(renderer.get(), &sprites, "");
         drawer.draw(rig.render.drawList());
         SDL_RenderFlush(renderer.get());
-#if defined(__SANITIZE_ADDRESS__)
-        __lsan_enable();
-#endif
     }
     std::string out;
     const auto* pixels = static_cast<const char*>(surface->pixels);

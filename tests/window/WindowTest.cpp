@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "engine/platform/DataFolderLock.h"
 #include "engine/render/Palette.h"
 #include "tests/window/GameProcess.h"
 
@@ -39,11 +40,11 @@ std::string shotArgs(const std::string& file, double at) {
 }
 
 Picture takeOne(const std::string& file, double at, const std::string& extra = "") {
-    std::filesystem::remove(shotPath(file));
+    const std::string shot = freshShot(file);
     RunResult r =
         runGame("--mode BasicStage --seed 5 --fixed-delta " + shotArgs(file, at) + " " + extra);
     EXPECT_EQ(r.exitCode, 0) << r.errors;
-    return loadPicture(shotPath(file));
+    return loadPicture(shot);
 }
 
 }  // namespace
@@ -64,15 +65,15 @@ TEST(Window, StartsInARealWindowAndDrawsTheBoardOnTheDarkBackground) {
 }
 
 TEST(Window, ElementsFlyInAndStayOnTheBoard) {
-    // The first Basic stage at its slowest tempo: a flyer every two seconds, no touch.
+    // The first Basic stage at its slowest tempo: an element every two seconds, no touch.
     Picture early = takeOne("elements-early.png", 0.05);
     Picture later = takeOne("elements-later.png", 4.0);
     Picture latest = takeOne("elements-latest.png", 8.0);
     ASSERT_FALSE(early.empty());
     ASSERT_FALSE(later.empty());
     ASSERT_FALSE(latest.empty());
-    // Flyers have joined the starting ring (each element disc some 1,000 clearly coloured
-    // pixels inside its white ring and around its number)...
+    // Flying elements have joined the starting ring (each element disc some 1,000 clearly
+    // coloured pixels inside its white ring and around its number)...
     EXPECT_GT(colourfulPixels(later, kBoardTop, kBoardBottom),
               colourfulPixels(early, kBoardTop, kBoardBottom) + 3 * 1000);
     // ...and the docked elements below the dock stay where they are.
@@ -168,8 +169,8 @@ double regionChange(const Picture& a, const Picture& b, int cx, int cy, int half
 }  // namespace
 
 TEST(Window, AMatchScoresAndShowsItsChainMessageAndFloatingScores) {
-    std::filesystem::remove(shotPath("match-start.png"));
-    std::filesystem::remove(shotPath("chain-message.png"));
+    freshShot("match-start.png");
+    freshShot("chain-message.png");
     // With this seed and no touch, the first Basic stage removes groups and chains one at 12 s.
     RunResult r =
         runGame("--mode BasicStage --seed 14 --fixed-delta --seconds 14 " +
@@ -188,8 +189,8 @@ TEST(Window, TheScoreOfARealMatchChangesAfterARemoval) {
     // question takes the row's least height: the buttons sit at 540 of 960). With this seed and
     // the board left alone, it then removes its first group at about 4 s.
     std::string script = writeScript("hold.txt", "0.20 down 0.30 0.5625\n0.25 up 0.30 0.5625\n");
-    std::filesystem::remove(shotPath("real-start.png"));
-    std::filesystem::remove(shotPath("real-scored.png"));
+    freshShot("real-start.png");
+    freshShot("real-scored.png");
     RunResult r = runGame("--mode StormSA --seed 1 --fixed-delta --input '" + script + "' " +
                           shotArgs("real-start.png", 1.0) + " " + shotArgs("real-scored.png", 8.0));
     ASSERT_EQ(r.exitCode, 0) << r.errors;
@@ -208,7 +209,7 @@ TEST(Window, ThePauseControlStopsTheMatchAndOpensThePanelAndTheQuitQuestion) {
                                      "5.60 tap Hud/Resume\n");
     for (const char* f : {"pause-a.png", "pause-panel.png", "quit-question.png",
                           "pause-after-no.png", "resumed.png"})
-        std::filesystem::remove(shotPath(f));
+        freshShot(f);
     RunResult r = runGame("--mode BasicStage --seed 3 --fixed-delta --input '" + script + "' " +
                           shotArgs("pause-a.png", 2.5) + " " + shotArgs("pause-panel.png", 4.0) +
                           " " + shotArgs("quit-question.png", 4.6) + " " +
@@ -271,6 +272,26 @@ TEST(Window, BadCommandsGiveTheSameMessageAndCodeHeadlessAndInTheWindow) {
     }
 }
 
+// The window tells a data folder in use in a message box too (here with no display to show one
+// on, so the run does not wait for a click); standard error and the exit code stay those of a
+// headless run.
+TEST(Window, ADataFolderInUseIsRefusedOnStandardErrorWithCodeOne) {
+    RunHome other;
+    const std::filesystem::path folder = std::filesystem::path(other.path()) / "halvo";
+    std::filesystem::create_directories(folder);
+    engine::DataFolderLock held(folder);
+    const std::string expected = "halvo: the data folder " + folder.string() +
+                                 " is in use by another game (process " +
+                                 std::to_string(::getpid()) + ")";
+    for (const char* frontEnd : {"", "--headless --mode BasicStage --seconds 1 "}) {
+        SCOPED_TRACE(*frontEnd ? "headless" : "window");
+        RunResult r = runGame(std::string(frontEnd) + "--data-dir '" + folder.string() + "'",
+                              "DISPLAY= SDL_VIDEODRIVER=dummy");
+        EXPECT_EQ(r.exitCode, 1);
+        EXPECT_EQ(r.errors.rfind(expected, 0), 0u) << r.errors;
+    }
+}
+
 TEST(Window, AnUnknownModeIsRefused) {
     RunResult r = runGame("--mode NoSuchMode --seconds 1");
     EXPECT_NE(r.exitCode, 0);
@@ -283,7 +304,7 @@ TEST(Window, QuitAndYesOnThePausePanelLeaveTheMatch) {
                                      "3.00 tap Hud/Quit\n"
                                      "4.00 tap Hud/QuitYes\n");
     for (const char* f : {"leave-question.png", "leave-after.png"})
-        std::filesystem::remove(shotPath(f));
+        freshShot(f);
     RunResult r =
         runGame("--mode BasicStage --fixed-delta --seconds 6 --input '" + script + "' " +
                 shotArgs("leave-question.png", 3.5) + " " + shotArgs("leave-after.png", 5.0));
@@ -311,7 +332,7 @@ TEST(Window, FromAMatchToTheMenuWhoseBackKeyAsksToQuitAndYesEndsTheGame) {
                                      "6.50 back\n"
                                      "7.50 back\n"  // the quit question
                                      "8.00 tap ConfirmBox/Yes\n");
-    std::filesystem::remove(shotPath("leave-game-after.png"));
+    freshShot("leave-game-after.png");
     RunResult r = runGame("--mode BasicStage --fixed-delta --seconds 12 --input '" + script + "' " +
                           shotArgs("leave-game-after.png", 9.0));
     ASSERT_EQ(r.exitCode, 0) << r.errors;
@@ -338,7 +359,7 @@ TEST(Window, AfterAMatchTheGameOverScreenStaysUntilRetryStartsTheNextMatch) {
     const std::string retry = writeScript("retry.txt", "24.0 tap GameOver/Retry\n");
     const std::string none = writeScript("no-retry.txt", "# nobody taps\n");
     for (const char* f : {"over-shown.png", "over-retried.png", "over-waiting.png"})
-        std::filesystem::remove(shotPath(f));
+        freshShot(f);
     RunResult tapped =
         runGame("--mode BasicSA --seed 1 --fixed-delta --input '" + retry + "' " +
                 shotArgs("over-shown.png", 23.5) + " " + shotArgs("over-retried.png", 26.0));

@@ -1,0 +1,12 @@
+#include "game/ui/ActivateTogether.h"
+
+namespace Halvo {
+
+void ActivateTogether::onEnable() {
+    for (const auto& o : objects) {
+        if (o && !o->activeSelf())
+            o->setActive(true);
+    }
+}
+
+}  // namespace Halvo
