@@ -122,8 +122,8 @@ button=3A4C82 face=1C2640
 # The game over of an arcade match (its neutral colour), then its Menu button.
 wait_for "game over" 120 5 5 212166 480 760 "$button"
 click 390 782
-wait_for "privacy notice" 20 175 620 "$button" 50 620 "$face"
-click 270 640
+wait_for "privacy notice" 20 175 545 "$button" 50 545 "$face"
+click 270 560
 # The rating's first step: star 2 and star 3 with the box between them.
 wait_for "rating dialog" 20 145 455 "$button" 200 455 "$button" 224 455 "$face"
 click 178 480
