@@ -6,6 +6,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/platform/AssetsFolder.h"
+#include "engine/platform/Crypto.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/scene/Engine.h"
 #include "game/persistence/SaveManager.h"
@@ -48,6 +49,7 @@ GamePlatform::GamePlatform(const Options& options, const std::optional<std::stri
       dataFolder_(engine::DataFolder::resolveFromEnvironment(options.dataDir)),
       localization_(engine::Localization::loadFolder(assets_ / "lang")),
       resources_(assets_) {
+    engine::crypto::prepare();  // the save, the day's request and the social ids draw from it
     values_ = Halvo::GameConfig::From(config_);
     engine::DataFolder::ensureExists(dataFolder_);
     lock_ = std::make_unique<engine::DataFolderLock>(dataFolder_);

@@ -3,6 +3,8 @@
 
 #include <box2d/box2d.h>
 
+#include <cmath>
+
 #include "engine/physics/B2Convert.h"
 #include "engine/physics/BodySync.h"
 #include "engine/physics/Collider2D.h"
@@ -28,11 +30,23 @@ bool PhysicsWorld::isFrameFixed(const GameObject& object) const {
     const GameObject* frame = frameObject_.get();
     if (!frame)
         return false;
-    for (const GameObject* o = &object; o; o = o->parent()) {
-        if (o == frame)
-            return true;
+    if (&object == frame)
+        return true;
+    const GameObject* parent = object.parent();
+    if (parentMemo_.on && parent && parent == parentMemo_.fixedParent)
+        return parentMemo_.fixed;
+    bool fixed = false;
+    for (const GameObject* o = parent; o; o = o->parent()) {
+        if (o == frame) {
+            fixed = true;
+            break;
+        }
     }
-    return false;
+    if (parentMemo_.on) {
+        parentMemo_.fixedParent = parent;
+        parentMemo_.fixed = fixed;
+    }
+    return fixed;
 }
 
 PhysicsWorld::PlacementCheck PhysicsWorld::checkPlacement(const GameObject& object,
@@ -55,15 +69,25 @@ bool PhysicsWorld::placedInAxes(const GameObject& object) const {
     const GameObject* frame = frameObject_.get();
     if (!frame || reposeAll_ || !(frameScale_ == Vec2{1, 1}))
         return false;
-    for (const GameObject* p = object.parent(); p; p = p->parent()) {
-        if (p == frame)
-            return true;
+    const GameObject* parent = object.parent();
+    if (parentMemo_.on && parent && parent == parentMemo_.placedParent)
+        return parentMemo_.placed;
+    bool placed = false;
+    for (const GameObject* p = parent; p; p = p->parent()) {
+        if (p == frame) {
+            placed = true;
+            break;
+        }
         const Transform& t = p->transform();
         const Vec3 at = t.localPosition(), size = t.localScale();
         if (at.x != 0 || at.y != 0 || t.localRotation() != 0 || size.x != 1 || size.y != 1)
-            return false;
+            break;
     }
-    return false;
+    if (parentMemo_.on) {
+        parentMemo_.placedParent = parent;
+        parentMemo_.placed = placed;
+    }
+    return placed;
 }
 
 WorldPose PhysicsWorld::physicsPoseOf(const GameObject& object) const {
@@ -110,8 +134,13 @@ void PhysicsWorld::changeAxes(const PhysicsFrame& from, const PhysicsFrame& to, 
     // has no descendants left: every body is re-placed then too.) As the frame moves, static
     // bodies follow at their sync, which looks up their transforms anyway: a board of still
     // pieces costs nothing more here.
+    const float undo = -(to.rotation - from.rotation) * kDeg2Rad;
+    const Vec2 undoTurn{std::cos(undo), std::sin(undo)};
+    parentMemo_ = {};
+    parentMemo_.on = true;
     for (Rigidbody2D* b : reseatAll ? bodies_ : movers_)
-        b->changeAxes(from, to, reseatAll);
+        b->changeAxes(from, to, reseatAll, undoTurn);
+    parentMemo_.on = false;
     for (Collider2D* c : ownBodied_)
         c->changeAxes(from, to, reseatAll);
     if (ground_)

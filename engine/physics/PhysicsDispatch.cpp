@@ -79,13 +79,7 @@ namespace {
 // Whether any component of the receiver may act on the hook; a pair whose two sides have
 // none is not even described (most trigger pairs stay for many steps).
 bool anyMayHandle(const GameObject* o, std::uint8_t hook) {
-    if (!o)
-        return false;
-    for (const auto& c : o->components()) {
-        if (c->mayHandle(hook))
-            return true;
-    }
-    return false;
+    return o && o->anyMayHandle(hook);
 }
 }  // namespace
 
@@ -168,8 +162,8 @@ void PhysicsWorld::dispatchTriggers() {
     dispatching_.swap(departed_);
     departed_.clear();
     triggers_->update(overlaps_, triggerEvents_);
-    const std::vector<TriggerEvent> events = triggerEvents_;
-    for (const TriggerEvent& e : events) {
+    // Handlers cannot step the world, which alone refills the list: it is walked as it is.
+    for (const TriggerEvent& e : triggerEvents_) {
         const Hook hook = e.kind == TriggerEvent::Kind::Enter  ? Hook::TriggerEnter
                           : e.kind == TriggerEvent::Kind::Stay ? Hook::TriggerStay
                                                                : Hook::TriggerExit;

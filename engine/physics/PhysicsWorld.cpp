@@ -327,8 +327,11 @@ void PhysicsWorld::step(float dt) {
 
 void PhysicsWorld::writeBack() {
     // Static bodies are never written back.
+    parentMemo_ = {};
+    parentMemo_.on = true;
     for (Rigidbody2D* b : movers_)
         b->writeToTransform();
+    parentMemo_.on = false;
     const GameObject* frame = frameObject_.get();
     writtenFrameTree_ = frame ? frame->transform().descendantChangeStamp() : 0;
 }

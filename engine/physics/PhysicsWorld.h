@@ -264,6 +264,16 @@ private:
     std::vector<Handle<Component>> receivers_;
     std::vector<ContactBegin> begins_;
     std::vector<TriggerEvent> triggerEvents_;
+    // While the bodies are written back or moved into new axes nothing runs that could change
+    // a parent: what the walks up from siblings find is found once, for their shared parent.
+    struct ParentMemo {
+        bool on = false;
+        const GameObject* placedParent = nullptr;
+        bool placed = false;
+        const GameObject* fixedParent = nullptr;
+        bool fixed = false;
+    };
+    mutable ParentMemo parentMemo_;
 };
 
 }  // namespace engine

@@ -395,6 +395,13 @@ void Rigidbody2D::writeToTransform() {
     pose.rotation = body_->GetAngle() * kRad2Deg;
     if (!poseMoved(pose, lastPose_))
         return;
+    // A body that carries others moves their parents: what the world found for those is stale.
+    for (const GameObject* p = world_->parentMemo_.placedParent; p; p = p->parent()) {
+        if (p == &gameObject()) {
+            world_->parentMemo_.placedParent = nullptr;
+            break;
+        }
+    }
     Transform& t = gameObject().transform();
     if (world_->placedInAxes(gameObject())) {
         t.setLocalPlacement(pose.position, pose.rotation);
@@ -417,13 +424,15 @@ const PhysicsFrame& Rigidbody2D::axes() const {
     return world_ ? world_->axes() : identity;
 }
 
-void Rigidbody2D::changeAxes(const PhysicsFrame& from, const PhysicsFrame& to, bool reseatAll) {
+void Rigidbody2D::changeAxes(const PhysicsFrame& from, const PhysicsFrame& to, bool reseatAll,
+                             Vec2 undoTurn) {
     if (!body_)
         return;
-    const float turn = to.rotation - from.rotation;
     const b2Vec2 v = body_->GetLinearVelocity();
-    if (type_ != BodyType::Static && turn != 0 && (v.x != 0 || v.y != 0))
-        body_->SetLinearVelocity(toB2(fromB2(v).rotated(-turn)));
+    if (type_ != BodyType::Static && to.rotation != from.rotation && (v.x != 0 || v.y != 0)) {
+        const float c = undoTurn.x, s = undoTurn.y;
+        body_->SetLinearVelocity(b2Vec2(v.x * c - v.y * s, v.x * s + v.y * c));
+    }
     // Whatever the frame carries has moved past everything else: a sleeping body must see it.
     if (type_ != BodyType::Static)
         body_->SetAwake(true);

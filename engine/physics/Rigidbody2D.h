@@ -116,8 +116,10 @@ private:
     void detachFromWorld();
     /// Follows a change of the world's axes: velocities keep their world direction, and a body
     /// the frame does not carry (every body, with `reseatAll`) is re-placed so that it stays
-    /// where it is in the world.
-    void changeAxes(const PhysicsFrame& from, const PhysicsFrame& to, bool reseatAll);
+    /// where it is in the world. `undoTurn` holds the cosine and sine of the turn from `to`
+    /// back to `from`, worked out once for every body.
+    void changeAxes(const PhysicsFrame& from, const PhysicsFrame& to, bool reseatAll,
+                    Vec2 undoTurn);
     /// The world's axes, the identity without a world.
     const PhysicsFrame& axes() const;
 

@@ -21,6 +21,9 @@ bool standsStill(b2Body& body) {
     return rb && rb->bodyType() == BodyType::Static;
 }
 
+// Two circles closer than this touch.
+constexpr float kTouching = 10.0f * b2_epsilon;
+
 // Box2D's general overlap test, with the common case of two circles (the play zone and an
 // element) worked out directly: the same answer for a fraction of the cost.
 bool overlap(const b2Shape& a, const b2Shape& b, const b2Transform& ta, const b2Transform& tb) {
@@ -29,7 +32,7 @@ bool overlap(const b2Shape& a, const b2Shape& b, const b2Transform& ta, const b2
     const auto& ca = static_cast<const b2CircleShape&>(a);
     const auto& cb = static_cast<const b2CircleShape&>(b);
     const float gap = b2Distance(b2Mul(ta, ca.m_p), b2Mul(tb, cb.m_p)) - ca.m_radius - cb.m_radius;
-    return gap < 10.0f * b2_epsilon;
+    return gap < kTouching;
 }
 
 constexpr std::size_t kFewTriggers = 8;
@@ -135,6 +138,64 @@ private:
     std::vector<std::uint64_t>& out_;
 };
 
+void TriggerAreas::stillsOverMovers(const CollisionMatrix& matrix,
+                                    const std::vector<Rigidbody2D*>& movers,
+                                    std::vector<std::uint64_t>& out) {
+    // What each still trigger brings to a test is worked out once a step, not once a shape.
+    stills_.clear();
+    for (std::size_t i = 0; i < triggers_.size(); ++i) {
+        const Collider2D& t = *triggers_[i];
+        if (!t.standsStill())
+            continue;
+        const b2Fixture& tf = *t.fixture_;
+        StillTrigger s{&t, bounds_[i], t.ownerBody(), matrix.mask(t.gameObject().layer()), false,
+                       {}, 0};
+        if (tf.GetType() == b2Shape::e_circle) {
+            const auto& circle = static_cast<const b2CircleShape&>(*tf.GetShape());
+            s.circle = true;
+            s.centre = b2Mul(placementOf(tf), circle.m_p);
+            s.radius = circle.m_radius;
+        }
+        stills_.push_back(s);
+    }
+    if (stills_.empty())
+        return;
+    for (const Rigidbody2D* rb : movers) {
+        for (const Collider2D* solid : rb->colliders_) {
+            if (solid->trigger_ || !solid->fixture_)
+                continue;
+            const b2Fixture& f = *solid->fixture_;
+            const b2Body* body = f.GetBody();
+            // Box2D's own box of the shape (over its last move) holds it wherever it now is;
+            // the layer is the one its sync of this step took from its object.
+            const b2AABB bounds = f.GetType() != b2Shape::e_chain && body->IsEnabled()
+                                      ? f.GetAABB(0)
+                                      : boundsOf(*solid);
+            const std::uint32_t layerBit =
+                CollisionMatrix::valid(solid->layer_) ? 1u << solid->layer_ : 0u;
+            const bool circle = f.GetType() == b2Shape::e_circle;
+            b2Vec2 centre{};
+            float radius = 0;
+            if (circle) {
+                const auto& shape = static_cast<const b2CircleShape&>(*f.GetShape());
+                centre = b2Mul(body->GetTransform(), shape.m_p);
+                radius = shape.m_radius;
+            }
+            for (const StillTrigger& s : stills_) {
+                if (!(s.layers & layerBit) || !b2TestOverlap(s.bounds, bounds) || s.body == body)
+                    continue;
+                const b2Fixture& tf = *s.trigger->fixture_;
+                const bool overlaps =
+                    circle && s.circle
+                        ? b2Distance(s.centre, centre) - s.radius - radius < kTouching
+                        : overlap(*tf.GetShape(), *f.GetShape(), placementOf(tf), placementOf(f));
+                if (overlaps)
+                    out.push_back(ContactBuffer::key(s.trigger->colliderId(), solid->colliderId()));
+            }
+        }
+    }
+}
+
 b2AABB TriggerAreas::boundsOf(const Collider2D& trigger) {
     const b2Fixture& f = *trigger.fixture_;
     const b2Shape& shape = *f.GetShape();
@@ -186,20 +247,15 @@ void TriggerAreas::findOverlaps(b2World& world, const CollisionMatrix& matrix,
         return;
     // A world of a few triggers (the game has its play zone) tests their bounds one by one:
     // cheaper for each moving shape than a walk down the tree.
-    const bool few = triggers_.size() <= kFewTriggers;
-    for (const Rigidbody2D* rb : movers) {
-        for (const Collider2D* solid : rb->colliders_) {
-            if (solid->trigger_ || !solid->fixture_)
-                continue;
-            StillTriggersOverSolid stills(tree_, *solid, matrix, out);
-            const b2AABB bounds = boundsOf(*solid);
-            if (!few) {
-                tree_.Query(&stills, bounds);
-                continue;
-            }
-            for (std::size_t i = 0; i < triggers_.size(); ++i) {
-                if (b2TestOverlap(bounds_[i], bounds))
-                    stills.QueryCallback(triggers_[i]->triggerProxy_);
+    if (triggers_.size() <= kFewTriggers) {
+        stillsOverMovers(matrix, movers, out);
+    } else {
+        for (const Rigidbody2D* rb : movers) {
+            for (const Collider2D* solid : rb->colliders_) {
+                if (solid->trigger_ || !solid->fixture_)
+                    continue;
+                StillTriggersOverSolid stills(tree_, *solid, matrix, out);
+                tree_.Query(&stills, boundsOf(*solid));
             }
         }
     }

@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <vector>
 
+class b2Body;
 class b2World;
 
 namespace engine {
@@ -41,10 +42,24 @@ public:
 private:
     /// Places every trigger where its body now is, notes its bounds and refits the tree.
     void place();
+    /// The pairs of the still triggers with the moving shapes, for a world of a few triggers.
+    void stillsOverMovers(const CollisionMatrix& matrix, const std::vector<Rigidbody2D*>& movers,
+                          std::vector<std::uint64_t>& out);
+
+    struct StillTrigger {
+        const Collider2D* trigger;
+        b2AABB bounds;
+        const b2Body* body;    // the one it is carried on, if any
+        std::uint32_t layers;  // the layers it meets
+        bool circle;           // then its centre and radius, as placed now:
+        b2Vec2 centre;
+        float radius;
+    };
 
     b2DynamicTree tree_;
     std::vector<Collider2D*> triggers_;
-    std::vector<b2AABB> bounds_;  // of triggers_, as placed by the last place()
+    std::vector<b2AABB> bounds_;        // of triggers_, as placed by the last place()
+    std::vector<StillTrigger> stills_;  // of the current step, see stillsOverMovers
 };
 
 }  // namespace engine

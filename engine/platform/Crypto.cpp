@@ -120,6 +120,10 @@ void ensureProviders() {
     }
 }
 
+void prepare() {
+    randomBytes(1);
+}
+
 Bytes md5(std::string_view data) {
     ensureProviders();
     Bytes digest(EVP_MAX_MD_SIZE);

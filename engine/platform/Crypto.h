@@ -37,6 +37,10 @@ Bytes sha256(std::string_view data);
 Bytes pbkdf2HmacSha1(std::string_view password, const Bytes& salt, int iterations,
                      std::size_t length);
 
+/// Loads the providers and seeds the random source now: its first draw costs about a
+/// millisecond, which a game pays while it loads rather than in the frame that first needs it.
+void prepare();
+
 /// `count` bytes from the cryptographic random source.
 Bytes randomBytes(std::size_t count);
 

@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -10,9 +11,9 @@
 
 #include "engine/core/Log.h"
 #include "engine/platform/AtomicFile.h"
-#include "engine/platform/FileReader.h"
 #include "engine/platform/Crypto.h"
 #include "engine/platform/DataFolder.h"
+#include "engine/platform/FileReader.h"
 #include "engine/platform/SocialFailure.h"
 #include "engine/platform/SocialNames.h"
 
@@ -208,11 +209,36 @@ SocialCloud::Account SocialCloud::signIn(const std::string& accountName,
     return account;
 }
 
+std::optional<SocialCloud::FileIdentity> SocialCloud::identityOf(const fs::path& file) {
+    struct stat st {};
+    if (::stat(file.c_str(), &st) != 0)
+        return std::nullopt;
+    return FileIdentity{
+        static_cast<std::uint64_t>(st.st_dev), static_cast<std::uint64_t>(st.st_ino),
+        static_cast<std::uint64_t>(st.st_size),
+        static_cast<std::int64_t>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec,
+        static_cast<std::int64_t>(st.st_ctim.tv_sec) * 1000000000 + st.st_ctim.tv_nsec};
+}
+
+SavedGameVersion SocialCloud::readSaveFile(const fs::path& file, const std::string& slot) {
+    const std::optional<FileIdentity> identity = identityOf(file);
+    if (identity && known_ && known_->file == file && known_->identity == *identity)
+        return known_->version;
+    std::optional<json> stored = readJson(file);
+    if (!stored) {
+        known_.reset();
+        return emptySlot(slot);
+    }
+    SavedGameVersion version = savedGameFrom(*stored, file);
+    // Taken before the read: a file replaced in between is read again next time.
+    if (identity)
+        known_ = KnownSave{file, *identity, version};
+    return version;
+}
+
 SavedGameVersion SocialCloud::readSave(const std::string& accountName, const std::string& slot) {
     FolderLock lock(folder_);
-    const fs::path file = saveFile(accountName, slot);
-    std::optional<json> stored = readJson(file);
-    return stored ? savedGameFrom(*stored, file) : emptySlot(slot);
+    return readSaveFile(saveFile(accountName, slot), slot);
 }
 
 SocialCloud::WriteResult SocialCloud::writeSaveIf(const std::string& accountName,
@@ -221,14 +247,16 @@ SocialCloud::WriteResult SocialCloud::writeSaveIf(const std::string& accountName
                                                   const SavedGameVersion& next) {
     FolderLock lock(folder_);
     const fs::path file = saveFile(accountName, slot);
-    std::optional<json> stored = readJson(file);
     WriteResult result;
-    result.stored = stored ? savedGameFrom(*stored, file) : emptySlot(slot);
+    result.stored = readSaveFile(file, slot);
     if (result.stored.metadata.version != expectedVersion)
         return result;
+    known_.reset();
     writeJson(file, toJson(next));
     result.written = true;
     result.stored = next;
+    if (const std::optional<FileIdentity> identity = identityOf(file))
+        known_ = KnownSave{file, *identity, next};
     return result;
 }
 

@@ -76,6 +76,24 @@ public:
     const std::filesystem::path& folder() const { return folder_; }
 
 private:
+    // What a saved game's file held when it was last read or written here, with the file's
+    // identity then (device, inode, size, times): a sync reads its slot three times in
+    // a row, and a file nobody replaced since is not read and parsed again. Another process
+    // replaces a file by renaming a new one over it, which changes its identity.
+    struct FileIdentity {
+        std::uint64_t device = 0, inode = 0, size = 0;
+        std::int64_t modifiedNs = 0, changedNs = 0;
+        bool operator==(const FileIdentity&) const = default;
+    };
+    struct KnownSave {
+        std::filesystem::path file;
+        FileIdentity identity;
+        SavedGameVersion version;
+    };
+    static std::optional<FileIdentity> identityOf(const std::filesystem::path& file);
+    SavedGameVersion readSaveFile(const std::filesystem::path& file, const std::string& slot);
+    std::optional<KnownSave> known_;
+
     std::filesystem::path accountFolder(const std::string& accountName) const;
     std::filesystem::path saveFile(const std::string& accountName, const std::string& slot) const;
     std::filesystem::path boardFolder(const std::string& boardId) const;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 #include "engine/render/Rect.h"
@@ -36,7 +37,9 @@ protected:
 
 private:
     friend class RenderSystem;
+    friend class RendererRegistry;
     bool visible_ = false;
+    std::size_t registrySlot_ = static_cast<std::size_t>(-1);  // its place in the registry
     std::uint64_t order_ = 0;
 };
 

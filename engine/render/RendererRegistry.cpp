@@ -13,7 +13,10 @@ namespace {
 // Entries are handles: an engine torn down without running disable hooks frees its
 // components, and a later engine at the same address must not see them.
 struct Entry {
+    // In the order they were enabled, with gaps (null handles) where one left: closed up once
+    // they are many, so that enabling and disabling one costs no walk over all the others.
     std::vector<Handle<Renderer>> renderers;
+    std::size_t gaps = 0;
     std::vector<Handle<Camera>> cameras;
     std::vector<Camera*> cameraView;
 };
@@ -43,11 +46,34 @@ void removeFrom(std::vector<Handle<T>>& v, T* item) {
 }  // namespace
 
 void RendererRegistry::add(const Engine& e, Renderer* r) {
-    addOnce(table()[&e].renderers, r);
+    std::vector<Handle<Renderer>>& v = table()[&e].renderers;
+    if (r->registrySlot_ < v.size() && v[r->registrySlot_].get() == r)
+        return;
+    r->registrySlot_ = v.size();
+    v.emplace_back(r);
 }
 void RendererRegistry::remove(const Engine& e, Renderer* r) {
-    if (auto it = table().find(&e); it != table().end())
-        removeFrom(it->second.renderers, r);
+    auto it = table().find(&e);
+    if (it == table().end())
+        return;
+    Entry& entry = it->second;
+    std::vector<Handle<Renderer>>& v = entry.renderers;
+    if (r->registrySlot_ >= v.size() || v[r->registrySlot_].get() != r)
+        return;
+    v[r->registrySlot_] = Handle<Renderer>();
+    r->registrySlot_ = static_cast<std::size_t>(-1);
+    if (++entry.gaps <= 64 || entry.gaps * 2 <= v.size())
+        return;
+    // Close up the gaps (and the handles of renderers freed without their hooks).
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < v.size(); ++i) {
+        if (Renderer* left = v[i].get()) {
+            left->registrySlot_ = kept;
+            v[kept++] = v[i];
+        }
+    }
+    v.resize(kept);
+    entry.gaps = 0;
 }
 void RendererRegistry::add(const Engine& e, Camera* c) {
     addOnce(table()[&e].cameras, c);
@@ -62,10 +88,11 @@ std::vector<Renderer*> RendererRegistry::renderers(const Engine& e) {
     auto it = table().find(&e);
     if (it == table().end())
         return out;
-    prune(it->second.renderers);
     out.reserve(it->second.renderers.size());
-    for (const auto& h : it->second.renderers)
-        out.push_back(h.get());
+    for (const auto& h : it->second.renderers) {
+        if (Renderer* r = h.get())
+            out.push_back(r);
+    }
     return out;
 }
 

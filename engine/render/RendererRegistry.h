@@ -13,6 +13,7 @@ class Camera;
 /// system added after the scene was built still finds everything.
 class RendererRegistry {
 public:
+    /// O(1): a renderer knows its place, and a leaving one leaves a gap closed up later.
     static void add(const Engine& engine, Renderer* renderer);
     static void remove(const Engine& engine, Renderer* renderer);
     static void add(const Engine& engine, Camera* camera);

@@ -29,16 +29,25 @@ void Component::setEnabled(bool on) {
         engine().runDisableHook(this);
 }
 
+void Component::foundEmpty(std::uint8_t hook) {
+    emptyHooks_ |= hook;
+    if (owner_)
+        owner_->handledHooksChanged();
+}
+
 void Component::setHookWanted(std::uint8_t hook, bool wanted) {
     if (!wanted) {
-        emptyHooks_ |= hook;  // each pass drops it from its list as it walks past
+        if (mayHandle(hook))
+            foundEmpty(hook);  // each pass drops it from its list as it walks past
         return;
     }
     if (mayHandle(hook))
         return;
     emptyHooks_ &= static_cast<std::uint8_t>(~hook);
-    if (owner_)
-        engine().hooksWantedAgain();
+    if (owner_) {
+        owner_->handledHooksChanged();
+        engine().hooksWantedAgain(this);
+    }
 }
 
 RoutineId Component::startRoutine(Routine routine) {

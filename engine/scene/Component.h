@@ -48,15 +48,15 @@ public:
     virtual void awake() {}
     virtual void onEnable() {}
     virtual void start() {}
-    virtual void fixedUpdate() { emptyHooks_ |= FrequentHook::FixedUpdate; }
-    virtual void update() { emptyHooks_ |= FrequentHook::Update; }
-    virtual void lateUpdate() { emptyHooks_ |= FrequentHook::LateUpdate; }
+    virtual void fixedUpdate() { foundEmpty(FrequentHook::FixedUpdate); }
+    virtual void update() { foundEmpty(FrequentHook::Update); }
+    virtual void lateUpdate() { foundEmpty(FrequentHook::LateUpdate); }
     virtual void onDisable() {}
     virtual void onDestroy() {}
-    virtual void onCollisionEnter(const Collision&) { emptyHooks_ |= FrequentHook::CollisionEnter; }
-    virtual void onTriggerEnter(const Collision&) { emptyHooks_ |= FrequentHook::TriggerEnter; }
-    virtual void onTriggerStay(const Collision&) { emptyHooks_ |= FrequentHook::TriggerStay; }
-    virtual void onTriggerExit(const Collision&) { emptyHooks_ |= FrequentHook::TriggerExit; }
+    virtual void onCollisionEnter(const Collision&) { foundEmpty(FrequentHook::CollisionEnter); }
+    virtual void onTriggerEnter(const Collision&) { foundEmpty(FrequentHook::TriggerEnter); }
+    virtual void onTriggerStay(const Collision&) { foundEmpty(FrequentHook::TriggerStay); }
+    virtual void onTriggerExit(const Collision&) { foundEmpty(FrequentHook::TriggerExit); }
     virtual void onBecameVisible() {}
 
     /// The hooks called every frame or step, or for every touching pair. Most components
@@ -81,6 +81,7 @@ protected:
 public:
 private:
     friend class GameObject;
+    void foundEmpty(std::uint8_t hook);
     friend class Engine;
 
     GameObject* owner_ = nullptr;
@@ -90,7 +91,9 @@ private:
     bool started_ = false;
     bool destroyed_ = false;
     bool markedForDestroy_ = false;
-    std::uint8_t emptyHooks_ = 0;  // FrequentHook bits
+    bool queuedToStart_ = false;       // in the engine's list of those the next start pass looks at
+    std::uint8_t emptyHooks_ = 0;      // FrequentHook bits
+    std::uint8_t listedInPasses_ = 0;  // bit k: in the engine's list of pass k
     std::uint64_t creationIndex_ = 0;
 };
 

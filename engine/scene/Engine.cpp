@@ -64,21 +64,26 @@ template <typename Hook>
 void Engine::forEachLiveComponent(Pass pass, Hook hook) {
     // Each pass walks its own list of the components that may have something to do in it (in
     // creation order), rebuilt when components came or went: most components never update.
-    // A component whose hook turned out empty leaves the list as the pass walks it, so a board
-    // of still pieces costs each pass nothing after their first frame.
+    // A component whose hook turned out empty, or that is inactive or disabled, leaves the list
+    // as the pass walks it (it joins again when it wants the hook again or is enabled), so a
+    // board of still or hidden pieces costs each pass nothing after their first frame.
     const std::uint8_t frequentHook = kPassHooks[pass];
+    const auto listed = static_cast<std::uint8_t>(1u << pass);
     std::vector<Component*>& list = passList(pass);
     // Components added during the pass wait for their start next frame.
     const std::size_t n = list.size();
     std::size_t kept = 0;
     for (std::size_t i = 0; i < n; ++i) {
         Component* c = list[i];
-        if (!c->mayHandle(frequentHook))
-            continue;
-        if (c->started_ && c->isActiveAndEnabled())
+        if (c->mayHandle(frequentHook) && c->isActiveAndEnabled()) {
             hook(c);
-        if (c->mayHandle(frequentHook))
-            list[kept++] = c;
+            // One that disabled itself in its hook leaves at the next pass.
+            if (c->mayHandle(frequentHook)) {
+                list[kept++] = c;
+                continue;
+            }
+        }
+        c->listedInPasses_ &= static_cast<std::uint8_t>(~listed);
     }
     // A hook that made or destroyed components had the lists made again: nothing to close up.
     if (!passListsStale_ && list.size() == n)
@@ -89,63 +94,86 @@ std::vector<Component*>& Engine::passList(Pass pass) {
     // Only started components are in the lists: those waiting on inactive objects never start,
     // and a board's worth of them would otherwise be walked past in every pass.
     if (passListsStale_) {
+        // Every component that joins is in `components_`: the joining list may hold freed ones.
         passListsStale_ = false;
-        startedSince_.clear();
+        joining_.clear();
         for (auto& l : passLists_)
             l.clear();
         for (Component* c : components_) {
-            if (!c || !c->started_)
+            if (!c)
+                continue;
+            c->listedInPasses_ = 0;
+            if (!c->started_ || !c->isActiveAndEnabled())
                 continue;
             for (std::size_t k = 0; k < kPassHooks.size(); ++k) {
-                if (c->mayHandle(kPassHooks[k]))
+                if (c->mayHandle(kPassHooks[k])) {
                     passLists_[k].push_back(c);
+                    c->listedInPasses_ |= static_cast<std::uint8_t>(1u << k);
+                }
             }
         }
-    } else if (!startedSince_.empty()) {
-        addStartedToPassLists();
+    } else if (!joining_.empty()) {
+        addJoiningToPassLists();
     }
     return passLists_[pass];
 }
 
-void Engine::addStartedToPassLists() {
-    // Those that started since the lists were made join them in creation order, as a merge of
-    // two short sorted lists: no walk over every component for a few new ones.
+void Engine::addJoiningToPassLists() {
+    // Those that started, were woken or were enabled since the lists were made join the lists
+    // they are missing from in creation order, as a merge of two sorted lists: no walk over
+    // every component for a few that join. A component freed since it asked made the lists
+    // stale, so every one here is alive.
     const auto byCreation = [](const Component* a, const Component* b) {
         return a->creationIndex_ < b->creationIndex_;
     };
-    std::sort(startedSince_.begin(), startedSince_.end(), byCreation);
+    std::sort(joining_.begin(), joining_.end(), byCreation);
     for (std::size_t k = 0; k < kPassHooks.size(); ++k) {
         std::vector<Component*>& list = passLists_[k];
+        const auto bit = static_cast<std::uint8_t>(1u << k);
         const std::size_t old = list.size();
-        for (Component* c : startedSince_) {
-            if (!c->destroyed_ && c->mayHandle(kPassHooks[k]))
-                list.push_back(c);
+        for (Component* c : joining_) {
+            if ((c->listedInPasses_ & bit) || !c->started_ || !c->mayHandle(kPassHooks[k]) ||
+                !c->isActiveAndEnabled())
+                continue;
+            c->listedInPasses_ |= bit;
+            list.push_back(c);
         }
         std::inplace_merge(list.begin(), list.begin() + static_cast<std::ptrdiff_t>(old),
                            list.end(), byCreation);
     }
-    startedSince_.clear();
+    joining_.clear();
+}
+
+void Engine::hooksWantedAgain(Component* c) {
+    if (c->started_ && !c->destroyed_)
+        joining_.push_back(c);
 }
 
 void Engine::runStartPhase() {
     // Components that start create others into `unstarted_`, so the pass walks a list of its
-    // own; the two lists swap buffers each frame and keep their room, so waiting components
-    // (those of inactive objects) cost no allocation frame after frame.
+    // own; the two lists swap buffers each frame and keep their room. The list holds those made
+    // or enabled since the last pass only: a component of an inactive object leaves it and is
+    // queued again when it is enabled, so a scene's hidden panels cost no start pass anything.
     if (!startPassNeeded_)
         return;  // nothing was added, woken or enabled since the last pass
     startPassNeeded_ = false;
     std::vector<Component*>& pending = startPending_;
     pending.clear();
     pending.swap(unstarted_);
+    // Those enabled again were queued behind newer ones: they start in creation order.
+    const auto byCreation = [](const Component* a, const Component* b) {
+        return a->creationIndex_ < b->creationIndex_;
+    };
+    if (!std::is_sorted(pending.begin(), pending.end(), byCreation))
+        std::sort(pending.begin(), pending.end(), byCreation);
     for (Component* c : pending) {
-        if (!c || c->destroyed_ || c->started_)
+        c->queuedToStart_ = false;
+        if (c->destroyed_ || c->started_)
             continue;
-        if (!c->awoken_ || !c->isActiveAndEnabled()) {
-            unstarted_.push_back(c);  // starts once it is active
-            continue;
-        }
+        if (!c->awoken_ || !c->isActiveAndEnabled())
+            continue;  // waits until it is enabled, which queues it again
         c->started_ = true;
-        startedSince_.push_back(c);
+        joining_.push_back(c);
         c->start();
     }
 }
@@ -221,8 +249,7 @@ void Engine::componentAttached(Component* c) {
     c->creationIndex_ = nextComponentIndex_++;
     components_.push_back(c);
     componentOrder_.push_back(c->creationIndex_);
-    unstarted_.push_back(c);  // the pass lists take it once it has started
-    startPassNeeded_ = true;
+    queueToStart(c);  // the pass lists take it once it has started
     if (c->owner_->markedForDestroy_)
         c->markedForDestroy_ = true;
     if (pendingAwake_.empty()) {
@@ -240,8 +267,18 @@ void Engine::awaken(Component* c) {
         runEnableHook(c);
 }
 
+void Engine::queueToStart(Component* c) {
+    startPassNeeded_ = true;
+    if (c->queuedToStart_ || c->started_ || c->destroyed_)
+        return;
+    c->queuedToStart_ = true;
+    unstarted_.push_back(c);
+}
+
 void Engine::runEnableHook(Component* c) {
-    startPassNeeded_ = true;  // a component waiting for its start may be able to now
+    queueToStart(c);  // a component waiting for its start may be able to now
+    if (c->started_ && !c->destroyed_)
+        joining_.push_back(c);  // inactive, it left the pass lists
     if (c->enableHookActive_ || !c->awoken_ || c->destroyed_)
         return;
     c->enableHookActive_ = true;
@@ -339,7 +376,7 @@ void Engine::finishComponent(Component* c) {
         it = std::find(components_.begin(), components_.end(), c);
     if (it != components_.end())
         *it = nullptr;
-    if (!c->started_)  // a started component is in no list of those waiting to start
+    if (c->queuedToStart_)  // only a queued one is in the list of those waiting to start
         std::erase(unstarted_, c);
     for (auto& batch : pendingAwake_)
         std::erase(batch, c);
@@ -377,11 +414,13 @@ void Engine::destroyComponentNow(Component* c) {
         return;
     runDisableHook(c);
     finishComponent(c);
-    auto& list = c->owner_->components_;
+    GameObject* owner = c->owner_;
+    auto& list = owner->components_;
     auto it = std::find_if(list.begin(), list.end(),
                            [c](const std::unique_ptr<Component>& p) { return p.get() == c; });
     if (it != list.end())
-        list.erase(it);
+        list.erase(it);  // frees the component
+    owner->handledHooksChanged();
 }
 
 void Engine::processDestruction() {

@@ -147,8 +147,9 @@ public:
     void activationChanged(GameObject& root, bool nowActive);
     void runEnableHook(Component* c);
     void runDisableHook(Component* c);
-    /// A component asked for a frequent hook again: the pass lists are made again.
-    void hooksWantedAgain() { passListsStale_ = true; }
+    /// A component asked for a frequent hook again: it joins the pass lists before the next
+    /// pass (a component that has not started joins them at its start).
+    void hooksWantedAgain(Component* c);
 
 private:
     void runStartPhase();
@@ -158,8 +159,9 @@ private:
     template <typename Hook>
     void forEachLiveComponent(Pass pass, Hook hook);
     std::vector<Component*>& passList(Pass pass);
-    void addStartedToPassLists();
+    void addJoiningToPassLists();
     void awaken(Component* c);
+    void queueToStart(Component* c);
     void processDestruction();
     void destroyNow(GameObject* object);
     void destroyComponentNow(Component* c);
@@ -189,7 +191,9 @@ private:
                                                                Component::FrequentHook::LateUpdate};
     std::array<std::vector<Component*>, kPassHooks.size()> passLists_;
     bool passListsStale_ = true;
-    std::vector<Component*> startedSince_;  // started since the pass lists were last made
+    // Started, woken or enabled again since the pass lists were last made: each joins the
+    // lists it is missing from before the next pass.
+    std::vector<Component*> joining_;
     std::vector<std::vector<Component*>> pendingAwake_;
     std::vector<GameObject*> destroyQueue_;
     std::vector<Component*> componentDestroyQueue_;

@@ -103,7 +103,16 @@ void GameObject::attach(std::unique_ptr<Component> component) {
     Component* c = component.get();
     c->owner_ = this;
     components_.push_back(std::move(component));
+    handledHooksStale_ = true;
     engine_.componentAttached(c);
+}
+
+void GameObject::collectHandledHooks() const {
+    std::uint8_t hooks = 0;
+    for (const auto& c : components_)
+        hooks |= static_cast<std::uint8_t>(~c->emptyHooks_);
+    handledHooks_ = hooks;
+    handledHooksStale_ = false;
 }
 
 }  // namespace engine

@@ -96,6 +96,16 @@ public:
         return out;
     }
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+    /// Whether any component here may act on the frequent hook (a Component::FrequentHook
+    /// bit): known without a walk over them until a component comes, goes or finds a hook
+    /// empty. Physics asks it for every touching pair.
+    bool anyMayHandle(std::uint8_t hook) const {
+        if (handledHooksStale_)
+            collectHandledHooks();
+        return (handledHooks_ & hook) != 0;
+    }
+    /// A component of this object came, went or changed the hooks it may act on.
+    void handledHooksChanged() { handledHooksStale_ = true; }
 
     /// True once Engine::destroy was called on it or a parent; it lives until the frame ends.
     bool markedForDestroy() const { return markedForDestroy_; }
@@ -108,6 +118,7 @@ private:
     void removeChild(GameObject* child);
     /// Recomputes activeInHierarchy here and below, after this object's flag or parent changed.
     void refreshActiveInHierarchy();
+    void collectHandledHooks() const;
 
     Engine& engine_;
     Transform transform_;
@@ -121,6 +132,8 @@ private:
     GameObject* parent_ = nullptr;
     std::vector<GameObject*> children_;
     std::vector<std::unique_ptr<Component>> components_;
+    mutable std::uint8_t handledHooks_ = 0;  // FrequentHook bits some component may act on
+    mutable bool handledHooksStale_ = true;
 };
 
 }  // namespace engine

@@ -8,6 +8,7 @@ namespace engine {
 
 Tween& Tween::setTarget(const Object* target) {
     targetPtr_ = target;
+    ++targetsSet_;
     hasTarget_ = target != nullptr;
     target_ = target ? target->lifeToken().watch() : std::weak_ptr<char>{};
     return *this;

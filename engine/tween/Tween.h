@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -45,6 +46,8 @@ public:
     }
     /// Ties the tween to an object: when the object is destroyed the tween is killed silently.
     Tween& setTarget(const Object* target);
+    /// How many times any tween was tied to an object since the program started.
+    static std::uint64_t targetsSet() { return targetsSet_; }
 
     /// Stops the tween; with `complete`, it first jumps to its end and runs its completion.
     void kill(bool complete = false);
@@ -99,6 +102,7 @@ private:
     std::weak_ptr<char> target_;
     const Object* targetPtr_ = nullptr;
     std::function<void()> onComplete_;
+    static inline std::uint64_t targetsSet_ = 0;
 };
 
 using TweenPtr = std::shared_ptr<Tween>;

@@ -61,8 +61,10 @@ TweenPtr TweenManager::dead(const TweenPtr& t) {
 }
 
 TweenPtr TweenManager::add(TweenPtr tween) {
-    if (tween && tween->isActive())
+    if (tween && tween->isActive()) {
         tweens_.push_back(tween);
+        targetsStale_ = true;
+    }
     return tween;
 }
 
@@ -140,6 +142,7 @@ SequencePtr TweenManager::sequence(const Object* target) {
     s->setManager(this);
     s->setTarget(target);
     tweens_.push_back(s);
+    targetsStale_ = true;
     return s;
 }
 
@@ -149,6 +152,16 @@ void TweenManager::detach(const Tween* tween) {
 
 void TweenManager::killAll(const Object* target, bool complete) {
     if (!target)
+        return;
+    if (targetsStale_ || targetsSeen_ != Tween::targetsSet()) {
+        targets_.clear();
+        for (const TweenPtr& t : tweens_)
+            targets_.push_back(t->target());
+        std::sort(targets_.begin(), targets_.end());
+        targetsStale_ = false;
+        targetsSeen_ = Tween::targetsSet();
+    }
+    if (!std::binary_search(targets_.begin(), targets_.end(), target))
         return;
     // Every destroyed object and component asks, and most have no tween: only the tweens of
     // the target are copied (killing runs callbacks, which may change the list).
@@ -176,8 +189,10 @@ std::size_t TweenManager::activeCount() const {
 }
 
 void TweenManager::advance(float gameDelta, float realDelta) {
-    // Tweens created by callbacks during this pass start moving next frame.
-    auto current = tweens_;
+    // Tweens created by callbacks during this pass start moving next frame. The pass walks a
+    // copy of its own that keeps its room from frame to frame.
+    std::vector<TweenPtr>& current = advancing_;
+    current.assign(tweens_.begin(), tweens_.end());
     for (auto& t : current) {
         if (!t->isActive())
             continue;
@@ -188,6 +203,7 @@ void TweenManager::advance(float gameDelta, float realDelta) {
         if (t->advance(t->realTime() ? realDelta : gameDelta))
             t->finish();
     }
+    current.clear();
     std::erase_if(tweens_, [](const TweenPtr& t) { return !t->isActive(); });
 }
 

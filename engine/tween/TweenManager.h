@@ -65,6 +65,13 @@ private:
     // The tweens killAll(target) is killing, kept between calls so that a call allocates nothing;
     // a kill callback may call killAll again, which works past the end of what it found.
     std::vector<TweenPtr> killing_;
+    std::vector<TweenPtr> advancing_;  // advance()'s copy of `tweens_`
+    // The targets of the tweens in `tweens_` (and maybe of some gone since), sorted: most
+    // destroyed objects and components have no tween, and find that out without a walk.
+    // Made again once tweens were added or tied to other objects.
+    std::vector<const Object*> targets_;
+    bool targetsStale_ = true;
+    std::uint64_t targetsSeen_ = 0;  // Tween::targetsSet() when `targets_` was made
     RandomSource random_;
 };
 

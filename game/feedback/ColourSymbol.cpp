@@ -107,8 +107,8 @@ void ColourSymbol::place(bool shown) {
 void ColourSymbol::write(const std::string& sprite, engine::Color color) {
     if (auto* look = gameObject().getComponent<SpriteLook>()) {
         if (!sprite.empty())
-            look->sprite = sprite;
-        look->color = color;
+            look->setSprite(sprite);
+        look->setColor(color);
     }
     if (auto* image = gameObject().getComponent<engine::UiImage>()) {
         if (!sprite.empty())

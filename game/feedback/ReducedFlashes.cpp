@@ -7,9 +7,19 @@
 namespace Halvo {
 
 bool ReducedFlashes::On() {
-    const SavedSettings& s = SavedSettings::Instance();
-    const std::string name = settingName(SettingsBoolEnum::ReducedFlashes);
-    return s.IsRegistered(name) && s.Get(name);
+    // Every blinking look asks each frame: the setting is looked up by its name once after
+    // each change of the settings (written, loaded or a new run), not at every ask.
+    static bool known = false;
+    static bool on = false;
+    static const engine::SubscriptionId watch = SavedSettings::Changed().add([] { known = false; });
+    (void)watch;
+    if (!known) {
+        const SavedSettings& s = SavedSettings::Instance();
+        const std::string name = settingName(SettingsBoolEnum::ReducedFlashes);
+        on = s.IsRegistered(name) && s.Get(name);
+        known = true;
+    }
+    return on;
 }
 
 float ReducedFlashes::BlinkHalfPeriod(float halfPeriod) {

@@ -108,9 +108,9 @@ void GameplayManager::removeEnemies(int colorClass, int toGroupId, int bonusScor
         if (RotateRingPulseScript)
             RotateRingPulseScript->baseColor = d->color;
         if (RingHaloSprite) {
-            const float alpha = RingHaloSprite->color.a;
-            RingHaloSprite->color = d->color;
-            RingHaloSprite->color.a = alpha;
+            engine::Color c = d->color;
+            c.a = RingHaloSprite->color().a;
+            RingHaloSprite->setColor(c);
         }
     }
     lastColorMatched = colorClass;

@@ -83,11 +83,19 @@ void Timer::start() {
 }
 
 void Timer::refreshDisplays() {
-    text_ = formatRemaining(timeRemaining, formatIsHMS);
-    if (textMesh)
-        textMesh(text_);
-    if (textUi)
-        textUi(text_);
+    // The text shows whole seconds: it changes once a second, not once a frame.
+    const long seconds =
+        static_cast<long>(formatIsHMS ? std::floor(timeRemaining) : std::ceil(timeRemaining));
+    if (!shown_ || seconds != shownSeconds_ || formatIsHMS != shownHms_) {
+        shown_ = true;
+        shownSeconds_ = seconds;
+        shownHms_ = formatIsHMS;
+        text_ = formatRemaining(timeRemaining, formatIsHMS);
+        if (textMesh)
+            textMesh(text_);
+        if (textUi)
+            textUi(text_);
+    }
     if (imageFill) {
         const float span = timeEnd - timeStart;
         const float fill = span != 0 ? (timeEnd - clock()) / span : 0.0f;

@@ -73,6 +73,10 @@ private:
     void refreshWarning();
 
     std::string text_;
+    // The whole seconds the text shows, so that it is made again only when they change.
+    long shownSeconds_ = 0;
+    bool shownHms_ = false;
+    bool shown_ = false;
 };
 
 }  // namespace Halvo

@@ -143,7 +143,7 @@ void bubble::Randommize() {
     auto tint = [&](const engine::Handle<engine::GameObject>& o) {
         if (o)
             if (auto* look = o->getComponent<SpriteLook>())
-                look->color = specs.color;
+                look->setColor(specs.color);
     };
     tint(mainSprite);
     tint(particleTrail);

@@ -5,8 +5,9 @@
 namespace Halvo {
 
 /// The save's encryption: Base64 of IV ‖ DES-CBC(PKCS#7) of the UTF-8 text, with a fresh
-/// random 8-byte IV per write and the 8-byte key PBKDF2-HMAC-SHA1(password, IV, 1000 rounds).
-/// Holds no state. Neither the password nor a plain text is ever logged.
+/// random 8-byte IV per write and the 8-byte key PBKDF2-HMAC-SHA1(password, IV, 1000 rounds);
+/// a write takes its IV and key from SaveKeys, which derives them ahead. Neither the password nor a
+/// plain text is ever logged.
 class DESEncryption : public IEncryption {
 public:
     static constexpr int Iterations = 1000;

@@ -15,6 +15,7 @@
 #include "game/persistence/LocalSaveSystem.h"
 #include "game/persistence/SaveContent.h"
 #include "game/persistence/SaveDocument.h"
+#include "game/persistence/SaveKeys.h"
 #include "game/persistence/SaveNotices.h"
 #include "game/persistence/SecurePlayerPrefs.h"
 
@@ -169,6 +170,8 @@ void SaveManager::ActualSave(const std::string& dataname) {
 
 bool SaveManager::Load(const std::string& dataname, bool sameUser) {
     alternateSave = dataname != kData;
+    // Saves follow a load: their keys are derived ahead from now on.
+    SaveKeys::prepare(password());
     const std::string stored = SecurePlayerPrefs::GetStoredText(dataname);
     if (stored.empty()) {
         if (std::optional<std::string> other = nonTextValue(dataname))

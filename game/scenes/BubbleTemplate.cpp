@@ -31,7 +31,7 @@ engine::GameObject* look(engine::GameObject& root, const char* name, const char*
                          bool active) {
     auto& e = root.engine();
     engine::GameObject* o = e.createObject(name, &root);
-    o->addComponent<SpriteLook>()->sprite = sprite;
+    o->addComponent<SpriteLook>()->setSprite(sprite);
     o->setActive(active);
     return o;
 }

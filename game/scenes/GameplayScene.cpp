@@ -25,7 +25,7 @@ TextField* text(engine::Engine& e, const char* name, bool active = true) {
 engine::GameObject* dockShape(engine::Engine& e, engine::GameObject* dock, const char* name) {
     engine::GameObject* shape = e.createObject(name, dock);
     shape->setTag("Dock");
-    shape->addComponent<SpriteLook>()->sprite = name;
+    shape->addComponent<SpriteLook>()->setSprite(name);
     shape->setActive(false);
     return shape;
 }

@@ -39,26 +39,26 @@ const std::map<std::string, Art, std::less<>>& artTable() {
     return t;
 }
 
-void addSpriteView(engine::GameObject& o, const SpriteLook& look) {
-    if (look.sprite == "trail") {
+void addSpriteView(engine::GameObject& o, SpriteLook& look) {
+    if (look.sprite() == "trail") {
         auto* trail = o.addComponent<engine::ParticleEmitter>();
         trail->startSize = 0.5f;
         trail->startSpeed = 0.1f;
         trail->emissionRate = 40;
         trail->sortingOrder = 0;
-        o.addComponent<LookView>();
+        o.addComponent<LookView>()->bind(look, nullptr, trail);
         return;
     }
-    auto it = artTable().find(look.sprite);
-    auto* r = o.addComponent<engine::SpriteRenderer>(it == artTable().end() ? look.sprite
+    auto it = artTable().find(look.sprite());
+    auto* r = o.addComponent<engine::SpriteRenderer>(it == artTable().end() ? look.sprite()
                                                                             : it->second.sprite);
     if (it != artTable().end()) {
         r->size = it->second.size;
         r->sortingOrder = it->second.order;
-    } else if (look.sprite.rfind("symbol_", 0) == 0) {
+    } else if (look.sprite().rfind("symbol_", 0) == 0) {
         r->sortingOrder = 4;  // over the element and its rings, under its number
     }
-    o.addComponent<LookView>();
+    o.addComponent<LookView>()->bind(look, r, nullptr);
 }
 
 void addTextView(engine::GameObject& o) {
@@ -75,30 +75,71 @@ void addTextView(engine::GameObject& o) {
 
 void LookView::findParts() {
     // Its parts are made with it, before its first update: looked up once, not every frame.
+    // The blink may be added after the view, so it is looked for here even for a bound view.
     found_ = true;
     engine::GameObject& o = gameObject();
-    look_ = engine::Handle<SpriteLook>(o.getComponent<SpriteLook>());
     pulse_ = engine::Handle<PulseLook>(o.getComponent<PulseLook>());
+    if (bound_)
+        return;
+    look_ = engine::Handle<SpriteLook>(o.getComponent<SpriteLook>());
     renderer_ = engine::Handle<engine::SpriteRenderer>(o.getComponent<engine::SpriteRenderer>());
     trail_ = engine::Handle<engine::ParticleEmitter>(o.getComponent<engine::ParticleEmitter>());
+    if (SpriteLook* look = look_.get())
+        listen(*look);
+}
+
+void LookView::bind(SpriteLook& look, engine::SpriteRenderer* renderer,
+                    engine::ParticleEmitter* trail) {
+    bound_ = true;
+    look_ = engine::Handle<SpriteLook>(&look);
+    renderer_ = engine::Handle<engine::SpriteRenderer>(renderer);
+    trail_ = engine::Handle<engine::ParticleEmitter>(trail);
+    listen(look);
+}
+
+void LookView::listen(SpriteLook& look) {
+    look.changed = [view = engine::Handle<LookView>(this)] {
+        if (LookView* v = view.get())
+            v->lookChanged();
+    };
+}
+
+bool LookView::blinks() const {
+    const PulseLook* pulse = pulse_.get();
+    return pulse && pulse->duration > 0;
 }
 
 void LookView::lateUpdate() {
+    ++frameCalls_;
     if (!found_)
         findParts();
+    // Only a blinking look changes by itself; any other is written when it changes.
+    if (!blinks())
+        setHookWanted(FrequentHook::LateUpdate, false);
+    refresh();
+}
+
+void LookView::lookChanged() {
+    // A blinking look is written after the next update anyway; a view that has not written
+    // yet writes then too.
+    if (written_ && !blinks())
+        refresh();
+}
+
+void LookView::refresh() {
     const SpriteLook* look = look_.get();
     if (!look)
         return;
-    engine::Color c = look->color;
+    engine::Color c = look->color();
     if (const PulseLook* pulse = pulse_.get(); pulse && pulse->duration > 0) {
         const float half = ReducedFlashes::BlinkHalfPeriod(pulse->duration);
         float t = static_cast<float>(std::fmod(engine().clock().time(), 2.0 * half));
         float k = t < half ? t / half : 2 - t / half;
         c = engine::lerp(pulse->baseColor, engine::Palette::danger(), k);
     }
-    if (written_ && c == shownColor_ && look->sprite == shownSprite_)
+    if (written_ && c == shownColor_ && look->sprite() == shownSprite_)
         return;
-    show(c, look->sprite);
+    show(c, look->sprite());
 }
 
 void LookView::show(engine::Color c, const std::string& sprite) {

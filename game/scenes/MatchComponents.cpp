@@ -79,8 +79,11 @@ void buildMatchComponents(engine::Engine& e, GameplayManager& gm) {
                 h->visualIntensity(v);
         };
         control->RingHaloSprite = [h = gm.RingHaloSprite](float alpha) {
-            if (h)
-                h->color.a = alpha;
+            if (h) {
+                engine::Color c = h->color();
+                c.a = alpha;
+                h->setColor(c);
+            }
         };
         // Read at every activation, so a change made while paused applies on resume.
         control->SimplifiedGameplay = [] {

@@ -13,11 +13,24 @@ void TextFieldView::findParts() {
     field_ = engine::Handle<TextField>(gameObject().getComponent<TextField>());
     ui_ = engine::Handle<engine::UiText>(gameObject().getComponent<engine::UiText>());
     world_ = engine::Handle<engine::TextMesh>(gameObject().getComponent<engine::TextMesh>());
+    if (TextField* field = field_.get())
+        field->lookChanged = [view = engine::Handle<TextFieldView>(this)] {
+            // Before its first update the view has nothing written that could be stale.
+            if (TextFieldView* v = view.get(); v && v->written_)
+                v->refresh();
+        };
 }
 
 void TextFieldView::lateUpdate() {
+    ++frameCalls_;
     if (!found_)
         findParts();
+    // From now on the field tells the view of each change.
+    setHookWanted(FrequentHook::LateUpdate, false);
+    refresh();
+}
+
+void TextFieldView::refresh() {
     TextField* field = field_.get();
     if (!field)
         return;

@@ -247,3 +247,68 @@ TEST(Lifecycle, AComponentLeavesAFrequentPassAndComesBackWhenItAsks) {
     EXPECT_EQ(a->lateUpdates, 3);
     EXPECT_EQ(b->lateUpdates, 6);
 }
+
+namespace {
+// Notes its name in a shared log at each update.
+class Logger : public engine::Component {
+public:
+    std::vector<std::string>* log = nullptr;
+    void update() override { log->push_back(gameObject().name()); }
+};
+}  // namespace
+
+TEST(Lifecycle, AComponentThatLeavesAndAsksBackInOneFrameIsCalledOncePerPass) {
+    Engine e;
+    auto* a = e.createObject("a")->addComponent<Sleeper>();
+    e.tick(kFrame);
+    for (int i = 0; i < 3; ++i) {
+        a->want(false);
+        a->want(true);
+        e.tick(kFrame);
+    }
+    EXPECT_EQ(a->lateUpdates, 4);
+}
+
+TEST(Lifecycle, AnInactiveComponentLeavesThePassesAndComesBackInCreationOrder) {
+    Engine e;
+    std::vector<std::string> log;
+    engine::GameObject* objects[3] = {e.createObject("a"), e.createObject("b"),
+                                      e.createObject("c")};
+    for (engine::GameObject* o : objects)
+        o->addComponent<Logger>()->log = &log;
+    e.tick(kFrame);
+    objects[1]->setActive(false);
+    e.tick(kFrame);
+    e.tick(kFrame);
+    EXPECT_EQ(log, (std::vector<std::string>{"a", "b", "c", "a", "c", "a", "c"}));
+    log.clear();
+    // Off and on again within one frame, or disabled and enabled: still once, in its place.
+    objects[1]->setActive(true);
+    objects[1]->setActive(false);
+    objects[1]->setActive(true);
+    objects[2]->getComponent<Logger>()->setEnabled(false);
+    objects[2]->getComponent<Logger>()->setEnabled(true);
+    e.tick(kFrame);
+    EXPECT_EQ(log, (std::vector<std::string>{"a", "b", "c"}));
+}
+
+TEST(Lifecycle, AComponentWaitingOnAnInactiveObjectStartsInCreationOrderWhenActivated) {
+    Engine e;
+    std::vector<std::string> started;
+    class Starter : public engine::Component {
+    public:
+        std::vector<std::string>* log = nullptr;
+        void start() override { log->push_back(gameObject().name()); }
+    };
+    engine::GameObject* early = e.createObject("early");
+    early->setActive(false);
+    early->addComponent<Starter>()->log = &started;
+    e.tick(kFrame);
+    e.tick(kFrame);
+    EXPECT_TRUE(started.empty());
+    engine::GameObject* late = e.createObject("late");
+    late->addComponent<Starter>()->log = &started;
+    early->setActive(true);
+    e.tick(kFrame);
+    EXPECT_EQ(started, (std::vector<std::string>{"early", "late"}));
+}

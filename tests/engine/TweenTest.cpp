@@ -11,7 +11,8 @@ using engine::Engine;
 namespace {
 constexpr float kFrame = 1.0f / 60.0f;
 void run(Engine& e, float seconds) {
-    for (int i = 0; i < static_cast<int>(std::lround(seconds / kFrame)); ++i) e.tick(kFrame);
+    for (int i = 0; i < static_cast<int>(std::lround(seconds / kFrame)); ++i)
+        e.tick(kFrame);
 }
 }  // namespace
 
@@ -151,4 +152,28 @@ TEST(Tween, NegativeOrNonFiniteDurationsGiveDeadTweens) {
     EXPECT_FALSE(bad->isActive());
     EXPECT_FALSE(nan->isActive());
     EXPECT_EQ(v, 0);
+}
+
+TEST(Tween, DestroyingAnObjectKillsTheTweensTiedToItEvenWhenTiedAfterTheyStarted) {
+    Engine e;
+    engine::GameObject* kept = e.createObject("kept");
+    engine::GameObject* gone = e.createObject("gone");
+    engine::GameObject* other = e.createObject("other");
+    float a = 0, b = 0, c = 0;
+    e.tweens().floatTo([&] { return a; }, [&](float x) { a = x; }, 1, 1, kept);
+    auto retied = e.tweens().floatTo([&] { return b; }, [&](float x) { b = x; }, 1, 1, kept);
+    e.tweens().floatTo([&] { return c; }, [&](float x) { c = x; }, 1, 1, other);
+    run(e, 0.1f);
+    // Objects without a tween go first; then the tween tied anew goes with its new object.
+    e.destroy(e.createObject("plain"));
+    retied->setTarget(gone);
+    e.destroy(gone);
+    e.destroy(other);
+    run(e, 0.1f);
+    const float stoppedB = b, stoppedC = c;
+    run(e, 0.3f);
+    EXPECT_GT(a, 0.35f);
+    EXPECT_EQ(b, stoppedB);
+    EXPECT_EQ(c, stoppedC);
+    EXPECT_LT(b, 0.3f);
 }

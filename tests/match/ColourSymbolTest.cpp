@@ -29,7 +29,10 @@ protected:
         return o ? o->getComponent<ColourSymbol>() : nullptr;
     }
     static std::string pictureOf(bubble* b) {
-        return b->gameObject().findChild("ColourSymbol")->getComponent<Halvo::SpriteLook>()->sprite;
+        return b->gameObject()
+            .findChild("ColourSymbol")
+            ->getComponent<Halvo::SpriteLook>()
+            ->sprite();
     }
 };
 
@@ -92,11 +95,11 @@ TEST_F(ColourSymbolTest, WithTheAidOffTheSymbolsAreHidden) {
     bubble* b = loose(3, 2);
     e.tick(kFrame);
     auto* look = b->gameObject().findChild("ColourSymbol")->getComponent<Halvo::SpriteLook>();
-    EXPECT_GT(look->color.a, 0);
+    EXPECT_GT(look->color().a, 0);
     Halvo::GameSettings::ColourBlindAid.Value(false);
     e.tick(kFrame);
     EXPECT_FALSE(symbolOf(b)->visible());
-    EXPECT_EQ(look->color.a, 0);
+    EXPECT_EQ(look->color().a, 0);
 }
 
 // The aid reaches the symbols however it changes: set in the settings, or loaded with a save.
@@ -137,7 +140,7 @@ TEST_F(ColourSymbolTest, AHiddenSymbolIsNeverCalledAndShowsAgainWhenTheAidComesB
         EXPECT_EQ(symbolOf(b)->shownClass(), 4);
         EXPECT_EQ(pictureOf(b), ColourSymbol::SpriteFor(4));
         EXPECT_GT(
-            b->gameObject().findChild("ColourSymbol")->getComponent<Halvo::SpriteLook>()->color.a,
+            b->gameObject().findChild("ColourSymbol")->getComponent<Halvo::SpriteLook>()->color().a,
             0);
     }
 }

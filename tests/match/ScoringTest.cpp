@@ -154,7 +154,7 @@ TEST_F(ScoringTest, SameColourAgainIsMultipliedBeforeTheChainBonus) {
     EXPECT_EQ(r["total"], 10);
     EXPECT_EQ(gm->currentSameColorConsecutiveMatch, 2);
     // The ring halo took the group's colour and kept its own transparency.
-    EXPECT_EQ(gm->RingHaloSprite->color.r, Halvo::bubblePalette()[1].r);
+    EXPECT_EQ(gm->RingHaloSprite->color().r, Halvo::bubblePalette()[1].r);
 }
 
 TEST_F(ScoringTest, ARemovalAddsCountdownTimeForRawAboveThree) {

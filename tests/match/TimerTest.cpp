@@ -164,3 +164,13 @@ TEST(TimedFloat, StampsWithTheGameClock) {
     EXPECT_EQ(t.Value(), 4);
     EXPECT_NEAR(t.Elapsedtime(), 1.0f, 1e-4);
 }
+
+TEST_F(TimerFixture, TheTextIsWrittenOnceASecondNotOnceAFrame) {
+    make(60);
+    seconds(5);
+    // 300 frames show six or seven texts (60 down to 55); each one differs from the last.
+    EXPECT_LE(texts.size(), 7u);
+    EXPECT_GE(texts.size(), 5u);
+    for (std::size_t i = 1; i < texts.size(); ++i)
+        EXPECT_NE(texts[i], texts[i - 1]);
+}
