@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Draws every screen of the game in a real window, in English and French, at the phone sizes
 # 540x960 and 1080x1920, into OUT (default build/screens): OUT/<screen>-<lang>-<size>.png.
-# Usage: scripts/screens.sh [OUT] [BUILD]
+# Usage: scripts/screens.sh [OUT] [BUILD]; SCREENS_ONLY=REGEX draws only the screens it matches.
 set -euo pipefail
 out=${1:-build/screens}
 build=${2:-build}
@@ -60,12 +60,17 @@ PY
   "$game" --data-dir "$dir" --import-save "$work/returning.json" >/dev/null
 }
 
-# shoot NAME AT SCRIPT [ARGS...]: one picture per language and size.
+declare -A comment=([en]='Too hard at first, then fun' [fr]='Trop dur au début, puis amusant')
+
+# shoot NAME AT SCRIPT [ARGS...]: one picture per language and size; @COMMENT@ in SCRIPT is
+# the comment typed in that language.
 shoot() {
   local name=$1 at=$2 script=$3
   shift 3
-  printf '%b' "$script" >"$work/$name.txt"
+  [[ -z ${SCREENS_ONLY:-} || $name =~ $SCREENS_ONLY ]] || return 0
   for lang in en fr; do
+    # A comment typed in a script is written in the screen's language.
+    printf '%b' "${script//@COMMENT@/${comment[$lang]}}" >"$work/$name.txt"
     for size in 540x960 1080x1920; do
       local data="$work/data-$name-$lang-$size"
       if [[ $name == first-* ]]; then
@@ -104,12 +109,15 @@ shoot quit-question 1.6 "${ok}1.0 back\n"
 shoot social-disabled 1.8 "${ok}1.0 tap Menu/Leaderboards\n"
 shoot match 3.0 '' --mode BasicStage --seed 4
 shoot pause 3.0 '2.0 back\n' --mode BasicStage --seed 4
+shoot pause-quit 3.0 '2.0 back\n2.3 wait Hud/Quit\n2.4 tap Hud/Quit\n' --mode BasicStage --seed 4
 # The hold scheme's hint and four hearts; the drag scheme's hint; a preview of three and the
 # combo after two quick removals (at about 39.4 s).
 shoot match-hold 1.5 '' --mode HoldStage --seed 4
 shoot drag-match 1.5 '' --mode BasicStage --seed 4
 shoot gear-match 40.0 '' --mode BasicStage --seed 5
 shoot gameover 29 '' --mode BasicSA --seed 4
+# Level 12: the statistics count, and every one of the match is on the game over.
+shoot rich-gameover 31 '' --mode BasicSA --seed 4
 shoot leaderboard 31 '29.5 tap GameOver/Leaderboard\n' --mode BasicSA --seed 4
 shoot first-howtoplay-last 3.0 "${ok}0.5 tap HowToPlay/Next\n0.9 tap HowToPlay/Next\n1.3 tap HowToPlay/Next\n1.7 tap HowToPlay/Next\n2.1 tap HowToPlay/Next\n"
 shoot debug-lock 2.5 "${ok}1.0 tap Debug/Open\n1.2 tap Debug/Open\n1.4 tap Debug/Open\n"
@@ -123,3 +131,6 @@ shoot rich-modes 2.5 "${ok}0.8 tap Menu/Play\n"
 # Late enough for the reward banner of the level-12 player to have gone.
 shoot rich-saved-games 7.0 "${ok}0.8 tap Menu/Trophies\n1.4 wait Social/SavedGames\n1.6 tap Social/SavedGames\n"
 shoot pause-daily 3.0 '2.0 back\n' --mode BasicSA --seed 4
+# The rating dialog after a game: the data folder never saw the privacy notice, which the menu
+# shows over the dialog, so it is acknowledged first; then a low rating and a typed comment.
+shoot rating-comment 34 '0 wait GameOver/Menu 120\n0.5 tap GameOver/Menu\n0.6 wait GdprConsentOk\n0.8 tap GdprConsentOk\n0.9 wait RateStar2\n1.0 tap RateStar2\n1.3 wait RateComment\n1.5 tap RateComment\n1.7 type @COMMENT@\n' --mode BasicSA --seed 4

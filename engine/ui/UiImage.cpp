@@ -56,6 +56,18 @@ void UiImage::drawSliced(UiDrawContext& ctx, const Rect& r, Color c) const {
     }
 }
 
+void UiImage::drawOutline(UiDrawContext& ctx, const Rect& r) const {
+    const Color c{outlineColor.r, outlineColor.g, outlineColor.b, outlineColor.a * ctx.alpha};
+    if (outlineWidth <= 0 || c.a <= 0)
+        return;
+    const float w = outlineWidth;
+    const Rect around{r.x - w, r.y - w, r.w + 2 * w, r.h + 2 * w};
+    if (type == Type::Sliced)
+        drawSliced(ctx, around, c);
+    else
+        drawQuad(ctx, around, {0, 0, 1, 1}, c);
+}
+
 void UiImage::drawRadial(UiDrawContext& ctx, const Rect& r, Color c, float amount) const {
     DrawItem item;
     item.sprite = sprite;
@@ -90,7 +102,10 @@ void UiImage::drawUi(UiDrawContext& ctx) {
     if (preserveAspect && type == Type::Simple)
         r = fitted(ctx, r);
     Color c{color.r, color.g, color.b, color.a * ctx.alpha};
-    if (c.a <= 0 || r.w <= 0 || r.h <= 0)
+    if (r.w <= 0 || r.h <= 0)
+        return;
+    drawOutline(ctx, r);
+    if (c.a <= 0)
         return;
     if (type == Type::Sliced) {
         drawSliced(ctx, r, c);

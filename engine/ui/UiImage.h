@@ -26,6 +26,11 @@ public:
     /// Simple images: keep the sprite's shape, as large as fits, centred in the rectangle
     /// (needs the sprite's size from the library; without it the rectangle is filled).
     bool preserveAspect = false;
+    /// A frame of this width (canvas units) in `outlineColor` drawn around the rectangle,
+    /// outside it and under the picture, in the picture's own shape (rounded corners for a
+    /// sliced panel). 0 draws none.
+    float outlineWidth = 0;
+    Color outlineColor = Color::white();
 
     UiImage() = default;
     explicit UiImage(std::string spriteName, Color tint = Color::white())
@@ -38,6 +43,7 @@ public:
 private:
     void drawQuad(UiDrawContext& ctx, Rect area, Rect uv, Color c) const;
     void drawSliced(UiDrawContext& ctx, const Rect& r, Color c) const;
+    void drawOutline(UiDrawContext& ctx, const Rect& r) const;
     void drawRadial(UiDrawContext& ctx, const Rect& r, Color c, float amount) const;
     Rect fitted(const UiDrawContext& ctx, const Rect& r) const;
 };

@@ -8,12 +8,14 @@
 #include "engine/ui/RectMask.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/TextFit.h"
+#include "engine/ui/UiImage.h"
 #include "engine/ui/UiText.h"
 
 #include "engine/platform/Preferences.h"
 #include "engine/scene/Engine.h"
 #include "game/persistence/GameConfig.h"
 #include "game/services/Services.h"
+#include "game/ui/DialogStyle.h"
 #include "game/ui/Hyperlink.h"
 #include "game/ui/OnlineWidgets.h"
 #include "game/ui/OverlayWindow.h"
@@ -97,6 +99,10 @@ GdprConsentOnStart* BuildGdprConsent(engine::Engine& e, engine::GameObject* pare
         OnlineWidgets::canvas(e, parent, "GdprCanvas", OnlineWidgets::kNoticeOrder);
     engine::GameObject* window =
         OnlineWidgets::panel(e, canvas, "GdprNotice", engine::Color{0, 0, 0, 0.9f});
+    // The notice is a dialog like the others: a framed box behind its text and its buttons.
+    engine::RectTransform* box =
+        Widgets::element(e, window, "GdprBox", {0.5f, 0.5f}, {0, 26}, {500, 540});
+    DialogStyle::frame(box)->raycastTarget = false;
     buildNoticeText(e, window);
     auto* consent = canvas->addComponent<GdprConsentOnStart>();
     OnlineWidgets::button(e, window, "GdprConsentOk", {0, -80}, Terms::Text("Common/OK"),

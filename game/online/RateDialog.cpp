@@ -5,17 +5,22 @@
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiText.h"
 #include "game/online/RateApp.h"
+#include "game/ui/DialogStyle.h"
 #include "game/ui/OnlineWidgets.h"
 #include "game/ui/Terms.h"
+#include "game/ui/Widgets.h"
 
 namespace Halvo {
 namespace {
 
 constexpr engine::Color kDim{0, 0, 0, 0.85f};
+// Every step fits one framed box: the question at the top, the controls under it.
+constexpr engine::Vec2 kBoxSize{500, 430};
+constexpr float kQuestionY = 135, kButtonsY = -150;
 
 // A step's question: a sentence that wraps inside a box tall enough for three lines.
 void question(engine::Engine& e, engine::GameObject* step, const char* name, const char* key) {
-    engine::UiText* text = OnlineWidgets::label(e, step, name, Terms::Text(key), 165, 28);
+    engine::UiText* text = OnlineWidgets::label(e, step, name, Terms::Text(key), kQuestionY, 28);
     text->wrap = true;
     text->gameObject().getComponent<engine::RectTransform>()->sizeDelta = {460, 130};
 }
@@ -27,12 +32,12 @@ engine::GameObject* buildRateStep(engine::Engine& e, engine::GameObject* window,
                                          "RateStar5"};
     for (int i = 0; i < 5; ++i) {
         const float rating = static_cast<float>(i + 1) / 5.0f;
-        auto* b = OnlineWidgets::button(e, step, kStars[i], {-200.0f + 100.0f * i, 40},
+        auto* b = OnlineWidgets::button(e, step, kStars[i], {-184.0f + 92.0f * i, 0},
                                         std::to_string(i + 1),
                                         [app, rating] { app->processChoice(rating); });
-        b->gameObject().getComponent<engine::RectTransform>()->sizeDelta = {90, 90};
+        b->gameObject().getComponent<engine::RectTransform>()->sizeDelta = {84, 84};
     }
-    OnlineWidgets::button(e, step, "RateDismiss", {0, -120}, Terms::Text("Common/Later"),
+    OnlineWidgets::button(e, step, "RateDismiss", {0, kButtonsY}, Terms::Text("Common/Later"),
                           [app] { app->CloseRateDialog(false); });
     return step;
 }
@@ -40,7 +45,7 @@ engine::GameObject* buildRateStep(engine::Engine& e, engine::GameObject* window,
 // A framed one-line field; Enter sends the comment as the send button does.
 engine::TextField* commentField(engine::Engine& e, engine::GameObject* step) {
     engine::GameObject* o = e.createObject("RateComment", step);
-    o->addComponent<engine::RectTransform>()->place({0.5f, 0.5f}, {0, 50}, {460, 76});
+    o->addComponent<engine::RectTransform>()->place({0.5f, 0.5f}, {0, 0}, {460, 76});
     auto* frame = o->addComponent<engine::UiImage>("panel", engine::Color{0.1f, 0.12f, 0.2f, 1});
     auto* field = o->addComponent<engine::TextField>();
     field->targetGraphic = frame;
@@ -62,10 +67,10 @@ engine::GameObject* buildLowStep(engine::Engine& e, engine::GameObject* window, 
     question(e, step, "RateLowQuestion", "rating/Comment");
     app->commentField = commentField(e, step);
     app->optionalComment = app->commentField->textComponent;
-    OnlineWidgets::button(e, step, "RateSendFeedback", {-120, -80}, Terms::Text("rating/Send"),
-                          [app] { app->ProcessLowRating(); });
+    OnlineWidgets::button(e, step, "RateSendFeedback", {-120, kButtonsY},
+                          Terms::Text("rating/Send"), [app] { app->ProcessLowRating(); });
     app->commentField->onSubmit.add([app](const std::string&) { app->ProcessLowRating(); });
-    OnlineWidgets::button(e, step, "RateLowDismiss", {120, -80}, Terms::Text("Common/Later"),
+    OnlineWidgets::button(e, step, "RateLowDismiss", {120, kButtonsY}, Terms::Text("Common/Later"),
                           [app] { app->CloseRateDialog(false); });
     return step;
 }
@@ -74,16 +79,16 @@ engine::GameObject* buildHighStep(engine::Engine& e, engine::GameObject* window,
     engine::GameObject* step =
         OnlineWidgets::panel(e, window, "RateHighStep", engine::Color::clear());
     question(e, step, "RateHighQuestion", "rating/Store");
-    app->RewardValueText = OnlineWidgets::label(e, step, "RateRewardValue", "", 90);
+    app->RewardValueText = OnlineWidgets::label(e, step, "RateRewardValue", "", 10);
     app->highRateYesWithReward =
-        &OnlineWidgets::button(e, step, "RateYesWithReward", {-120, -40}, Terms::Text("Common/Yes"),
-                               [app] { app->ProcessHiRating(true); })
+        &OnlineWidgets::button(e, step, "RateYesWithReward", {-120, kButtonsY},
+                               Terms::Text("Common/Yes"), [app] { app->ProcessHiRating(true); })
              ->gameObject();
     app->highRateYesWithoutReward =
-        &OnlineWidgets::button(e, step, "RateYesWithoutReward", {-120, -40},
+        &OnlineWidgets::button(e, step, "RateYesWithoutReward", {-120, kButtonsY},
                                Terms::Text("Common/Yes"), [app] { app->ProcessHiRating(false); })
              ->gameObject();
-    OnlineWidgets::button(e, step, "RateHighDismiss", {120, -40}, Terms::Text("Common/Later"),
+    OnlineWidgets::button(e, step, "RateHighDismiss", {120, kButtonsY}, Terms::Text("Common/Later"),
                           [app] { app->CloseRateDialog(false); });
     return step;
 }
@@ -94,11 +99,14 @@ RateApp* BuildRateDialog(engine::Engine& e, engine::GameObject* parent) {
     engine::GameObject* canvas =
         OnlineWidgets::canvas(e, parent, "RateCanvas", OnlineWidgets::kRatingOrder);
     engine::GameObject* window = OnlineWidgets::panel(e, canvas, "RateDialog", kDim);
+    engine::RectTransform* box =
+        Widgets::element(e, window, "RateBox", {0.5f, 0.5f}, {0, 0}, kBoxSize);
+    DialogStyle::frame(box)->raycastTarget = false;
     auto* app = canvas->addComponent<RateApp>();
     app->dialogWindow = window;
-    app->rateStep = buildRateStep(e, window, app);
-    app->lowRateStep = buildLowStep(e, window, app);
-    app->highRateStep = buildHighStep(e, window, app);
+    app->rateStep = buildRateStep(e, &box->gameObject(), app);
+    app->lowRateStep = buildLowStep(e, &box->gameObject(), app);
+    app->highRateStep = buildHighStep(e, &box->gameObject(), app);
     window->setActive(false);
     return app;
 }

@@ -35,9 +35,15 @@ namespace N = GameOverNames;
 
 // Canvas units of the 540 × 960 reference canvas: buttons are 84 units tall, 56
 // density-independent pixels on a phone that shows the reference width as 360 of them.
+// From the top: the result, the level, the experience gained, then every statistic of the
+// match at once (seven lines), which end above the advertisement offer and the buttons.
 constexpr float kButtonHeight = 84;
-constexpr float kStatLineHeight = 46;
+constexpr float kStatLineHeight = 42;
+constexpr float kStatSpacing = 2;
+constexpr int kShownStats = 7;
+constexpr float kStatsTop = -346;
 constexpr float kHalfWidth = 228;
+constexpr float kOfferY = 40 + kButtonHeight + 96 + 16 + 32;
 
 engine::UiText* textAt(engine::Engine& e, engine::GameObject* parent, const char* name, Vec2 pos,
                        Vec2 size, float fontSize, engine::Color color) {
@@ -68,23 +74,23 @@ engine::Button* labelledButton(engine::Engine& e, engine::GameObject* parent, co
 
 void buildResult(engine::Engine& e, engine::GameObject* root, GameOverManager& gm) {
     auto* stage =
-        Widgets::element(e, root, N::StageResult, {0.5f, 1}, {0, -60}, {480, 200}, {0.5f, 1});
+        Widgets::element(e, root, N::StageResult, {0.5f, 1}, {0, -40}, {480, 150}, {0.5f, 1});
     gm.ProgressModeResult = &stage->gameObject();
     gm.ProgressModeText =
-        textAt(e, &stage->gameObject(), N::StageText, {0, -100}, {480, 200}, 48, Palette::text());
+        textAt(e, &stage->gameObject(), N::StageText, {0, -75}, {480, 150}, 48, Palette::text());
     auto* arcade =
-        Widgets::element(e, root, N::ScoreResult, {0.5f, 1}, {0, -60}, {480, 200}, {0.5f, 1});
+        Widgets::element(e, root, N::ScoreResult, {0.5f, 1}, {0, -40}, {480, 150}, {0.5f, 1});
     gm.ScoreAttackResult = &arcade->gameObject();
     gm.scoreText =
-        textAt(e, &arcade->gameObject(), N::Score, {0, -60}, {480, 110}, 72, Palette::accent());
+        textAt(e, &arcade->gameObject(), N::Score, {0, -50}, {480, 100}, 72, Palette::accent());
     gm.scoreBestText =
-        textAt(e, &arcade->gameObject(), N::Best, {0, -150}, {480, 50}, 28, Palette::text());
+        textAt(e, &arcade->gameObject(), N::Best, {0, -125}, {480, 40}, 28, Palette::text());
 }
 
 // The level over a gauge that fills with what the match earned (the gauge still shows the
 // experience from before the match when the scene opens).
 void buildXpJauge(engine::Engine& e, engine::GameObject* root) {
-    auto* at = Widgets::element(e, root, N::Level, {0.5f, 1}, {0, -272}, {300, 50});
+    auto* at = Widgets::element(e, root, N::Level, {0.5f, 1}, {0, -217}, {300, 44});
     Widgets::image(at, "panel", Palette::button())->raycastTarget = false;
     auto* fillAt = Widgets::fill(e, &at->gameObject(), "GameOver/LevelFill", 6);
     engine::UiImage* fill = Widgets::image(fillAt, "white", Palette::accent());
@@ -104,9 +110,9 @@ void buildXpJauge(engine::Engine& e, engine::GameObject* root) {
 
 void buildExperience(engine::Engine& e, engine::GameObject* root, GameOverManager& gm) {
     buildXpJauge(e, root);
-    gm.xpTimeText = textAt(e, root, N::XpTime, {0, -318}, {480, 36}, 26, Palette::text());
-    gm.xpBonusText = textAt(e, root, N::XpBonus, {0, -352}, {480, 36}, 24, Palette::text());
-    gm.xpDouble = textAt(e, root, N::XpDouble, {0, -386}, {480, 36}, 24, Palette::accent());
+    gm.xpTimeText = textAt(e, root, N::XpTime, {0, -261}, {480, 32}, 26, Palette::text());
+    gm.xpBonusText = textAt(e, root, N::XpBonus, {0, -293}, {480, 32}, 24, Palette::text());
+    gm.xpDouble = textAt(e, root, N::XpDouble, {0, -325}, {480, 32}, 24, Palette::accent());
 }
 
 engine::UiText* lineText(engine::Engine& e, engine::GameObject& line, const char* name,
@@ -135,19 +141,22 @@ engine::Template statLine() {
                 s->currentStat = lineText(e, line, "GameOver/StatValue", {1, 1}, {0, 0}, {140, 26},
                                           22, Palette::accent(), TextAlign::Right);
                 s->todayLabel = lineText(e, line, "GameOver/StatTodayLabel", {0, 0}, {12, 0},
-                                         {130, 18}, 15, dim, TextAlign::Left);
-                s->todayStat = lineText(e, line, "GameOver/StatToday", {0, 0}, {142, 0}, {100, 18},
-                                        15, dim, TextAlign::Left);
+                                         {130, 16}, 14, dim, TextAlign::Left);
+                s->todayStat = lineText(e, line, "GameOver/StatToday", {0, 0}, {142, 0}, {100, 16},
+                                        14, dim, TextAlign::Left);
                 s->overalLabel = lineText(e, line, "GameOver/StatOverallLabel", {0, 0}, {252, 0},
-                                          {100, 18}, 15, dim, TextAlign::Left);
+                                          {100, 16}, 14, dim, TextAlign::Left);
                 s->overallStat = lineText(e, line, "GameOver/StatOverall", {0, 0}, {352, 0},
-                                          {128, 18}, 15, dim, TextAlign::Left);
+                                          {128, 16}, 14, dim, TextAlign::Left);
             }};
 }
 
-// The statistics scroll inside the room left between the experience and the buttons.
+// The statistics of the match, all on screen between the experience and the offer; the view
+// still scrolls should a statistic be added.
 void buildStats(engine::Engine& e, engine::GameObject* root, GameOverManager& gm) {
-    auto* view = Widgets::element(e, root, N::Stats, {0.5f, 1}, {0, -410}, {480, 240}, {0.5f, 1});
+    const float height = kShownStats * (kStatLineHeight + kStatSpacing) - kStatSpacing;
+    auto* view =
+        Widgets::element(e, root, N::Stats, {0.5f, 1}, {0, kStatsTop}, {480, height}, {0.5f, 1});
     auto* scroll = view->gameObject().addComponent<engine::ScrollView>();
     // The result and the experience come first; the details fade in after them.
     auto* reveal = view->gameObject().addComponent<CanvasGroupDelayDisplay>();
@@ -160,11 +169,11 @@ void buildStats(engine::Engine& e, engine::GameObject* root, GameOverManager& gm
     content->anchorMax = {1, 1};
     auto* layout = content->gameObject().addComponent<engine::VerticalLayout>();
     layout->fitHeight = true;
-    layout->spacing = 4;
+    layout->spacing = kStatSpacing;
     scroll->content = content;
     gm.statsTargetContainer = &content->gameObject();
     engine::UiText* frozen =
-        textAt(e, root, N::StatsFrozen, {0, -480}, {460, 110}, 24, Palette::text());
+        textAt(e, root, N::StatsFrozen, {0, kStatsTop - 70}, {460, 110}, 24, Palette::text());
     frozen->wrap = true;
     frozen->gameObject().setActive(false);
     gm.statsFrozenText = frozen;
@@ -218,7 +227,7 @@ void buildGameOverScene(engine::Engine& e) {
     buildExperience(e, root, *gm);
     buildStats(e, root, *gm);
     // Between the statistics and the buttons: the game just played brought the offer nearer.
-    buildAdOffer(e, root, {0.5f, 0}, {0, 40 + kButtonHeight + 96 + 16 + 32}, 468);
+    buildAdOffer(e, root, {0.5f, 0}, {0, kOfferY}, 468);
     buildButtons(e, root, *gm);
     e.endConstruction();
 }

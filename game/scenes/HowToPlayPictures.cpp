@@ -226,17 +226,20 @@ void HowToPlayPictures::danger(engine::Engine& e, engine::GameObject* box) {
 
 void HowToPlayPictures::power(engine::Engine& e, engine::GameObject* box) {
     Sketch s(e, box);
-    const Vec2 dock{0, 62};
-    board(s, dock, 70, 36, {{20, Blue}, {110, Red}, {200, Green}, {290, Yellow}});
-    const Vec2 flying{150, 118};
-    s.trail({226, 146}, flying, 3, colourOf(Purple));
+    // A green group bursts by the dock...
+    const Vec2 dock{-70, 30};
+    board(s, dock, 70, 36, {{110, Red}, {200, Blue}, {290, Yellow}});
+    for (float degrees : {0.0f, 30.0f, -30.0f}) {
+        const Vec2 at = around(dock, 51 + (degrees == 0 ? 0.0f : 16.0f), degrees);
+        s.sprite("halo", at, 64, faded(colourOf(Green), 0.5f));
+        s.element(at, Green, 36);
+    }
+    // ...and time slows down: the next element crawls in, its trail packed close.
+    const Vec2 flying{150, 96};
+    s.trail({226, 150}, flying, 7, colourOf(Purple));
     s.element(flying, Purple, 36);
-    const Vec2 button{0, -95};
-    s.sprite("halo", button, 130, faded(Palette::text(), 0.35f));
-    s.sprite("disc", button, 84, Palette::button());
-    s.sprite("icon_bolt", button, 50, Palette::accent());
-    s.label(Terms::Text("howtoplay/Tap"), {-150, -95}, {150, 36}, 26, Palette::text());
-    s.label(Terms::Text("howtoplay/Hold"), {150, -95}, {150, 36}, 26, Palette::text());
+    s.label("\u00d70.5", {150, 20}, {150, 44}, 34, Palette::accent());
+    s.label(Terms::Text("keyword/slowMotion"), {0, -120}, {440, 40}, 30, Palette::text());
 }
 
 }  // namespace Halvo

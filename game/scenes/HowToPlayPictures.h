@@ -20,7 +20,8 @@ struct HowToPlayPictures {
     static void chains(engine::Engine& e, engine::GameObject* box);
     /// An element stuck outside the safe zone with its danger ring, and a life going.
     static void danger(engine::Engine& e, engine::GameObject* box);
-    /// The power button under the board, tapped or held, and the element in flight.
+    /// The power a reward brings: a green group bursts and time slows, the next element crawling
+    /// in.
     static void power(engine::Engine& e, engine::GameObject* box);
 };
 

@@ -80,7 +80,7 @@ PersistentLeaderboard* buildLeaderboardScreen(engine::Engine& e) {
     engine::GameObject& window = rt->gameObject();
     Widgets::image(rt, "panel", Palette::background());  // takes the presses meant for below
     auto* overlay = window.addComponent<OverlayWindow>();
-    ListPage page = ListPage::build(e, window, "Leaderboard", 150);
+    ListPage page = ListPage::build(e, window, "Leaderboard", 150, 30, kLineHeight);
     auto* list = page.content->addComponent<MenuGeneratorLeaderboard>();
     page.attach(*list);
     list->leaderboardEntryTemplate = {"Leaderboard line", buildLine};

@@ -1,5 +1,7 @@
 #include "game/scenes/ListPage.h"
 
+#include <cmath>
+
 #include "engine/scene/Engine.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollView.h"
@@ -10,10 +12,16 @@
 namespace Halvo {
 
 ListPage ListPage::build(engine::Engine& e, engine::GameObject& panel, const std::string& area,
-                         float top, float bottom) {
+                         float top, float bottom, float lineHeight) {
     ListPage page;
-    auto* view = Widgets::element(e, &panel, area + "/View", {0.5f, 0}, {0, bottom},
-                                  {kLineWidth + 20, 960 - top - bottom}, {0.5f, 0});
+    const float room = 960 - top - bottom;
+    float height = room;
+    if (lineHeight > 0) {
+        const float pitch = lineHeight + kSpacing;
+        height = std::floor((room + kSpacing) / pitch) * pitch - kSpacing;
+    }
+    auto* view = Widgets::element(e, &panel, area + "/View", {0.5f, 0}, {0, bottom + room - height},
+                                  {kLineWidth + 20, height}, {0.5f, 0});
     page.view = &view->gameObject();
     page.scroll = page.view->addComponent<engine::ScrollView>();
     auto* content =
@@ -22,7 +30,7 @@ ListPage ListPage::build(engine::Engine& e, engine::GameObject& panel, const std
     content->anchorMax = {1, 1};
     auto* layout = content->gameObject().addComponent<engine::VerticalLayout>();
     layout->fitHeight = true;
-    layout->spacing = 12;
+    layout->spacing = kSpacing;
     layout->paddingLeft = layout->paddingRight = 10;
     page.scroll->content = content;
     page.content = &content->gameObject();

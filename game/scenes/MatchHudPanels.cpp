@@ -11,11 +11,13 @@
 #include "engine/ui/TextFit.h"
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiText.h"
+#include "engine/ui/VerticalLayout.h"
 #include "game/match/MatchHudBinder.h"
 #include "game/match/PauseBackKey.h"
 #include "game/scenes/MatchHudScene.h"
 #include "game/scenes/PauseDailyGoals.h"
 #include "game/shell/GameManager.h"
+#include "game/ui/DialogStyle.h"
 #include "game/ui/MatchHudNames.h"
 #include "game/ui/Terms.h"
 #include "game/ui/UiElapsedTime.h"
@@ -54,12 +56,10 @@ engine::Button* labelledButton(engine::Engine& e, engine::GameObject* parent, co
 // the pointer from it, with a box in the middle and its title at the top; returns the box.
 engine::GameObject* modal(engine::Engine& e, engine::GameObject* root, const char* name, Vec2 size,
                           const std::string& title, float titleHeight, Color backdrop) {
-    auto* layer = W::fill(e, root, name);
-    layer->gameObject().addComponent<engine::CanvasGroup>();
-    W::image(layer, "white", backdrop);
+    auto* layer = DialogStyle::layer(e, root, name, backdrop);
     auto* box =
         W::element(e, &layer->gameObject(), std::string(name) + "Box", {0.5f, 0.5f}, {0, 0}, size);
-    W::image(box, "panel", Palette::backgroundLight());
+    DialogStyle::frame(box);
     const float width = size.x - 40;
     auto* t = W::element(e, &box->gameObject(), std::string(name) + "Title", {0.5f, 1}, {0, -20},
                          {width, titleHeight}, {0.5f, 1});
@@ -70,6 +70,30 @@ engine::GameObject* modal(engine::Engine& e, engine::GameObject* root, const cha
     text->wrap = true;
     layer->gameObject().setActive(false);
     return &box->gameObject();
+}
+
+// The question whether to leave the match, in the look of the game's other questions (the
+// quit question of the menu among them): a framed box with the question and Yes and No.
+engine::GameObject* quitQuestion(engine::Engine& e, engine::GameObject* root) {
+    using S = DialogStyle;
+    auto* layer = S::layer(e, root, N::QuitQuestion);
+    engine::RectTransform* box =
+        S::stackedBox(e, &layer->gameObject(), std::string(N::QuitQuestion) + "Box");
+    engine::GameObject* text = S::row(e, &box->gameObject(), "Hud/QuitQuestionText", 240);
+    engine::UiText* message =
+        S::message(text->getComponent<engine::RectTransform>(), Terms::Text("Common/quit confirm"));
+    engine::GameObject* buttons = S::row(e, &box->gameObject(), "Hud/QuitButtons", kButtonHeight);
+    engine::GameObject* question = &layer->gameObject();
+    const float x = S::kBoxWidth / 4 - S::kPadding / 2;
+    S::button(e, buttons, N::QuitYes, {-x, 0}, S::halfButton(), Terms::Text("Common/Yes"), true,
+              [] { GameManager::GoToMainMenu(); });
+    S::button(e, buttons, N::QuitNo, {x, 0}, S::halfButton(), Terms::Text("Common/No"), false,
+              [question] { question->setActive(false); });
+    auto* layout = box->gameObject().getComponent<engine::VerticalLayout>();
+    layout->layout();
+    S::fitMessage(*message);
+    question->setActive(false);
+    return question;
 }
 
 }  // namespace
@@ -92,20 +116,13 @@ void buildMatchHudPanels(engine::Engine& e, engine::GameObject* root, MatchHud& 
         if (to)
             to->SetPaused(false);
     });
-    engine::GameObject* questionBox =
-        modal(e, root, N::QuitQuestion, {460, 290}, Terms::Text("Common/quit confirm"), 100,
-              Color{0, 0, 0, 0.6f});
-    engine::GameObject* question = questionBox->parent();
+    engine::GameObject* question = quitQuestion(e, root);
     hud.quitQuestion = question;
     auto* backKey = root->addComponent<PauseBackKey>();
     backKey->binder = binder;
     backKey->quitQuestion = question;
     labelledButton(e, pauseBox, N::Quit, {0, -110}, 280, Terms::Text("match/Quit"),
                    [question] { question->setActive(true); });
-    labelledButton(e, questionBox, N::QuitYes, {-105, -70}, 190, Terms::Text("Common/Yes"),
-                   [] { GameManager::GoToMainMenu(); });
-    labelledButton(e, questionBox, N::QuitNo, {105, -70}, 190, Terms::Text("Common/No"),
-                   [question] { question->setActive(false); });
 }
 
 }  // namespace Halvo

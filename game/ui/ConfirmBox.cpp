@@ -7,6 +7,7 @@
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiText.h"
 #include "game/services/ResourceLoader.h"
+#include "game/ui/DialogStyle.h"
 #include "game/ui/Terms.h"
 
 namespace Halvo {
@@ -103,6 +104,7 @@ void ConfirmBox::Ask(const std::string& question, Action yesAction, Action noAct
     setActive(continueButton, false);
     setText(quesionUI, question);
     showTitle(title);
+    fitQuestion();
     setActive(dialogWindow, true);
     onYes = std::move(yesAction);
     setTimeScale(0);
@@ -124,6 +126,7 @@ void ConfirmBox::information() {
     setText(quesionUI, next.message);
     showTitle(next.title);
     showPicture(next.imageRessource);
+    fitQuestion();
     if (next.messageType == MessageType::Reward) {
         // A reward message leaves the time alone, so its Continue must not give back a time
         // scale it never took: one read during a paused match's way out to the menu would
@@ -174,6 +177,13 @@ void ConfirmBox::Reset() {
 void ConfirmBox::relabel() {
     for (auto& [label, key] : localizedLabels)
         setText(label, Terms::Text(key));
+}
+
+// The question's row grows with its text, so a one-line question is not lost in an empty box
+// and a long message keeps its last lines.
+void ConfirmBox::fitQuestion() {
+    if (quesionUI)
+        DialogStyle::fitMessage(*quesionUI);
 }
 
 void ConfirmBox::showTitle(const std::string& title) {

@@ -104,6 +104,7 @@ public:
 private:
     void relabel();
     void showTitle(const std::string& title);
+    void fitQuestion();
     void showPicture(const std::string& path);
     void setTimeScale(float scale);
     bool primary_ = false;

@@ -8,6 +8,7 @@
 #include "engine/ui/VerticalLayout.h"
 #include "game/ui/ConfirmBox.h"
 #include "game/ui/DialogNames.h"
+#include "game/ui/DialogStyle.h"
 #include "game/ui/DialogsLayout.h"
 #include "game/ui/Widgets.h"
 
@@ -19,14 +20,13 @@ using engine::Palette;
 using engine::Vec2;
 namespace N = DialogNames;
 
-constexpr float kBoxWidth = 468;
-constexpr float kPadding = 22;
-constexpr float kButtonHeight = 84;
-constexpr float kLabelSize = 30;
+using S = DialogStyle;
+constexpr float kBoxWidth = S::kBoxWidth;
+constexpr float kButtonHeight = S::kButtonHeight;
+constexpr float kLabelSize = S::kLabelSize;
 
 engine::GameObject* row(engine::Engine& e, engine::GameObject* box, const char* name, float h) {
-    // The box's layout gives every row its width and place.
-    return &Widgets::element(e, box, name, {0.5f, 1}, {0, 0}, {0, h})->gameObject();
+    return S::row(e, box, name, h);
 }
 
 engine::UiText* label(engine::Engine& e, engine::GameObject* button, const std::string& text) {
@@ -56,13 +56,11 @@ void buildTitleAndText(engine::Engine& e, engine::GameObject* box, ConfirmBox& c
     picture->setActive(false);
 
     engine::GameObject* question = row(e, box, N::Question, 240);
-    c.quesionUI =
-        Widgets::text(question->getComponent<engine::RectTransform>(), "???", 26, Palette::text());
-    c.quesionUI->wrap = true;
+    c.quesionUI = S::message(question->getComponent<engine::RectTransform>(), "???");
 }
 
 void buildButtons(engine::Engine& e, engine::GameObject* box, ConfirmBox& c) {
-    const Vec2 half{(kBoxWidth - 2 * kPadding) / 2 - 8, kButtonHeight};
+    const Vec2 half = S::halfButton();
     c.yesnoButtons = row(e, box, N::YesNo, kButtonHeight);
     c.yesButton = button(e, c.yesnoButtons, N::Yes, {0.25f, 0.5f}, half, Palette::button(),
                          [&c] { c.YesClicked(); });
@@ -78,9 +76,8 @@ void buildButtons(engine::Engine& e, engine::GameObject* box, ConfirmBox& c) {
     c.IapMoneyText = Widgets::text(cost, "x0", kLabelSize, Palette::accent(), true);
     c.IapMoneyButton->setActive(false);
 
-    engine::GameObject* no = button(e, c.yesnoButtons, N::No, {0.75f, 0.5f}, half,
-                                    Palette::backgroundLight(), [&c] { c.NoClicked(); });
-    no->getComponent<engine::UiImage>()->color = Color{0.32f, 0.34f, 0.44f, 1};
+    engine::GameObject* no = button(e, c.yesnoButtons, N::No, {0.75f, 0.5f}, half, S::declining(),
+                                    [&c] { c.NoClicked(); });
     c.localizedLabels.emplace_back(label(e, no, "No"), "Common/No");
 
     c.continueButton = row(e, box, N::ContinueRow, kButtonHeight);
@@ -101,22 +98,13 @@ engine::GameObject* decoration(engine::Engine& e, engine::GameObject* layer, con
 }  // namespace
 
 void buildConfirmBoxWidgets(engine::Engine& e, engine::GameObject* parent, ConfirmBox& c) {
-    auto* layer = Widgets::fill(e, parent, N::Window);
-    layer->gameObject().addComponent<engine::CanvasGroup>();
-    // The dim layer also keeps the pointer from what lies under the dialog.
-    Widgets::image(layer, "white", Color{0, 0, 0, 0.6f});
+    auto* layer = S::layer(e, parent, N::Window);
     c.dialogWindow = &layer->gameObject();
 
     c.ToActivateOnReward.push_back(decoration(e, c.dialogWindow, N::RewardHalo, "halo", {0, 0},
                                               {620, 620}, Palette::accent()));
-    auto* box = Widgets::element(e, c.dialogWindow, N::Box, {0.5f, 0.5f}, {0, 0}, {kBoxWidth, 0});
-    Widgets::image(box, "panel", Palette::backgroundLight());
-    auto* layout = box->gameObject().addComponent<engine::VerticalLayout>();
-    layout->paddingTop = 18;
-    layout->paddingBottom = kPadding;
-    layout->paddingLeft = layout->paddingRight = kPadding;
-    layout->spacing = 14;
-    layout->fitHeight = true;
+    auto* box = S::stackedBox(e, c.dialogWindow, N::Box);
+    auto* layout = box->gameObject().getComponent<engine::VerticalLayout>();
     buildTitleAndText(e, &box->gameObject(), c);
     buildButtons(e, &box->gameObject(), c);
     for (float side : {-1.0f, 1.0f}) {

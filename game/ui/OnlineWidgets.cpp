@@ -1,11 +1,13 @@
 #include "game/ui/OnlineWidgets.h"
 
+#include "engine/render/Palette.h"
 #include "engine/scene/Engine.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiText.h"
+#include "game/ui/Widgets.h"
 
 namespace Halvo {
 
@@ -38,12 +40,18 @@ engine::Button* OnlineWidgets::button(engine::Engine& e, engine::GameObject* par
                                       const char* name, engine::Vec2 at, const std::string& text,
                                       std::function<void()> onClick) {
     engine::GameObject* o = e.createObject(name, parent);
-    o->addComponent<engine::RectTransform>()->place({0.5f, 0.5f}, at, {220, 84});
-    auto* bg = o->addComponent<engine::UiImage>("", engine::Color{0.25f, 0.45f, 0.8f, 1});
-    auto* b = o->addComponent<engine::Button>();
-    b->targetGraphic = bg;
+    auto* rt = o->addComponent<engine::RectTransform>();
+    rt->place({0.5f, 0.5f}, at, {220, 84});
+    // The look of every other dialog's buttons.
+    engine::Button* b = Widgets::button(rt, engine::Palette::button());
     b->onClick.add(std::move(onClick));
-    label(e, o, "label", text, 0, 28);
+    // The label lies inside its button, so a longer translation shrinks rather than spill out.
+    engine::UiText* t = label(e, o, "label", text, 0, 28);
+    t->rectTransform().stretch(6);
+    t->shrinkToFit = true;
+    t->bold = true;
+    t->outlineWidth = 1.5f;
+    t->outlineColor = engine::Palette::textOutline();
     return b;
 }
 

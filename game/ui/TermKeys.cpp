@@ -70,7 +70,6 @@ const std::vector<std::string_view>& TermKeys::All() {
         "howtoplay/Play",
         "howtoplay/Drag",
         "howtoplay/Hold",
-        "howtoplay/Tap",
         "howtoplay/TurnTitle",
         "howtoplay/TurnText",
         "howtoplay/GroupTitle",

@@ -153,6 +153,9 @@ TEST_F(LeaderboardScreen, ThePlayersLineIsScrolledToWithThreeLinesAboveIt) {
         EXPECT_NEAR(content->anchoredPosition.y,
                     std::min(expected, list()->scrollRect->maxScroll()), 0.5f);
         EXPECT_TRUE(inView(list()->playerLine.get()));
+        // Resting at a line or at the end of the board, the list cuts no line in half.
+        for (const std::string& p : layout_check::cutLines(*list()->viewport))
+            ADD_FAILURE() << p;
     }
 }
 

@@ -12,6 +12,9 @@
 #include "engine/platform/Localization.h"
 #include "engine/scene/Engine.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/ScrollView.h"
+#include "engine/ui/UiImage.h"
+#include "engine/ui/UiText.h"
 #include "game/match/ComboManager.h"
 #include "game/match/GameplayManager.h"
 #include "game/modes/Gamemode.h"
@@ -19,6 +22,7 @@
 #include "game/persistence/GameConfig.h"
 #include "game/persistence/GameSettings.h"
 #include "game/progression/Reward.h"
+#include "game/progression/TrackableFloat.h"
 #include "game/scenes/MenuPanels.h"
 #include "game/scenes/SocialScreens.h"
 #include "game/shell/GameManager.h"
@@ -54,6 +58,14 @@ protected:
              layout_check::problems(e, {"MainMenu", "Dialogs", "GdprCanvas"}))
             ADD_FAILURE() << what << ": " << p;
     }
+    // The dialog's layer `name` is open, framed, and holds its texts and buttons in the frame.
+    void expectFramed(const std::string& name) {
+        engine::GameObject* window = e.find(name);
+        ASSERT_NE(window, nullptr) << name;
+        EXPECT_TRUE(window->activeInHierarchy()) << name;
+        for (const std::string& p : layout_check::dialogProblems(*window))
+            ADD_FAILURE() << p;
+    }
     Halvo::GameConfig config;
 };
 
@@ -62,6 +74,7 @@ protected:
 TEST_P(ScreenLayout, EveryPanelKeepsItsTextsInTheirBoxesAndItsControlsLargeEnough) {
     const auto tidy = [this](const std::string& where) { expectTidy(where); };
     tidy("first start");
+    expectFramed("GdprNotice");
     // Every how-to-play page, then the menu of a player who has seen them.
     throughHowToPlayPages(tidy);
     Halvo::GameSettings::HasUserFinishedTutorial.Value(true);
@@ -76,6 +89,38 @@ TEST_P(ScreenLayout, TheGameOverScreenOfAStageAndOfAnArcadeMatchIsTidy) {
         for (const std::string& p : layout_check::problems(e, {"GameOver"}))
             ADD_FAILURE() << modeName << ": " << p;
     }
+}
+
+// A player whose statistics count sees every one of the match at once, between the experience
+// and the advertisement offer, none under the buttons.
+TEST_P(ScreenLayout, TheGameOverShowsEveryStatisticWithoutScrolling) {
+    Halvo::Gamemode& mode = halvo::app::chooseMode("BasicSA", std::nullopt);
+    Halvo::Gamemode::currentMode = &mode;
+    Halvo::Gamemode::lastPlayed = mode.gameMode;
+    Halvo::GameOverManager::isSessionSuccess = false;
+    Halvo::GameOverManager::score = 12345;
+    const bool frozen = Halvo::TrackableFloat::ignoreMode;
+    Halvo::TrackableFloat::ignoreMode = false;
+    e.loadScene("gameover");
+    run(4);
+    Halvo::TrackableFloat::ignoreMode = frozen;
+    engine::GameObject* stats = e.find("GameOver/Stats");
+    ASSERT_NE(stats, nullptr);
+    int shownStats = 0;
+    for (Halvo::TrackableFloat* t : Halvo::TrackableFloat::thisSet())
+        shownStats += t->showToPlayer;
+    ASSERT_GT(shownStats, 5);
+    EXPECT_EQ(stats->getComponent<engine::ScrollView>()->content->gameObject().children().size(),
+              static_cast<std::size_t>(shownStats));
+    for (const std::string& p : layout_check::cutLines(*stats, true))
+        ADD_FAILURE() << p;
+    for (const std::string& p :
+         layout_check::overlapping(e, {"GameOver/Stats"},
+                                   {"GameOver/XpDouble", "GameOver/Level", "AdOffer",
+                                    "GameOver/Retry", "GameOver/Menu", "GameOver/Leaderboard"}))
+        ADD_FAILURE() << p;
+    for (const std::string& p : layout_check::problems(e, {"GameOver"}))
+        ADD_FAILURE() << p;
 }
 
 // Every match screen: each control scheme with its hint, four and nine hearts, a preview of
@@ -111,8 +156,77 @@ TEST_P(ScreenLayout, TheMatchScreensAreTidy) {
         ASSERT_TRUE(play("0 tap Hud/Pause\n0.2 tap Hud/Quit\n", 0.4f));
         for (const std::string& p : layout_check::problems(e, {"Hud"}))
             ADD_FAILURE() << what << ", paused: " << p;
+        expectFramed("Hud/QuitQuestion");
         ASSERT_TRUE(play("0 tap Hud/QuitYes\n", 0.4f));
     }
+}
+
+namespace {
+
+// How a Yes/No question looks: its layer, its framed box, its text and its two buttons.
+struct QuestionLook {
+    engine::Color backdrop, face, frame, yes, no;
+    float frameWidth = 0, textSize = 0, yesLabel = 0, noLabel = 0;
+    engine::Vec2 box, yesSize, noSize;
+    bool operator==(const QuestionLook&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const QuestionLook& l) {
+    return out << "box " << l.box.x << "x" << l.box.y << ", frame " << l.frameWidth << ", text "
+               << l.textSize << ", yes " << l.yesSize.x << "x" << l.yesSize.y << " label "
+               << l.yesLabel << ", no " << l.noSize.x << "x" << l.noSize.y << " label "
+               << l.noLabel;
+}
+
+QuestionLook lookOf(engine::Engine& e, const std::string& layer, const std::string& box,
+                    const std::string& text, const std::string& yes, const std::string& no) {
+    QuestionLook l;
+    auto image = [&e](const std::string& name) {
+        return e.find(name)->getComponent<engine::UiImage>();
+    };
+    auto size = [&e](const std::string& name) {
+        return e.find(name)->getComponent<engine::RectTransform>()->rect().size();
+    };
+    auto fontSize = [&e](const std::string& name) {
+        return e.find(name)->getComponent<engine::UiText>()->shownFontSize();
+    };
+    l.backdrop = image(layer)->color;
+    l.face = image(box)->color;
+    l.frame = image(box)->outlineColor;
+    l.frameWidth = image(box)->outlineWidth;
+    l.box = size(box);
+    l.textSize = fontSize(text);
+    l.yes = image(yes)->color;
+    l.no = image(no)->color;
+    l.yesSize = size(yes);
+    l.noSize = size(no);
+    l.yesLabel = fontSize(yes + "Label");
+    l.noLabel = fontSize(no + "Label");
+    return l;
+}
+
+}  // namespace
+
+// The quit question of the menu and the one of the match are one dialog to the player: same
+// framed box, same text, same buttons.
+TEST_P(ScreenLayout, TheTwoQuitQuestionsLookAlike) {
+    Halvo::GameSettings::HasUserFinishedTutorial.Value(true);
+    Halvo::GameManager::instance->HowToPlayPanel->setActive(false);
+    ASSERT_TRUE(play("0 tap GdprConsentOk\n0.2 wait Menu/Quit\n0.3 tap Menu/Quit\n", 0.6f));
+    expectFramed("ConfirmBox");
+    const QuestionLook menu = lookOf(e, "ConfirmBox", "ConfirmBox/Window", "ConfirmBox/Question",
+                                     "ConfirmBox/Yes", "ConfirmBox/No");
+    ASSERT_TRUE(
+        play("0 tap ConfirmBox/No\n0.2 wait Menu/Play\n0.3 tap Menu/Play\n0.4 wait "
+             "ModeList/BasicStage/Play\n0.5 tap ModeList/BasicStage/Play\n0.6 wait "
+             "Hud/Pause\n1 tap Hud/Pause\n1.1 wait Hud/Quit\n1.2 tap Hud/Quit\n",
+             3));
+    expectFramed("Hud/QuitQuestion");
+    const QuestionLook match = lookOf(e, "Hud/QuitQuestion", "Hud/QuitQuestionBox",
+                                      "Hud/QuitQuestionText", "Hud/QuitYes", "Hud/QuitNo");
+    EXPECT_EQ(menu, match);
+    EXPECT_GT(menu.frameWidth, 0);
+    EXPECT_NE(menu.yes, menu.no);
 }
 
 // The pause with today's goals, the rating dialog with a typed comment and the saved-games
@@ -129,12 +243,15 @@ TEST_P(ScreenLayout, ThePauseTheRatingCommentAndTheSavedGamesAreTidy) {
     for (const std::string& p : layout_check::problems(e, {"Hud/PausePanel"}))
         ADD_FAILURE() << "pause: " << p;
     Halvo::RateApp::OpenDialog();
+    run(0.1f);
+    expectFramed("RateDialog");
     ASSERT_TRUE(
         play("0 tap RateStar2\n0.2 wait RateComment\n0.3 tap RateComment\n0.4 type "
              "Trop difficile au début, puis amusant\n",
              1));
     for (const std::string& p : layout_check::problems(e, {"OnlineDialogs"}))
         ADD_FAILURE() << "rating: " << p;
+    expectFramed("RateDialog");
     Halvo::GameManager::GoToMainMenu();
     run(1);
     Halvo::openSavedGames(e);

@@ -98,6 +98,27 @@ TEST_P(DialogsLayoutTest, TheLongestAlertFitsTheBanner) {
     checkWhatIsShown("alert");
 }
 
+// The box grows with its question, and its rows are in place as soon as it opens: a press in
+// that frame (a script's, a browser's) finds the buttons where they are drawn.
+TEST_P(DialogsLayoutTest, TheBoxFollowsItsQuestionFromTheMomentItOpens) {
+    tables.setLanguage("en");
+    auto placeOf = [this](const char* name) {
+        return e.find(name)->getComponent<engine::RectTransform>()->rect();
+    };
+    float height[2] = {0, 0};
+    int i = 0;
+    for (const char* question : {"Quit?", kLongQuestion}) {
+        ConfirmBox::Confirm(question, nullptr, nullptr);
+        const engine::Rect no = placeOf(DialogNames::No), box = placeOf(DialogNames::Box);
+        e.tick(dialogs_test::kFrame);
+        EXPECT_EQ(placeOf(DialogNames::No).y, no.y) << question;
+        EXPECT_EQ(placeOf(DialogNames::Box).h, box.h) << question;
+        height[i++] = box.h;
+        ConfirmBox::ForceClose();
+    }
+    EXPECT_LT(height[0], height[1]);
+}
+
 INSTANTIATE_TEST_SUITE_P(ReferenceScreens, DialogsLayoutTest,
                          testing::Values(engine::Vec2{540, 960}, engine::Vec2{1080, 1920}),
                          [](const auto& info) {

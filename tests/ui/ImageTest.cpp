@@ -87,6 +87,26 @@ TEST_F(ImageTest, SlicedImageKeepsItsCornersAtTheBorderWidth) {
     render.setSprites(nullptr);
 }
 
+TEST_F(ImageTest, AnOutlineIsDrawnAroundTheRectangleUnderThePicture) {
+    UiImage* img = image({200, 100});
+    img->color = Color{0, 0, 1, 1};
+    img->outlineWidth = 4;
+    img->outlineColor = Color{1, 0, 0, 1};
+    e.tick(ui_test::kFrame);
+    ASSERT_EQ(render.drawList().size(), 2u);
+    const DrawItem& frame = render.drawList().items()[0];
+    const DrawItem& face = render.drawList().items()[1];
+    EXPECT_EQ(frame.vertices[0].color, (Color{1, 0, 0, 1}));
+    EXPECT_EQ(face.vertices[0].color, (Color{0, 0, 1, 1}));
+    // Window coordinates: the picture spans x 0..200 and y 860..960.
+    EXPECT_FLOAT_EQ(frame.vertices[0].position.x, -4);
+    EXPECT_FLOAT_EQ(frame.vertices[1].position.x, 204);
+    EXPECT_FLOAT_EQ(face.vertices[0].position.x, 0);
+    EXPECT_FLOAT_EQ(face.vertices[1].position.x, 200);
+    img->outlineWidth = 0;
+    EXPECT_EQ(onlyItem().vertices[0].color, (Color{0, 0, 1, 1}));
+}
+
 TEST_F(ImageTest, TextSitsInItsRectangleByAlignmentAndScalesWithTheWindow) {
     auto* rt = element("label", {0.5f, 0.5f}, {0, 0}, {200, 50});
     auto* text = rt->gameObject().addComponent<UiText>("<b>Score</b>", 40);

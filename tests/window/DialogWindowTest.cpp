@@ -17,9 +17,10 @@ namespace {
 
 // Where the widgets of a closed-picture question sit in the 540 × 960 window (pixels from the
 // top left): a point of the box's own panel, and points of the Yes and No buttons beside
-// their labels, and the middle of the Yes label.
+// their labels, and the middle of the Yes label. The quit question takes its row's least
+// height in both languages, so the box of a titled question is 338 pixels tall, centred.
 constexpr int kBoxX = 48, kBoxY = 480;
-constexpr int kYesX = 84, kNoX = 296, kButtonsY = 650;
+constexpr int kYesX = 84, kNoX = 296, kButtonsY = 585;
 constexpr int kYesLabelX = 164;
 // A point of the banner's panel, left of its icon (the banner shows under the panels' header).
 constexpr int kBannerX = 30, kBannerY = 176;

@@ -185,9 +185,10 @@ TEST(Window, AMatchScoresAndShowsItsChainMessageAndFloatingScores) {
 }
 
 TEST(Window, TheScoreOfARealMatchChangesAfterARemoval) {
-    // StormSA costs a star: the player pays on the dialog's currency button first. With this
-    // seed and the board left alone, it then removes its first group at about 4 s.
-    std::string script = writeScript("hold.txt", "0.20 down 0.30 0.63\n0.25 up 0.30 0.63\n");
+    // StormSA costs a star: the player pays on the dialog's currency button first (its one-line
+    // question takes the row's least height: the buttons sit at 540 of 960). With this seed and
+    // the board left alone, it then removes its first group at about 4 s.
+    std::string script = writeScript("hold.txt", "0.20 down 0.30 0.5625\n0.25 up 0.30 0.5625\n");
     freshShot("real-start.png");
     freshShot("real-scored.png");
     RunResult r = runGame("--mode StormSA --seed 1 --fixed-delta --input '" + script + "' " +
