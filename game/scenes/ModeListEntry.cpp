@@ -77,18 +77,20 @@ void buildHeader(engine::Engine& e, engine::GameObject& root, MenuGameModeButton
     b.statusText =
         label(Widgets::fill(e, &badge->gameObject(), "ModeList/StatusText", 4), "",
               fitting(longest, 136, 20, false), Palette::text(), engine::TextAlign::Center);
-    auto* tag = Widgets::element(e, &root, N::NewTag, {1, 1}, {-178, -14}, {100, 36}, {1, 1});
-    Widgets::image(tag, "panel", Palette::accent())->raycastTarget = false;
-    const std::string fresh = Terms::Text("modelist/New");
-    label(Widgets::fill(e, &tag->gameObject(), "ModeList/NewText", 4), fresh,
-          fitting(fresh, 84, 20, true), Palette::textOutline(), engine::TextAlign::Center, true)
-        ->outlineWidth = 0;
-    b.newModeTag = &tag->gameObject();
     // Under the badge, right of the description.
     auto* icon = Widgets::element(e, &root, "ModeList/Icon", {1, 1}, {-16, -54},
                                   {kIconSize, kIconSize}, {1, 1});
     b.modeImage = Widgets::image(icon, "", engine::Color::white());
     b.modeImage->preserveAspect = true;
+    // A sticker across the icon's lower edge: in the title's row it ran into long names.
+    auto* tag = Widgets::element(e, &root, N::NewTag, {1, 1},
+                                 {-16 - kIconSize / 2, -54 - kIconSize + 4}, {80, 26});
+    Widgets::image(tag, "panel", Palette::accent())->raycastTarget = false;
+    const std::string fresh = Terms::Text("modelist/New");
+    label(Widgets::fill(e, &tag->gameObject(), "ModeList/NewText", 3), fresh,
+          fitting(fresh, 70, 16, true), Palette::textOutline(), engine::TextAlign::Center, true)
+        ->outlineWidth = 0;
+    b.newModeTag = &tag->gameObject();
 }
 
 void buildTexts(engine::Engine& e, engine::GameObject& root, MenuGameModeButton& b) {

@@ -31,6 +31,7 @@
 #include "game/services/DrawnPictures.h"
 #include "game/ui/ModeListNames.h"
 #include "game/ui/Terms.h"
+#include "tests/support/LayoutCheck.h"
 #include "tests/support/RecordedRunnerServices.h"
 #include "tests/support/ScriptSession.h"
 #include "tests/support/TestGame.h"
@@ -287,5 +288,20 @@ TEST_F(ModeListFlow, AnEntryPlacedByHandShowsTheModeOfItsValueAtDifficultyZero) 
         } else {
             EXPECT_EQ(b->mode, nullptr);
         }
+    }
+}
+
+// The "New" tag sat in the title's row and ran into long names ("Basic Arcade").
+TEST_F(ModeListFlow, TheNewTagLeavesEveryModesNameItsRoom) {
+    open();
+    ASSERT_FALSE(entries().empty());
+    for (MenuGameModeButton* b : entries()) {
+        ASSERT_NE(b->modeName, nullptr);
+        ASSERT_NE(b->newModeTag, nullptr);
+        const engine::Rect name = b->modeName->rectTransform().rect();
+        const engine::Rect tag = b->newModeTag->getComponent<engine::RectTransform>()->rect();
+        EXPECT_FALSE(layout_check::overlap(name, tag))
+            << b->mode->modeName << ": name " << layout_check::describe(name) << ", tag "
+            << layout_check::describe(tag);
     }
 }
