@@ -3,26 +3,19 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 
-#include <memory>
 #include <string>
 
 #include "engine/render/ProceduralArt.h"
 #include "engine/render/SpriteLibrary.h"
 #include "engine/sdl/SdlDrawer.h"
 #include "tests/modes/StageMapFixture.h"
+#include "tests/window/SoftwareCanvas.h"
 #include "tests/window/WindowShot.h"
 
 namespace {
 
 // The map's area of the 540 × 960 frame: 480 × 120 at the centre.
 constexpr int kLeft = 30, kTop = 420, kWidth = 480, kHeight = 120;
-
-struct SurfaceFree {
-    void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
-};
-struct RendererFree {
-    void operator()(SDL_Renderer* r) const { SDL_DestroyRenderer(r); }
-};
 
 // Draws a stage map, in an engine of its own as a run of the game has, with the window's own
 // drawer on a software renderer, and returns the pixels of the map's area.
@@ -34,23 +27,22 @@ std::string mapPicture(float key, int stage) {
     rig.show(key, stage);
     rig.e.tick(modes_test::kFrame);
 
-    std::unique_ptr<SDL_Surface, SurfaceFree> surface(
-        SDL_CreateRGBSurfaceWithFormat(0, 540, 960, 32, SDL_PIXELFORMAT_RGBA32));
-    std::unique_ptr<SDL_Renderer, RendererFree> renderer(SDL_CreateSoftwareRenderer(surface.get()));
-    if (!renderer)
+    const window_test::SoftwareCanvas canvas(540, 960);
+    if (!canvas.renderer())
         return {};
     {
         // The font lookup keeps allocations in fontconfig that cannot be traced to the game, as
         // in the other window tests.
         const window_test::LeakCheckPaused paused;
-        engine::SdlDrawer drawer(renderer.get(), &sprites, "");
+        engine::SdlDrawer drawer(canvas.renderer(), &sprites, "");
         drawer.draw(rig.render.drawList());
-        SDL_RenderFlush(renderer.get());
+        SDL_RenderFlush(canvas.renderer());
     }
     std::string out;
-    const auto* pixels = static_cast<const char*>(surface->pixels);
+    const SDL_Surface& surface = canvas.surface();
+    const auto* pixels = static_cast<const char*>(surface.pixels);
     for (int y = kTop; y < kTop + kHeight; ++y)
-        out.append(pixels + y * surface->pitch + kLeft * 4, kWidth * 4);
+        out.append(pixels + y * surface.pitch + kLeft * 4, kWidth * 4);
     return out;
 }
 

@@ -5,27 +5,17 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
-#include <memory>
 #include <string>
 
 #include "engine/render/DrawList.h"
 #include "engine/render/RichText.h"
 #include "engine/sdl/SdlTextRenderer.h"
-
-#if defined(__SANITIZE_ADDRESS__)
-#include <sanitizer/lsan_interface.h>
-#endif
+#include "tests/window/SoftwareCanvas.h"
+#include "tests/window/WindowShot.h"
 
 namespace {
 
 constexpr int kWidth = 400, kHeight = 200;
-
-struct SurfaceFree {
-    void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
-};
-struct RendererFree {
-    void operator()(SDL_Renderer* r) const { SDL_DestroyRenderer(r); }
-};
 
 struct Columns {
     int left = kWidth, right = -1;
@@ -34,36 +24,30 @@ struct Columns {
 // Draws `text` centred on the picture and returns the columns its first line's pixels span
 // (the upper half of the picture holds the first of two lines).
 Columns firstLineColumns(const std::string& text) {
-    std::unique_ptr<SDL_Surface, SurfaceFree> surface(
-        SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_RGBA32));
-    std::unique_ptr<SDL_Renderer, RendererFree> renderer(SDL_CreateSoftwareRenderer(surface.get()));
-    if (!renderer)
+    const window_test::SoftwareCanvas canvas(kWidth, kHeight);
+    if (!canvas.renderer())
         return {};
-    SDL_SetRenderDrawColor(renderer.get(), 0, 0, 0, 255);
-    SDL_RenderClear(renderer.get());
+    SDL_SetRenderDrawColor(canvas.renderer(), 0, 0, 0, 255);
+    SDL_RenderClear(canvas.renderer());
     {
         // fontconfig keeps allocations that cannot be traced to the game, as in the other
         // window tests.
-#if defined(__SANITIZE_ADDRESS__)
-        __lsan_disable();
-#endif
-        engine::SdlTextRenderer texts(renderer.get(), "");
+        const window_test::LeakCheckPaused paused;
+        engine::SdlTextRenderer texts(canvas.renderer(), "");
         engine::DrawItem item;
         item.kind = engine::DrawItem::Kind::Text;
         item.runs = engine::RichText::parse(text);
         item.fontPixels = 40;
         item.origin = {kWidth / 2.0f, kHeight / 2.0f};
         texts.draw(item);
-        SDL_RenderFlush(renderer.get());
-#if defined(__SANITIZE_ADDRESS__)
-        __lsan_enable();
-#endif
+        SDL_RenderFlush(canvas.renderer());
     }
     Columns c;
-    const auto* pixels = static_cast<const unsigned char*>(surface->pixels);
+    const SDL_Surface& surface = canvas.surface();
+    const auto* pixels = static_cast<const unsigned char*>(surface.pixels);
     for (int y = 0; y < kHeight / 2; ++y) {
         for (int x = 0; x < kWidth; ++x) {
-            if (pixels[y * surface->pitch + x * 4] > 128) {
+            if (pixels[y * surface.pitch + x * 4] > 128) {
                 c.left = std::min(c.left, x);
                 c.right = std::max(c.right, x);
             }
