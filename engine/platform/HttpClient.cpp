@@ -5,6 +5,7 @@
 #include <map>
 #include <mutex>
 
+#include "engine/platform/HttpFinished.h"
 #include "engine/platform/HttpUrl.h"
 
 namespace engine {
@@ -25,10 +26,7 @@ struct Transfer {
     HttpCallback callback;
 };
 
-struct Finished {
-    HttpResponse response;
-    HttpCallback callback;
-};
+using Finished = HttpFinished;
 
 std::size_t collectAnswer(char* data, std::size_t size, std::size_t count, void* user) {
     auto* t = static_cast<Transfer*>(user);
@@ -57,7 +55,7 @@ struct HttpRequestHandle::Shared {
     CURLM* multi = nullptr;
     std::uint64_t nextId = 1;
     std::map<std::uint64_t, Transfer> running;
-    std::map<std::uint64_t, Finished> finished;  // ended, callback not yet called
+    HttpFinishedRequests finished;
 
     bool pending(std::uint64_t id) const { return running.count(id) || finished.count(id); }
 
@@ -187,19 +185,7 @@ void HttpClient::poll() {
             s.finished.emplace(id, std::move(f));
         }
     }
-    // Only what had ended before the first callback runs; a callback may cancel any of it.
-    std::vector<std::uint64_t> batch;
-    for (const auto& [id, f] : s.finished)
-        batch.push_back(id);
-    for (std::uint64_t id : batch) {
-        auto it = s.finished.find(id);
-        if (it == s.finished.end())
-            continue;
-        Finished f = std::move(it->second);
-        s.finished.erase(it);
-        if (f.callback)
-            f.callback(f.response);
-    }
+    deliverFinished(s.finished);
 }
 
 std::size_t HttpClient::inFlight() const {

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <map>
 
+#include "engine/platform/HttpFinished.h"
 #include "engine/platform/HttpUrl.h"
 
 // Requests through the browser's own fetch. The browser verifies TLS and applies its own
@@ -29,10 +30,7 @@ struct Transfer {
     HttpCallback callback;
 };
 
-struct Finished {
-    HttpResponse response;
-    HttpCallback callback;
-};
+using Finished = HttpFinished;
 
 std::string pageOrigin() {
     static const std::string origin = [] {
@@ -54,7 +52,7 @@ bool sameOrigin(const std::string& url) {
 struct HttpRequestHandle::Shared {
     std::uint64_t nextId = 1;
     std::map<std::uint64_t, Transfer> running;
-    std::map<std::uint64_t, Finished> finished;  // ended, callback not yet called
+    HttpFinishedRequests finished;
 
     bool pending(std::uint64_t id) const { return running.count(id) || finished.count(id); }
 
@@ -189,19 +187,7 @@ HttpRequestHandle HttpClient::postForm(const std::string& url, const FormFields&
 
 void HttpClient::poll() {
     auto& s = *shared_;
-    // Only what had ended before the first callback runs; a callback may cancel any of it.
-    std::vector<std::uint64_t> batch;
-    for (const auto& [id, f] : s.finished)
-        batch.push_back(id);
-    for (std::uint64_t id : batch) {
-        auto it = s.finished.find(id);
-        if (it == s.finished.end())
-            continue;
-        Finished f = std::move(it->second);
-        s.finished.erase(it);
-        if (f.callback)
-            f.callback(f.response);
-    }
+    deliverFinished(s.finished);
 }
 
 std::size_t HttpClient::inFlight() const {

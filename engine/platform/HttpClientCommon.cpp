@@ -1,10 +1,12 @@
 // What the libcurl client (HttpClient.cpp) and the browser's (HttpClientBrowser.cpp) share:
-// the request handles, which reach their transport only through pendingIn and cancelIn, and
-// the form encoding.
+// the request handles, which reach their transport only through pendingIn and cancelIn, the
+// delivery of ended requests, and the form encoding.
 
 #include <cctype>
+#include <vector>
 
 #include "engine/platform/HttpClient.h"
+#include "engine/platform/HttpFinished.h"
 
 namespace engine {
 
@@ -33,6 +35,21 @@ void HttpRequestHandle::cancel() {
 bool HttpRequestHandle::pending() const {
     auto shared = client_.lock();
     return shared && pendingIn(*shared, id_);
+}
+
+void deliverFinished(HttpFinishedRequests& finished) {
+    std::vector<std::uint64_t> batch;
+    for (const auto& [id, f] : finished)
+        batch.push_back(id);
+    for (std::uint64_t id : batch) {
+        auto it = finished.find(id);
+        if (it == finished.end())
+            continue;
+        HttpFinished f = std::move(it->second);
+        finished.erase(it);
+        if (f.callback)
+            f.callback(f.response);
+    }
 }
 
 std::string HttpClient::encodeForm(const FormFields& fields) {
