@@ -53,16 +53,24 @@ GameConfig GameConfig::From(const engine::Config& config) {
     return c;
 }
 
+namespace {
+
+// What stands in for unregistered values: every text empty.
+const GameConfig& valueLess() {
+    static const GameConfig none;
+    return none;
+}
+
+}  // namespace
+
 const GameConfig& GameConfig::Of(const engine::Engine& engine) {
-    static const GameConfig valueLess;
     const GameConfig* registered = engine.service<GameConfig>();
-    return registered ? *registered : valueLess;
+    return registered ? *registered : valueLess();
 }
 
 const GameConfig& GameConfig::Current() {
-    static const GameConfig valueLess;
     const engine::Engine* engine = engine::Engine::current();
-    return engine ? Of(*engine) : valueLess;
+    return engine ? Of(*engine) : valueLess();
 }
 
 }  // namespace Halvo
