@@ -4,10 +4,10 @@
 
 #include <cerrno>
 #include <cstdlib>
-#include <ctime>
 #include <optional>
 
 #include "engine/core/Log.h"
+#include "engine/platform/AsideName.h"
 #include "engine/platform/AtomicFile.h"
 #include "engine/platform/BackgroundWriter.h"
 #include "engine/platform/FileReader.h"
@@ -15,28 +15,6 @@
 
 namespace engine {
 namespace {
-
-std::string timeStamp() {
-    std::time_t now = std::time(nullptr);
-    std::tm utc{};
-    gmtime_r(&now, &utc);
-    char text[32];
-    std::strftime(text, sizeof text, "%Y%m%dT%H%M%SZ", &utc);
-    return text;
-}
-
-// A free name beside `file` that says what it holds; never an existing file.
-std::filesystem::path asideName(const std::filesystem::path& file) {
-    std::filesystem::path base = file;
-    base += ".unreadable-" + timeStamp();
-    std::filesystem::path candidate = base;
-    std::error_code ec;
-    for (int n = 1; std::filesystem::exists(candidate, ec); ++n) {
-        candidate = base;
-        candidate += "-" + std::to_string(n);
-    }
-    return candidate;
-}
 
 // A write killed half-way leaves its temporary file behind; the rename never happened, so
 // it holds nothing the real file lacks. Files of a process still running are left alone.

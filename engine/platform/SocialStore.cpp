@@ -1,7 +1,6 @@
 #include "engine/platform/SocialStore.h"
 
-#include <ctime>
-
+#include "engine/platform/AsideName.h"
 #include "engine/platform/SqliteDatabase.h"
 #include "engine/platform/SqliteStatement.h"
 
@@ -53,24 +52,6 @@ AchievementState stateFrom(std::int64_t value) {
         default:
             return AchievementState::Revealed;
     }
-}
-
-// A free name beside `file` for its damaged content.
-std::filesystem::path asideName(const std::filesystem::path& file) {
-    std::time_t now = std::time(nullptr);
-    std::tm utc{};
-    gmtime_r(&now, &utc);
-    char stamp[32];
-    std::strftime(stamp, sizeof stamp, "%Y%m%dT%H%M%SZ", &utc);
-    std::filesystem::path base = file;
-    base += std::string(".unreadable-") + stamp;
-    std::filesystem::path candidate = base;
-    std::error_code ec;
-    for (int n = 1; std::filesystem::exists(candidate, ec); ++n) {
-        candidate = base;
-        candidate += "-" + std::to_string(n);
-    }
-    return candidate;
 }
 
 // Moves the database and its journal files aside; false when the database itself stayed.
