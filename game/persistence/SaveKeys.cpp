@@ -1,5 +1,7 @@
 #include "game/persistence/SaveKeys.h"
 
+#include <pthread.h>
+
 #include <condition_variable>
 #include <deque>
 #include <mutex>
@@ -22,12 +24,18 @@ constexpr std::size_t kRemembered = 12;  // pairs handed out whose key a read ma
 // Keeps a few pairs ready for the last password asked for, and remembers the last ones handed
 // out, so that reading back a text this process wrote (the cloud's copy of the save) needs no
 // derivation either.
+class KeyWorker;
+KeyWorker* gWorker = nullptr;
+
 class KeyWorker {
 public:
     KeyWorker() {
         // OpenSSL is set up before this worker exists, so its clean-up at exit runs after the
         // worker has stopped.
         crypto::randomBytes(0);
+        gWorker = this;
+        pthread_atfork(&KeyWorker::beforeFork, &KeyWorker::afterForkInParent,
+                       &KeyWorker::afterForkInChild);
         thread_ = std::thread([this] { run(); });
     }
     ~KeyWorker() {
@@ -36,7 +44,12 @@ public:
             stop_ = true;
         }
         wake_.notify_one();
-        thread_.join();
+        // A forked child has no worker thread: only its copy of the handle.
+        if (forked_)
+            thread_.detach();
+        else
+            thread_.join();
+        gWorker = nullptr;
     }
 
     void prepare(std::string_view password) {
@@ -87,6 +100,27 @@ public:
     }
 
 private:
+    // A process forked while a derivation runs would copy OpenSSL's locks held by the worker,
+    // and the child's first derivation would wait for ever: a fork waits for the worker to
+    // rest, and holds it there until the fork is done.
+    static void beforeFork() {
+        if (!gWorker)
+            return;
+        std::unique_lock<std::mutex> lock(gWorker->mutex_);
+        gWorker->resting_.wait(lock, [] { return !gWorker->deriving_; });
+        lock.release();
+    }
+    static void afterForkInParent() {
+        if (gWorker)
+            gWorker->mutex_.unlock();
+    }
+    static void afterForkInChild() {
+        if (!gWorker)
+            return;
+        gWorker->forked_ = true;  // the child derives its own pairs when the stock runs out
+        gWorker->mutex_.unlock();
+    }
+
     // Called under the lock.
     void want(std::string_view password) {
         if (wanted_ == password)
@@ -106,6 +140,7 @@ private:
             if (stop_)
                 return;
             const std::string password = wanted_;
+            deriving_ = true;
             lock.unlock();
             std::optional<IvAndKey> made;
             try {
@@ -114,6 +149,8 @@ private:
                 // The caller derives its own pair and meets the error there.
             }
             lock.lock();
+            deriving_ = false;
+            resting_.notify_all();
             if (wanted_ != password)
                 continue;
             failedFor_ = !made;
@@ -124,11 +161,14 @@ private:
 
     std::mutex mutex_;
     std::condition_variable wake_;
-    std::deque<IvAndKey> stock_;      // for `wanted_`, none handed out yet
-    std::deque<IvAndKey> handedOut_;  // for `wanted_`, newest last
+    std::condition_variable resting_;  // the worker finished a derivation
+    std::deque<IvAndKey> stock_;       // for `wanted_`, none handed out yet
+    std::deque<IvAndKey> handedOut_;   // for `wanted_`, newest last
     std::string wanted_;
     bool failedFor_ = false;  // the worker could not derive for `wanted_`
     bool stop_ = false;
+    bool deriving_ = false;  // the worker is in OpenSSL, without the lock
+    bool forked_ = false;    // this is a forked child's copy: its thread was not copied
     std::thread thread_;
 };
 
