@@ -1,15 +1,20 @@
 #include "engine/core/Log.h"
 
+#include <atomic>
 #include <cstdio>
+#include <mutex>
 
 namespace engine {
 namespace {
 
 #ifdef HALVO_DEV_BUILD
-bool gEnabled = true;
+std::atomic<bool> gEnabled = true;
 #else
-bool gEnabled = false;
+std::atomic<bool> gEnabled = false;
 #endif
+
+// Workers log too: one line at a time reaches the sink or standard error.
+std::recursive_mutex gWriting;
 
 Log::Sink& sink() {
     static Log::Sink s;
@@ -36,12 +41,14 @@ void Log::setEnabled(bool on) {
     gEnabled = on;
 }
 void Log::setSink(Sink s) {
+    std::lock_guard<std::recursive_mutex> lock(gWriting);
     sink() = std::move(s);
 }
 
 void Log::write(LogLevel level, std::string_view text) {
     if (!gEnabled)
         return;
+    std::lock_guard<std::recursive_mutex> lock(gWriting);
     if (sink()) {
         sink()(level, text);
         return;

@@ -1,16 +1,20 @@
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/platform/LocalAchievements.h"
 #include "engine/platform/LocalLeaderboards.h"
 #include "engine/platform/LocalSavedGames.h"
 #include "engine/platform/LocalSession.h"
+#include "engine/platform/OrderedWorker.h"
 #include "engine/platform/PlayerNotices.h"
 #include "engine/platform/SocialCloud.h"
 #include "engine/platform/SocialService.h"
@@ -27,8 +31,12 @@ namespace engine {
 /// cloud folder once it has worked with it) and keeps the achievements and the saved-game
 /// versions the cloud has not taken (see LocalSavedGames for conflicts).
 ///
-/// The work of every call runs inside poll(), just before its completion; nothing touches the
-/// disk inside the call itself. A damaged database or cloud file gives the status Corrupt,
+/// The work of every call runs on the service's own thread (OrderedWorker), in call order,
+/// so that its database and files cost the frame nothing; its completion runs in the next
+/// poll, which waits for the work if it is not done yet (where there is no thread, the work
+/// runs there, just before its completion). Nothing touches the disk inside the call itself.
+/// A sign-out holds against the calls made before it whose work had not begun. A damaged
+/// database or cloud file gives the status Corrupt,
 /// never a crash; a database found damaged when it is first opened is kept aside and a fresh
 /// one started (see SocialStore), and the player is told.
 class LocalSocialService : public SocialService {
@@ -57,7 +65,7 @@ public:
     /// The database file's name inside the data folder.
     static constexpr const char* kDatabaseName = "social.sqlite";
 
-    /// A signed-out service; nothing is read or made on disk before the first poll.
+    /// A signed-out service; nothing is read or made on disk before the first call's work.
     explicit LocalSocialService(Options options);
     ~LocalSocialService() override;
 
@@ -71,10 +79,10 @@ public:
     bool supported() const override { return options_.supported; }
     void authenticate(AuthCallback done) override;
     void signOut() override;
-    bool authenticated() const override { return session_.has_value(); }
-    std::string userId() const override { return session_ ? session_->userId : std::string(); }
+    bool authenticated() const override { return signedIn_.has_value(); }
+    std::string userId() const override { return signedIn_ ? signedIn_->userId : std::string(); }
     std::string displayName() const override {
-        return session_ ? session_->displayName : std::string();
+        return signedIn_ ? signedIn_->displayName : std::string();
     }
 
     void reportScore(const std::string& leaderboardId, std::int64_t score,
@@ -100,6 +108,33 @@ public:
     std::string deviceName() const override { return options_.deviceName; }
 
 private:
+    // Hands `work` to the worker now and runs `done` in the next poll, once the work is over.
+    void perform(std::function<void()> work, std::function<void()> done);
+    // As above, for work that makes a `Result`, which `done` gets.
+    template <class Result, class Work, class Done>
+    void perform(Work work, Done done) {
+        auto result = std::make_shared<Result>();
+        perform([result, work = std::move(work)]() mutable { *result = work(); },
+                [result, done = std::move(done)]() mutable { done(*result); });
+    }
+    template <class Callback>
+    static auto statusTo(Callback done) {
+        return [done = std::move(done)](SocialStatus status) {
+            if (done)
+                done(status);
+        };
+    }
+    template <class Callback>
+    static auto pairTo(Callback done) {
+        return [done = std::move(done)](auto& result) {
+            if (done)
+                done(result.first, result.second);
+        };
+    }
+    // On the worker: whether the player signed out after the running work's call.
+    bool signedOutSinceTheCall() const;
+    void tellKeptAsideNotices();
+
     // Runs `work` and tells how it went; the messages of failures go to the log.
     SocialStatus attempt(const char* what, const std::function<void()>& work,
                          std::string* why = nullptr);
@@ -116,7 +151,13 @@ private:
     LocalLeaderboards leaderboards_;
     LocalAchievements achievements_;
     LocalSavedGames savedGames_;
-    std::optional<LocalSession> session_;
+    std::optional<LocalSession> session_;   // as the worker's work sees it
+    std::optional<LocalSession> signedIn_;  // as the main thread sees it
+    std::atomic<std::uint64_t> signOuts_ = 0;
+    std::uint64_t workSignOuts_ = 0;  // the sign-outs before the running work's call
+    std::mutex keptAsideMutex_;
+    std::vector<std::string> keptAside_;  // notices the worker found, for the main thread
+    OrderedWorker worker_;                // last: it stops, its work done, before the rest goes
 };
 
 }  // namespace engine

@@ -42,7 +42,8 @@ public:
     /// Signs the player in; `done` gets ok, or false and the reason.
     virtual void authenticate(AuthCallback done) = 0;
     /// Ends the session at once (no completion). Open saved games are closed; completions
-    /// already queued still run and see the player signed out.
+    /// already queued still run, and a call made before whose work had not begun sees the
+    /// player signed out.
     virtual void signOut() = 0;
     /// Whether a player is signed in.
     virtual bool authenticated() const = 0;

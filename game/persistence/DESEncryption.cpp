@@ -42,6 +42,15 @@ public:
         return false;
     }
 
+    bool holds(std::string_view password, std::string_view stored, std::string_view plain) {
+        std::lock_guard<std::mutex> lock(mutex_);
+        for (const Text& t : texts_) {
+            if (t.stored == stored && t.password == password)
+                return t.plain == plain;
+        }
+        return false;
+    }
+
 private:
     static constexpr std::size_t kKept = 8;  // a cloud sync's copy and the saves since
     struct Text {
@@ -110,6 +119,11 @@ bool DESEncryption::TryDecrypt(std::string_view cipherText, std::string_view pas
         return failed(plainText, "not UTF-8 text");
     plainText = std::move(text);
     return true;
+}
+
+bool DESEncryption::WroteLately(std::string_view cipherText, std::string_view password,
+                                std::string_view plainText) const {
+    return !cipherText.empty() && recentlyWritten().holds(password, cipherText, plainText);
 }
 
 }  // namespace Halvo

@@ -15,6 +15,11 @@ public:
     std::string Encrypt(std::string_view plainText, std::string_view password) const override;
     bool TryDecrypt(std::string_view cipherText, std::string_view password,
                     std::string& plainText) const override;
+
+    /// Whether `cipherText` is one of this process's latest encryptions of exactly
+    /// `plainText` under `password`; nothing is decrypted to tell.
+    bool WroteLately(std::string_view cipherText, std::string_view password,
+                     std::string_view plainText) const;
 };
 
 }  // namespace Halvo

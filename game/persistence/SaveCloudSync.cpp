@@ -85,7 +85,7 @@ void SaveManager::CheckOpenedCloudData(const std::string& cloudData) {
                          resultName(result));
     switch (result) {
         case SavingCompareResult::FirstIsBetter:
-            SecurePlayerPrefs::SetString("data", lastSavedString, password(), *CloudSaveSystem);
+            SecurePlayerPrefs::CopyString("data", lastSavedString, password(), *CloudSaveSystem);
             break;
         case SavingCompareResult::Same:
             CloudSyncPending = false;

@@ -127,6 +127,7 @@ private:
 std::optional<Totals> parsedTotalsOf(const std::string& text) {
     if (text.empty())
         return std::nullopt;
+    ++SaveManager::documentsCompared;
     TotalsReader reader;
     if (!nlohmann::json::sax_parse(text, &reader))
         return std::nullopt;
@@ -134,7 +135,8 @@ std::optional<Totals> parsedTotalsOf(const std::string& text) {
 }
 
 // A sync compares the cloud's copy with the local save, and the next sync's cloud copy is
-// most often the local save of this one: the totals of the last texts are kept.
+// most often the local save of this one: the totals of the last texts are kept. Three, so
+// that the new local save, looked up first, does not push out the one the cloud now holds.
 std::optional<Totals> totalsOf(const std::string& text) {
     struct Known {
         std::string text;
@@ -147,7 +149,7 @@ std::optional<Totals> totalsOf(const std::string& text) {
     }
     std::optional<Totals> totals = parsedTotalsOf(text);
     known.push_back({text, totals});
-    if (known.size() > 2)
+    if (known.size() > 3)
         known.pop_front();
     return totals;
 }

@@ -45,6 +45,9 @@ public:
     static inline std::uint64_t saveRequests = 0;
     /// Number of documents actually stored in the "data" slot since the start.
     static inline std::uint64_t dataWrites = 0;
+    /// Number of documents read through for a comparison (what the comparison remembers is
+    /// seen through it).
+    static inline std::uint64_t documentsCompared = 0;
     /// Whether the player was told that the version can grow no more (told once a run).
     static inline bool versionOverflowTold = false;
 

@@ -47,6 +47,15 @@ void SecurePlayerPrefs::SetString(const std::string& key, const std::string& val
     saveSystem.Save(desEncryption.Encrypt(value, pass), GenerateMD5(key));
 }
 
+void SecurePlayerPrefs::CopyString(const std::string& key, const std::string& value,
+                                   const std::string& pass, ISaveSystem& saveSystem) {
+    const std::string hashed = GenerateMD5(key);
+    std::string local = LocalSaveSystem::Instance().preferences().getString(hashed);
+    if (!desEncryption.WroteLately(local, pass, value))
+        local = desEncryption.Encrypt(value, pass);
+    saveSystem.Save(local, hashed);
+}
+
 std::string SecurePlayerPrefs::GetStoredText(const std::string& key) {
     return LocalSaveSystem::Instance().preferences().getString(GenerateMD5(key));
 }

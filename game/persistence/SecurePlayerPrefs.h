@@ -25,6 +25,12 @@ public:
     static void SetString(const std::string& key, const std::string& value,
                           const std::string& password, ISaveSystem& saveSystem);
 
+    /// As SetString, for a copy of the device's own value (the cloud's copy of the local save):
+    /// when the device preferences hold this process's encryption of exactly `value` under
+    /// `password`, that stored text goes as it is instead of a second encryption.
+    static void CopyString(const std::string& key, const std::string& value,
+                           const std::string& password, ISaveSystem& saveSystem);
+
     /// Reads the device preferences under the hashed `key` and decrypts; the empty text when
     /// absent, empty, or not decryptable. Nothing stored is changed by a failed read.
     static std::string GetString(const std::string& key, const std::string& password);

@@ -152,6 +152,19 @@ std::string doc(int value, int spent, float time) {
         .dump();
 }
 
+// Each sync compares the new local save with the cloud's copy, which is most often the local
+// save of the sync before: that one is not read through again.
+TEST(WhichSaveIsBetter, TheCloudsCopyOfTheLastSyncIsNotReadAgain) {
+    const std::string saves[] = {doc(1, 0, 1), doc(2, 0, 2), doc(3, 0, 3), doc(4, 0, 4)};
+    const auto before = SaveManager::documentsCompared;
+    for (int sync = 1; sync < 4; ++sync) {
+        EXPECT_EQ(SaveManager::WhichSaveIsBetter(saves[sync], saves[sync - 1]),
+                  SavingCompareResult::FirstIsBetter);
+    }
+    EXPECT_EQ(SaveManager::documentsCompared - before, 4u)
+        << "the first sync reads both documents, each later one only its new local save";
+}
+
 class WhichSaveIsBetterTest : public ::testing::TestWithParam<CompareCase> {};
 
 TEST_P(WhichSaveIsBetterTest, ComparesOwnedCurrencyThenPlayTimeThenSpending) {

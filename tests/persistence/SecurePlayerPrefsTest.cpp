@@ -113,6 +113,31 @@ TEST_F(SecurePlayerPrefsTest, LoadDataDecryptsThroughTheBackend) {
     EXPECT_EQ(got, std::vector<std::string>{"cloud json"});
 }
 
+// The cloud's copy of the local save is the local stored text itself; any other value, or a
+// local text this process did not write, is encrypted anew.
+TEST_F(SecurePlayerPrefsTest, ACopyOfTheLocalSaveSendsTheLocalStoredText) {
+    const std::string slot = SecurePlayerPrefs::GenerateMD5("data");
+    SecurePlayerPrefs::SetString("data", "progress 1", kPass, LocalSaveSystem::Instance());
+    const std::string local = prefs.getString(slot);
+    DeferredSaveSystem cloud;
+    SecurePlayerPrefs::CopyString("data", "progress 1", kPass, cloud);
+    EXPECT_EQ(cloud.slots[slot], local);
+
+    SecurePlayerPrefs::CopyString("data", "progress 2", kPass, cloud);
+    EXPECT_NE(cloud.slots[slot], local);
+    std::string plain;
+    EXPECT_TRUE(Halvo::DESEncryption().TryDecrypt(cloud.slots[slot], kPass, plain));
+    EXPECT_EQ(plain, "progress 2");
+
+    // Stored text from elsewhere (a save of an earlier run) is never trusted to hold it.
+    prefs.setString(slot, "bm90IG1pbmUgYXQgYWxs");
+    SecurePlayerPrefs::CopyString("data", "progress 1", kPass, cloud);
+    EXPECT_TRUE(Halvo::DESEncryption().TryDecrypt(cloud.slots[slot], kPass, plain));
+    EXPECT_EQ(plain, "progress 1");
+    EXPECT_THROW(SecurePlayerPrefs::CopyString("data", "x", "", cloud),
+                 Halvo::ArgumentMissingError);
+}
+
 TEST_F(SecurePlayerPrefsTest, LocalBackendAnswersAtOnceAndEmptyWhenAbsent) {
     std::vector<std::string> got;
     SecurePlayerPrefs::LoadData("data", kPass, LocalSaveSystem::Instance(),

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <optional>
 #include <sstream>
 
 #include "engine/platform/CompletionQueue.h"
@@ -53,9 +54,7 @@ TEST(LocalSocialCompletions, ArriveOnlyOnPollAndTheEngineFramePolls) {
         arrived.push_back(ok ? "signed in" : "refused");
         service.reportScore("b", 3, [&](SocialStatus s) { arrived.push_back(toString(s)); });
     });
-    EXPECT_TRUE(arrived.empty());
-    EXPECT_FALSE(std::filesystem::exists(tmp / "data" / "social.sqlite"))
-        << "nothing is done inside the call";
+    EXPECT_TRUE(arrived.empty()) << "the work may be under way on the service's thread";
 
     engine::Engine engine;
     engine.addSystem(&service);
@@ -65,6 +64,24 @@ TEST(LocalSocialCompletions, ArriveOnlyOnPollAndTheEngineFramePolls) {
     engine.tick(1.0f / 60);
     EXPECT_EQ(arrived, (std::vector<std::string>{"signed in", "Success"}));
     engine.removeSystem(&service);
+}
+
+// The work runs on the service's thread, but the player signed out in between: the sign-in
+// that completes after the sign-out reports failure and leaves the player signed out.
+TEST(LocalSocialCompletions, ASignOutHoldsAgainstASignInAskedBeforeIt) {
+    TempFolder tmp;
+    SocialTestDevice device(tmp / "data", tmp / "cloud");
+    engine::LocalSocialService& service = *device.service;
+    std::optional<bool> signedIn;
+    service.authenticate([&](bool ok, const std::string&) { signedIn = ok; });
+    service.signOut();
+    service.poll();
+    ASSERT_TRUE(signedIn.has_value());
+    EXPECT_FALSE(*signedIn);
+    EXPECT_FALSE(service.authenticated());
+    EXPECT_EQ(device.report("b", 3), SocialStatus::NotAuthenticated);
+    EXPECT_TRUE(device.signIn().first) << "a sign-in asked afterwards works";
+    EXPECT_EQ(device.report("b", 3), SocialStatus::Success);
 }
 
 TEST(LocalSocialFailures, EveryCallNeedsASignedInPlayer) {
