@@ -75,9 +75,11 @@ struct Loop {
     std::string pendingKeyShot;
 
     // The platform's text input (an on-screen keyboard on a phone) is on while a text field of
-    // the game has the focus.
+    // the game has the focus. A desktop has no keyboard to open and keeps it on: a key pressed
+    // in the very frame of the click that focused a field arrives as text too.
     void followTextInput() {
-        const bool wanted = engine.input().wantsText();
+        const bool wanted =
+            engine.input().wantsText() || SDL_HasScreenKeyboardSupport() == SDL_FALSE;
         if (wanted == (SDL_IsTextInputActive() == SDL_TRUE))
             return;
         if (wanted)
@@ -142,6 +144,9 @@ struct Loop {
             if (!pumpEvents() || engine::TerminationSignals::received())
                 break;
             engine.tick(dt);
+            // At once, not after the next events: a key pressed right after the click that
+            // focused a field arrives as text.
+            followTextInput();
             if (script && script->failure()) {
                 // As headless: a tap that finds no widget is a bad input script.
                 std::fprintf(

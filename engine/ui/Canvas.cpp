@@ -266,9 +266,14 @@ void Canvas::feedFocusedField() {
 }
 
 void Canvas::update() {
-    feedFocusedField();
     if (const float steps = engine().input().wheelSteps(); steps != 0)
         wheel(screenToCanvas(engine().input().wheelPosition()), steps);
+    followPointer();
+    // After the pointer: the keys of the frame whose click focused a field are that field's.
+    feedFocusedField();
+}
+
+void Canvas::followPointer() {
     int phase = kNone;
     std::optional<Vec2> p = pointer(phase);
     if (!p)

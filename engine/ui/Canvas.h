@@ -65,6 +65,8 @@ private:
     void walk(GameObject& o, float alpha, std::optional<Rect> clip, const Visit& visit) const;
     void walkChildren(const Visit& visit) const;
     std::optional<Vec2> pointer(int& phase) const;
+    // Presses, drags and releases the control under the first pointer.
+    void followPointer();
     void press(Vec2 p);
     void drag(Vec2 p);
     void wheel(Vec2 p, float steps);

@@ -61,6 +61,21 @@ TEST_F(TextFieldTest, APressGivesTheFocusAndTheFieldTakesTypingAndEnter) {
     EXPECT_EQ(submitted, std::vector<std::string>{"Too hard"});
 }
 
+// Keys pressed right after the click, in the frame of its release, are the field's: a player
+// who clicks and types at once loses no letter.
+TEST_F(TextFieldTest, TextTypedInTheFrameOfTheFocusingClickReachesTheField) {
+    e.input().inject({T::MouseDown, 0, kField});
+    e.tick(ui_test::kFrame);
+    e.input().inject({T::MouseUp, 0, kField});
+    engine::InputEvent key;
+    key.type = T::TextInput;
+    key.text = "T";
+    e.input().inject(key);
+    e.tick(ui_test::kFrame);
+    type("oo");
+    EXPECT_EQ(field->text(), "Too");
+}
+
 // The backspace removes one whole character, however many bytes it takes, and stops at the
 // start; the length limit counts characters.
 TEST_F(TextFieldTest, TheBackspaceRemovesWholeCharactersAndTheLimitCountsCharacters) {

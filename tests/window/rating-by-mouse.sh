@@ -129,8 +129,7 @@ wait_for "rating dialog" 20 145 455 "$button" 200 455 "$button" 224 455 "$face"
 click 178 480
 wait_for "comment field" 20 60 470 1A1F33
 click 270 480
-# The field takes the keys from the frame after the click that focused it.
-sleep 0.5
+# Typed at once, as a player does: no key of the frame of the focusing click is lost.
 comment="Too hard at first, then fun!"
 xdotool type --delay 60 "$comment"
 sleep 0.5
