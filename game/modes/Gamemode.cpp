@@ -116,6 +116,7 @@ Gamemode& Gamemode::LockUntilLevel(int level, int cost) {
     services().addUnlockReward(std::move(reward));
     // Stored only once the reward exists, so a refused reward leaves the mode untouched.
     levelLock = level;
+    levelLockCost = cost;
     return *this;
 }
 

@@ -165,6 +165,8 @@ public:
     int consecutiveLoss = 0;
     int costToPlay = 0;
     int levelLock = 0;
+    /// The stars the unlock reward costs once revealed (0: it unlocks by itself).
+    int levelLockCost = 0;
     bool hideToPlayer = false;
     bool hasStages = false;
     bool ignoreRewards = false;

@@ -93,6 +93,10 @@ void MenuGameModeButton::showPrice(Gamemode& m) {
     show(PlayPanel, m.isEnabled);
     show(LockedPanel, !m.isEnabled);
     setText(LockedText, Terms::Format("menu/LevelLock", {std::to_string(m.levelLock)}));
+    // A mode with a price waits in the rewards once its level is reached: "Unlocks at" would
+    // send a player past that level looking for nothing.
+    setText(lockedHow,
+            Terms::Text(m.levelLockCost > 0 ? "modelist/LockedInRewards" : "modelist/Locked"));
     if (price <= 0) {
         show(xpBonus, false);
     } else {

@@ -38,6 +38,8 @@ public:
     engine::UiText* Cost2Play = nullptr;
     engine::UiText* xpBonusText = nullptr;
     engine::UiText* LockedText = nullptr;
+    /// Before LockedText: how the mode unlocks (by itself at that level, or in the rewards).
+    engine::UiText* lockedHow = nullptr;
     engine::UiImage* modeImage = nullptr;
     engine::UiImage* ToColorByModeType = nullptr;
     engine::Color StageTypeColor{0.95f, 0.55f, 0.2f, 1};

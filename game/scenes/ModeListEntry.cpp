@@ -176,8 +176,11 @@ void buildBottom(engine::Engine& e, engine::GameObject& root, MenuGameModeButton
     auto* text = Widgets::element(e, &locked->gameObject(), "ModeList/LockedLabel", {0, 0.5f},
                                   {20, 0}, {280, 60}, {0, 0.5f});
     const std::string lockedText = Terms::Text("modelist/Locked");
-    label(text, lockedText, fitting(lockedText, 280, 26, false), Palette::text(),
-          engine::TextAlign::Left);
+    const std::string inRewards = Terms::Text("modelist/LockedInRewards");
+    // One size for both wordings, so that entries side by side read alike.
+    const float size =
+        std::min(fitting(lockedText, 280, 26, false), fitting(inRewards, 280, 26, false));
+    b.lockedHow = label(text, lockedText, size, Palette::text(), engine::TextAlign::Left);
     auto* level = Widgets::element(e, &locked->gameObject(), N::LockedLevel, {1, 0.5f}, {-20, 0},
                                    {150, 60}, {1, 0.5f});
     b.LockedText = label(level, "", 30, Palette::accent(), engine::TextAlign::Right, true);

@@ -114,6 +114,7 @@ const std::vector<std::string_view>& TermKeys::All() {
         "modelist/Free",
         "modelist/New",
         "modelist/Locked",
+        "modelist/LockedInRewards",
         "modelist/More",
         "modelist/XpBonus",
         "modelist/StageNumber",

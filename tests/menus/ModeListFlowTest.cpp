@@ -142,6 +142,9 @@ TEST_F(ModeListFlow, AFreshInstallListsEveryModeWithOnlyBasicPlayable) {
         EXPECT_EQ(b->Leaderboard->interactable, b->mode->hybridLeaderboard.has_value());
     }
     EXPECT_EQ(entryOf(GameModesEnum::StormStage)->LockedText->text, "Lv. 35");
+    // Classic at level 10 costs stars in the rewards; its arcade twin unlocks by itself.
+    EXPECT_EQ(entryOf(GameModesEnum::Classic8Stage)->lockedHow->text, "In the rewards from");
+    EXPECT_EQ(entryOf(GameModesEnum::Classic8SA)->lockedHow->text, "Unlocks at");
     EXPECT_EQ(entryOf(GameModesEnum::BasicStage)->playButtonText->text, "Stage 1");
     EXPECT_TRUE(entryOf(GameModesEnum::BasicStage)->FreePlay->activeSelf());
     EXPECT_EQ(list()->scrollRect->contentPosition(), 0);
