@@ -19,6 +19,7 @@
 #include <SDL.h>
 #include <poll.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -173,6 +174,7 @@ struct Child {
     int exitCode = -1;
     std::string out;
     long peakKb = 0;
+    double cpuSeconds = 0;  // user and system, every thread of it
 };
 
 // The high-water mark of a process's resident memory, in kB (0 when it cannot be read). Read
@@ -225,8 +227,11 @@ Child runChild(const std::vector<std::string>& args) {
     }
     close(fds[0]);
     int status = 0;
-    waitpid(pid, &status, 0);
+    rusage usage{};
+    wait4(pid, &status, 0, &usage);
     c.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    const auto seconds = [](const timeval& t) { return t.tv_sec + t.tv_usec / 1e6; };
+    c.cpuSeconds = seconds(usage.ru_utime) + seconds(usage.ru_stime);
     return c;
 }
 
@@ -345,15 +350,18 @@ std::optional<std::array<double, 6>> runAnchor(int width, int height, const std:
     return v;
 }
 
-// The game's own window on its benchmark match, for its peak memory.
-long gameWindowPeakKb(int width, int height) {
+constexpr int kGameWindowSeconds = 8;
+
+// The game's own window on its benchmark match at its own pace, for its peak memory and what
+// its process spends a second.
+Child gameWindow(int width, int height) {
     const std::string data = fmt::format("/tmp/halvo-frame-bench-{}-data", getpid());
-    const Child c =
-        runChild({besideThisProgram("../../app/halvo"), "--mode", "Benchmark", "--seconds", "8",
-                  "--size", fmt::format("{}x{}", width, height), "--data-dir", data});
+    const Child c = runChild({besideThisProgram("../../app/halvo"), "--mode", "Benchmark",
+                              "--seconds", std::to_string(kGameWindowSeconds), "--size",
+                              fmt::format("{}x{}", width, height), "--data-dir", data});
     std::error_code ec;
     std::filesystem::remove_all(data, ec);
-    return c.exitCode == 0 ? c.peakKb : -1;
+    return c;
 }
 
 bool measureSize(int width, int height) {
@@ -399,13 +407,16 @@ bool measureSize(int width, int height) {
     met = report(f + "process_cpu_over_anchor", board.whole.cpuMedian / std::max(a[3], 1e-3),
                  "ratio", 1.5, fmt::format("CPU medians, anchor {:.3f} ms", a[3])) &&
           met;
-    const long game = gameWindowPeakKb(width, height);
-    if (game < 0) {
+    const Child window = gameWindow(width, height);
+    if (window.exitCode != 0) {
         std::printf("frame/%s game window FAILED (halvo did not run)\n", size.c_str());
         return false;
     }
+    const long game = window.peakKb;
     report(f + "game_window_peak", static_cast<double>(game) / 1024, "MB", std::nullopt,
-           "halvo --mode Benchmark, 8 s");
+           fmt::format("halvo --mode Benchmark, {} s", kGameWindowSeconds));
+    report(f + "game_window_cpu_per_second", window.cpuSeconds / kGameWindowSeconds, "s/s",
+           std::nullopt, "CPU time of the game's process per second at 60 frames a second");
     report(f + "anchor_window_peak", a[5] / 1024, "MB", std::nullopt, "bare SDL drawing the board");
     report(f + "empty_window_peak", (*bare)[5] / 1024, "MB", std::nullopt,
            "bare SDL window drawing nothing");

@@ -1,8 +1,7 @@
 #include "engine/sdl/FramePacer.h"
 
-#include <SDL.h>
-
 #include <algorithm>
+#include <thread>
 
 namespace engine {
 
@@ -15,24 +14,25 @@ void FramePacer::setTarget(double fps) {
 }
 
 float FramePacer::waitNextFrame() {
-    const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
-    std::uint64_t now = SDL_GetPerformanceCounter();
-    if (last_ == 0) {
+    using Seconds = std::chrono::duration<double>;
+    const Clock::duration frame = std::chrono::duration_cast<Clock::duration>(Seconds(1.0 / fps_));
+    const Clock::time_point now = Clock::now();
+    if (!started_) {
+        started_ = true;
         last_ = now;
+        due_ = now + frame;
         return static_cast<float>(1.0 / fps_);
     }
-    double frame = 1.0 / fps_;
-    double elapsed = static_cast<double>(now - last_) / freq;
-    double wait = frame - elapsed - carry_;
-    if (wait > 0.002)
-        SDL_Delay(static_cast<Uint32>((wait - 0.001) * 1000.0));
-    // The last millisecond is spun, as sleeps overshoot by about that much.
-    while (static_cast<double>(SDL_GetPerformanceCounter() - last_) / freq < frame - carry_) {
-    }
-    now = SDL_GetPerformanceCounter();
-    double dt = static_cast<double>(now - last_) / freq;
-    carry_ = std::clamp(dt - frame, 0.0, frame * 0.5);
-    last_ = now;
+    // The whole wait is slept, never spun: a waiting frame costs no CPU that the renderer's
+    // threads or a phone's battery could use. Frames fall due on a fixed beat, so a sleep that
+    // overshoots (by a fraction of a millisecond) shortens the next wait instead of adding up.
+    if (due_ > now)
+        std::this_thread::sleep_until(due_);
+    const Clock::time_point woke = Clock::now();
+    // A frame that ran a whole frame late starts the beat again rather than rushing after it.
+    due_ = woke - due_ > frame ? woke + frame : due_ + frame;
+    const double dt = std::chrono::duration_cast<Seconds>(woke - last_).count();
+    last_ = woke;
     return static_cast<float>(std::min(dt, 0.25));
 }
 

@@ -1,11 +1,11 @@
 #pragma once
 
-#include <cstdint>
+#include <chrono>
 
 namespace engine {
 
 /// Keeps the frame rate at a target (60, or 30 to save battery) without vertical sync: sleeps
-/// away what is left of each frame. Needs SDL's timer (any SDL start-up provides it).
+/// away what is left of each frame.
 class FramePacer {
 public:
     /// Frames per second; values outside 1..1000 are clamped.
@@ -18,9 +18,11 @@ public:
     float waitNextFrame();
 
 private:
+    using Clock = std::chrono::steady_clock;
     double fps_ = 60;
-    std::uint64_t last_ = 0;
-    double carry_ = 0;  // seconds the last sleep overshot, taken off the next one
+    bool started_ = false;
+    Clock::time_point last_;  // when the last wait ended
+    Clock::time_point due_;   // when the next frame falls due
 };
 
 }  // namespace engine
