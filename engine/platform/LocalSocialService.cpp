@@ -285,6 +285,15 @@ void LocalSocialService::loadAchievements(AchievementsCallback done) {
 
 void LocalSocialService::openSavedGame(const std::string& name, ConflictResolver resolver,
                                        OpenCallback done) {
+    // The resolver is the game's: it is asked on the main thread while the work waits.
+    if (resolver) {
+        resolver = [this, gameResolver = std::move(resolver)](const SavedGameVersion& stored,
+                                                              const SavedGameVersion& incoming) {
+            ConflictChoice choice = ConflictChoice::Stored;
+            worker_.onMainThread([&] { choice = gameResolver(stored, incoming); });
+            return choice;
+        };
+    }
     perform<std::pair<SocialStatus, SavedGame>>(
         [this, name, resolver = std::move(resolver)] {
             SavedGame game;

@@ -42,7 +42,16 @@ OrderedWorker::~OrderedWorker() {
         thread_.detach();  // a forked child holds only a copy of the thread's handle
         catchUp(nullptr);
     } else {
-        thread_.join();  // after the pieces still queued
+        // The pieces still queued run first; a call one of them makes is answered here.
+        std::unique_lock<std::mutex> lock(mutex_);
+        for (;;) {
+            finished_.wait(lock, [this] { return exited_ || mainCall_; });
+            if (exited_)
+                break;
+            answerMainCall(lock);
+        }
+        lock.unlock();
+        thread_.join();
     }
     std::lock_guard<std::mutex> lock(gWorkersMutex);
     auto& all = workers();
@@ -56,7 +65,8 @@ void OrderedWorker::beforeFork() {
     gWorkersMutex.lock();
     for (OrderedWorker* w : workers()) {
         std::unique_lock<std::mutex> lock(w->mutex_);
-        w->finished_.wait(lock, [w] { return !w->running_; });
+        // A piece waiting for a call to the main thread cannot end before the fork does.
+        w->finished_.wait(lock, [w] { return !w->running_ || w->mainCall_; });
         lock.release();
     }
 }

@@ -34,6 +34,11 @@ public:
     /// threw is thrown here. Main thread.
     void finish(const Ticket& ticket);
 
+    /// From inside a piece: runs `call` on the main thread and returns once it has, throwing
+    /// what it threw. The main thread makes the call while it waits in finish() (or the
+    /// destructor); where pieces run in place, it is made at once.
+    void onMainThread(const std::function<void()>& call);
+
     /// Pieces of work run so far (on the thread or in place). Any thread.
     std::uint64_t done() const;
 
@@ -41,17 +46,23 @@ private:
     void run();
     // Runs the pieces before and including `ticket` in place; called without the lock.
     void catchUp(const Ticket& ticket);
+    // Makes the call a piece waits for, if any; called with `lock` held.
+    void answerMainCall(std::unique_lock<std::mutex>& lock);
     static void beforeFork();
     static void afterForkInParent();
     static void afterForkInChild();
 
     mutable std::mutex mutex_;
     std::condition_variable wake_;
-    std::condition_variable finished_;  // a piece finished, or the thread rests
+    std::condition_variable finished_;  // a piece finished, the thread rests, or it calls
+    std::condition_variable answered_;  // the main thread made the call
     std::deque<Ticket> queue_;          // handed over, not started
+    const std::function<void()>* mainCall_ = nullptr;  // what the running piece waits for
+    std::exception_ptr mainCallError_;
     std::uint64_t done_ = 0;
     bool running_ = false;  // the thread is inside a piece, without the lock
     bool stopping_ = false;
+    bool exited_ = false;   // the thread's loop is over
     bool inPlace_ = false;  // no thread: pieces run when waited for
     std::thread thread_;
 };

@@ -30,10 +30,46 @@ void OrderedWorker::finish(const Ticket& ticket) {
         lock.unlock();
         catchUp(ticket);
     } else {
-        finished_.wait(lock, [&] { return ticket->finished_; });
+        for (;;) {
+            finished_.wait(lock, [&] { return ticket->finished_ || mainCall_; });
+            if (ticket->finished_)
+                break;
+            answerMainCall(lock);
+        }
     }
     if (ticket->error_)
         std::rethrow_exception(std::exchange(ticket->error_, nullptr));
+}
+
+void OrderedWorker::answerMainCall(std::unique_lock<std::mutex>& lock) {
+    if (!mainCall_)
+        return;
+    const std::function<void()>* call = mainCall_;
+    lock.unlock();
+    std::exception_ptr error;
+    try {
+        (*call)();
+    } catch (...) {
+        error = std::current_exception();
+    }
+    lock.lock();
+    mainCall_ = nullptr;
+    mainCallError_ = error;
+    answered_.notify_all();
+}
+
+void OrderedWorker::onMainThread(const std::function<void()>& call) {
+    std::unique_lock<std::mutex> lock(mutex_);
+    if (inPlace_) {
+        lock.unlock();
+        call();
+        return;
+    }
+    mainCall_ = &call;
+    finished_.notify_all();
+    answered_.wait(lock, [this] { return mainCall_ == nullptr; });
+    if (mainCallError_)
+        std::rethrow_exception(std::exchange(mainCallError_, nullptr));
 }
 
 void OrderedWorker::catchUp(const Ticket& ticket) {
@@ -54,8 +90,11 @@ void OrderedWorker::run() {
     std::unique_lock<std::mutex> lock(mutex_);
     for (;;) {
         wake_.wait(lock, [this] { return stopping_ || !queue_.empty(); });
-        if (queue_.empty())
+        if (queue_.empty()) {
+            exited_ = true;
+            finished_.notify_all();
             return;
+        }
         Ticket job = std::move(queue_.front());
         queue_.pop_front();
         running_ = true;

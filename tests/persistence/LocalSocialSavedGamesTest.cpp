@@ -4,6 +4,7 @@
 
 #include <fstream>
 #include <set>
+#include <thread>
 
 #include "engine/platform/SocialNames.h"
 #include "tests/persistence/SocialTestDevice.h"
@@ -35,6 +36,7 @@ struct RecordingResolver {
     explicit RecordingResolver(ConflictChoice keep) : choice(keep) {}
 
     ConflictChoice choice;
+    std::thread::id mainThread = std::this_thread::get_id();
     int calls = 0;
     std::string stored;
     std::string incoming;
@@ -43,6 +45,9 @@ struct RecordingResolver {
     engine::ConflictResolver get() {
         return [this](const SavedGameVersion& s, const SavedGameVersion& i) {
             ++calls;
+            // The game's resolver reads the game's state: the service asks it on the main
+            // thread, whatever thread does the service's work.
+            EXPECT_EQ(std::this_thread::get_id(), mainThread);
             stored = textOf(s.bytes);
             incoming = textOf(i.bytes);
             storedDevice = s.metadata.deviceName;

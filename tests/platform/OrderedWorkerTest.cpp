@@ -43,6 +43,31 @@ TEST(OrderedWorker, APieceThatThrowsThrowsWhereItIsWaitedForAndTheNextOnesStillR
     EXPECT_NO_THROW(worker.finish(failing)) << "thrown once";
 }
 
+// A piece that needs the main thread (to ask the game something) waits until the main thread
+// waits for it; what the call throws reaches the piece.
+TEST(OrderedWorker, APieceCallsOnTheMainThreadWhileTheMainThreadWaitsForIt) {
+    const std::thread::id caller = std::this_thread::get_id();
+    std::thread::id calledOn;
+    bool sawTheError = false;
+    {
+        OrderedWorker worker;
+        OrderedWorker::Ticket asking = worker.start([&] {
+            worker.onMainThread([&] { calledOn = std::this_thread::get_id(); });
+            try {
+                worker.onMainThread([] { throw std::runtime_error("no"); });
+            } catch (const std::runtime_error&) {
+                sawTheError = true;
+            }
+        });
+        worker.finish(asking);
+        EXPECT_EQ(calledOn, caller);
+        EXPECT_TRUE(sawTheError);
+        // Nobody waits for this one: the worker's end answers its call.
+        worker.start([&] { worker.onMainThread([&] { calledOn = {}; }); });
+    }
+    EXPECT_EQ(calledOn, std::thread::id{});
+}
+
 TEST(OrderedWorker, WhatIsStillHandedOverRunsBeforeTheWorkerGoes) {
     std::atomic<int> ran = 0;
     {
