@@ -33,22 +33,15 @@ public:
     }
     bool recall(std::string_view password, std::string_view stored, std::string& plain) {
         std::lock_guard<std::mutex> lock(mutex_);
-        for (const Text& t : texts_) {
-            if (t.stored == stored && t.password == password) {
-                plain = t.plain;
-                return true;
-            }
-        }
-        return false;
+        const Text* t = find(password, stored);
+        if (t)
+            plain = t->plain;
+        return t != nullptr;
     }
-
     bool holds(std::string_view password, std::string_view stored, std::string_view plain) {
         std::lock_guard<std::mutex> lock(mutex_);
-        for (const Text& t : texts_) {
-            if (t.stored == stored && t.password == password)
-                return t.plain == plain;
-        }
-        return false;
+        const Text* t = find(password, stored);
+        return t && t->plain == plain;
     }
 
 private:
@@ -56,6 +49,15 @@ private:
     struct Text {
         std::string password, stored, plain;
     };
+    // Called under the lock.
+    const Text* find(std::string_view password, std::string_view stored) const {
+        for (const Text& t : texts_) {
+            if (t.stored == stored && t.password == password)
+                return &t;
+        }
+        return nullptr;
+    }
+
     std::mutex mutex_;
     std::deque<Text> texts_;
 };

@@ -9,13 +9,10 @@
 #include <string>
 #include <thread>
 
-#include "game/persistence/DESEncryption.h"
-
 namespace Halvo {
 namespace {
 
 namespace crypto = engine::crypto;
-constexpr std::size_t kBlock = 8;
 std::uint64_t gOnTheSpot = 0;
 
 constexpr std::size_t kStock = 8;        // pairs kept ready: a burst of saves finds them
@@ -178,13 +175,6 @@ KeyWorker& worker() {
 }
 
 }  // namespace
-
-IvAndKey SaveKeys::derive(std::string_view password) {
-    IvAndKey pair;
-    pair.iv = crypto::randomBytes(kBlock);
-    pair.key = crypto::pbkdf2HmacSha1(password, pair.iv, DESEncryption::Iterations, kBlock);
-    return pair;
-}
 
 void SaveKeys::prepare(std::string_view password) {
     if (!password.empty())

@@ -3,13 +3,11 @@
 #include <deque>
 #include <string>
 
-#include "game/persistence/DESEncryption.h"
 #include "game/persistence/SaveKeys.h"
 
 namespace Halvo {
 namespace {
 std::uint64_t gOnTheSpot = 0;
-constexpr std::size_t kBlock = 8;
 constexpr std::size_t kRemembered = 8;
 
 struct Remembered {
@@ -21,13 +19,6 @@ Remembered& remembered() {
     return r;
 }
 }  // namespace
-
-IvAndKey SaveKeys::derive(std::string_view password) {
-    IvAndKey pair;
-    pair.iv = engine::crypto::randomBytes(kBlock);
-    pair.key = engine::crypto::pbkdf2HmacSha1(password, pair.iv, DESEncryption::Iterations, kBlock);
-    return pair;
-}
 
 void SaveKeys::prepare(std::string_view) {}
 
